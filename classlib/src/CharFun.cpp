@@ -1,0 +1,4 @@
+#include <gmr/CharFun.h>
+
+namespace gmr {
+} // namespace gmr

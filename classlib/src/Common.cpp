@@ -1,0 +1,4 @@
+#include <gmr/Common.h>
+
+namespace gmr {
+} // namespace gmr

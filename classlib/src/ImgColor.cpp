@@ -1,0 +1,4 @@
+#include <gmr/ImgColor.h>
+
+namespace gmr {
+} // namespace gmr

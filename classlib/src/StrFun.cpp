@@ -1,0 +1,4 @@
+#include <gmr/StrFun.h>
+
+namespace gmr {
+} // namespace gmr

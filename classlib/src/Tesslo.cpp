@@ -1,0 +1,4 @@
+#include <gmr/Tesslo.h>
+
+namespace gmr {
+} // namespace gmr

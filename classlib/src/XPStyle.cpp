@@ -1,0 +1,4 @@
+#include <gmr/XPStyle.h>
+
+namespace gmr {
+} // namespace gmr

@@ -1,0 +1,4 @@
+#include <gmr/clsINI.h>
+
+namespace gmr {
+} // namespace gmr

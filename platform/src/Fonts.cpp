@@ -1,0 +1,40 @@
+#include <platform/Fonts.h>
+
+#include <QFont>
+#include <QStringList>
+
+#include <cmath>
+
+namespace platform {
+
+void Fonts::installSubstitutions()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    QFont::insertSubstitutions(QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono")});
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("System"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Fixedsys"), {QStringLiteral("DejaVu Sans Mono")});
+    QFont::insertSubstitutions(QStringLiteral("SimSun"), {QStringLiteral("WenQuanYi Micro Hei")});
+    QFont::insertSubstitutions(QString::fromUtf8("宋体"), {QStringLiteral("WenQuanYi Micro Hei")});
+}
+
+int Fonts::pointsToPixels(double points)
+{
+    return static_cast<int>(std::lround(points * kDpi / 72.0));
+}
+
+QFont Fonts::make(const QString &name, double points, bool bold, bool italic)
+{
+    QFont font(name);
+    font.setPixelSize(std::max(1, pointsToPixels(points)));
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+} // namespace platform
