@@ -18,37 +18,46 @@ struct Table {
 
     Table()
     {
-        QString all;
-        all.reserve(0x10000);
-        for (char32_t c = 0; c < 0x10000; ++c)
-            if (!QChar::isSurrogate(c))
-                all.append(QChar(static_cast<char16_t>(c)));
-
-        QStringEncoder encoder("GBK");
-        const QByteArray bytes = encoder.isValid() ? encoder.encode(all) : QByteArray();
-
         for (char32_t c = 0; c < 0x10000; ++c) {
             code[c] = '?';
             length[c] = 1;
         }
-        if (bytes.isEmpty()) {
-            for (char16_t c = 0; c < 0x80; ++c)
-                code[c] = c;
-            return;
-        }
-        qsizetype at = 0;
-        for (char32_t c = 0; c < 0x10000 && at < bytes.size(); ++c) {
+        for (char16_t c = 0; c < 0x80; ++c)
+            code[c] = c;
+
+        // One encoder call for the whole plane: each character is followed
+        // by a line feed, a byte that never occurs inside a double-byte
+        // character, so characters the encoder drops or maps oddly cannot
+        // shift the ones after them.
+        QString all;
+        all.reserve(0x20000);
+        for (char32_t c = 0x80; c < 0x10000; ++c) {
             if (QChar::isSurrogate(c))
                 continue;
-            const auto lead = static_cast<std::uint8_t>(bytes[at]);
-            if (lead >= 0x81 && lead <= 0xFE && at + 1 < bytes.size()) {
-                code[c] = static_cast<std::uint16_t>(lead << 8 | static_cast<std::uint8_t>(bytes[at + 1]));
+            all.append(QChar(static_cast<char16_t>(c)));
+            all.append(u'\n');
+        }
+        QStringEncoder encoder("GBK");
+        if (!encoder.isValid())
+            return;
+        const QByteArray bytes = encoder.encode(all);
+
+        qsizetype at = 0;
+        for (char32_t c = 0x80; c < 0x10000; ++c) {
+            if (QChar::isSurrogate(c))
+                continue;
+            const qsizetype lineEnd = bytes.indexOf('\n', at);
+            if (lineEnd < 0)
+                break;
+            const qsizetype size = lineEnd - at;
+            const auto first = static_cast<std::uint8_t>(size > 0 ? bytes[at] : '?');
+            if (size == 2) {
+                code[c] = static_cast<std::uint16_t>(first << 8 | static_cast<std::uint8_t>(bytes[at + 1]));
                 length[c] = 2;
-                at += 2;
-            } else {
-                code[c] = lead;
-                at += 1;
+            } else if (size == 1) {
+                code[c] = first;
             }
+            at = lineEnd + 1;
         }
     }
 };
