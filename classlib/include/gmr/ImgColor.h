@@ -5,13 +5,23 @@
 #include <gmr/Export.h>
 
 #include <QString>
+#include <cstdint>
 
 namespace gmr {
 
+// Splits 0x00BBGGRR colours and computes their gray level.
 class GMR_EXPORT ImgColor : public Object {
 public:
     static constexpr Guid ClassId = clsid::ImgColor;
     static constexpr const char *ProgId = "GMRLib.ImgColor";
+
+    std::int32_t GetRed(std::int32_t vColor) const noexcept;
+    std::int32_t GetGreen(std::int32_t vColor) const noexcept;
+    std::int32_t GetBlue(std::int32_t vColor) const noexcept;
+    // 0 (black) .. 255 (white), luma weights scaled to 32768.
+    std::int32_t GrayValue(std::int32_t vColor) const noexcept;
+    // The colour whose three components all equal GrayValue(vColor).
+    std::int32_t GrayRGB(std::int32_t vColor) const noexcept;
 };
 
 } // namespace gmr
