@@ -1,4 +1,240 @@
 #include <gmr/clsINI.h>
 
+#include <platform/Cp936.h>
+#include <platform/Paths.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+#include <QSaveFile>
+
 namespace gmr {
+
+namespace {
+
+// The reader hands back at most this many characters, like a 1024-character
+// buffer with its terminating NUL.
+constexpr qsizetype kMaxValueLength = 1023;
+
+const QByteArray kNewLine = QByteArrayLiteral("\r\n");
+
+// One line of the file as stored: its bytes and its own line end ("\r\n",
+// "\n" or none on a last line), so untouched lines are written back as read.
+struct RawLine {
+    QByteArray text;
+    QByteArray end;
+};
+
+QList<RawLine> splitLines(const QByteArray &data)
+{
+    // Code page 936 trail bytes are never below 0x40, so a byte-level split
+    // at LF cannot cut a character.
+    QList<RawLine> lines;
+    qsizetype start = 0;
+    while (start < data.size()) {
+        const qsizetype lf = data.indexOf('\n', start);
+        RawLine line;
+        if (lf < 0) {
+            line.text = data.mid(start);
+            start = data.size();
+        } else {
+            line.text = data.mid(start, lf - start);
+            line.end = QByteArrayLiteral("\n");
+            start = lf + 1;
+        }
+        if (line.text.endsWith('\r')) {
+            line.text.chop(1);
+            line.end.prepend('\r');
+        }
+        lines.append(line);
+    }
+    return lines;
+}
+
+enum class LineKind { Other, Section, Key };
+
+struct ParsedLine {
+    LineKind kind = LineKind::Other;
+    QString name;
+    QString value;
+};
+
+ParsedLine parseLine(const QByteArray &raw)
+{
+    ParsedLine parsed;
+    const QString text = platform::cp936::decode(raw).trimmed();
+    if (text.isEmpty() || text.startsWith(u';'))
+        return parsed;
+    if (text.startsWith(u'[')) {
+        const qsizetype close = text.lastIndexOf(u']');
+        if (close > 0) {
+            parsed.kind = LineKind::Section;
+            parsed.name = text.mid(1, close - 1).trimmed();
+            return parsed;
+        }
+    }
+    const qsizetype equals = text.indexOf(u'=');
+    if (equals < 0)
+        return parsed;
+    parsed.kind = LineKind::Key;
+    parsed.name = text.left(equals).trimmed();
+    parsed.value = text.mid(equals + 1).trimmed();
+    return parsed;
+}
+
+bool sameName(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// Where a section and a key of it stand in the file; -1 when absent.
+struct Location {
+    qsizetype section = -1;
+    qsizetype key = -1;
+    qsizetype lastKey = -1; // last key line of the section, for a new key
+    QString value;
+};
+
+// Like the Windows reader, only the first section of a name counts, and the
+// first key of a name in it.
+Location locate(const QList<RawLine> &lines, const QString &section, const QString &key)
+{
+    Location at;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const ParsedLine line = parseLine(lines[i].text);
+        if (line.kind == LineKind::Section) {
+            if (at.section >= 0)
+                break;
+            if (sameName(line.name, section))
+                at.section = i;
+        } else if (line.kind == LineKind::Key && at.section >= 0) {
+            at.lastKey = i;
+            if (sameName(line.name, key)) {
+                at.key = i;
+                at.value = line.value;
+                break;
+            }
+        }
+    }
+    return at;
+}
+
+// A name without a folder lives in the Windows directory, as on Windows;
+// any other relative path is taken from the current folder.
+QString resolvePath(const QString &fileName)
+{
+    if (fileName.isEmpty())
+        return {};
+    if (!fileName.contains(u'/'))
+        return platform::Paths::windowsDir() + u'/' + fileName;
+    return fileName;
+}
+
+QString unquoted(const QString &value)
+{
+    if (value.size() >= 2) {
+        const QChar first = value.front();
+        if ((first == u'"' || first == u'\'') && value.back() == first)
+            return value.mid(1, value.size() - 2);
+    }
+    return value;
+}
+
+bool hasLineBreak(const QString &text)
+{
+    return text.contains(u'\n') || text.contains(u'\r');
+}
+
+} // namespace
+
+QString clsINI::INIFile() const
+{
+    return iniFile_;
+}
+
+void clsINI::setINIFile(const QString &value)
+{
+    iniFile_ = value.trimmed();
+}
+
+QString clsINI::GetSetting(const QString &Section, const QString &Key, const QString &FileName)
+{
+    try {
+        const QString path = resolvePath(FileName.isEmpty() ? iniFile_ : FileName);
+        if (path.isEmpty() || QFileInfo(path).isDir())
+            return {};
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        const Location at = locate(splitLines(file.readAll()), Section.trimmed(), Key.trimmed());
+        if (at.key < 0)
+            return {};
+        return unquoted(at.value).left(kMaxValueLength);
+    } catch (...) {
+        return {};
+    }
+}
+
+bool clsINI::SaveSetting(const QString &Section, const QString &Key, const QString &Value, const QString &FileName)
+{
+    try {
+        const QString path = resolvePath(FileName.isEmpty() ? iniFile_ : FileName);
+        // A line break would turn the rest of the text into lines of their own.
+        if (path.isEmpty() || hasLineBreak(Section) || hasLineBreak(Key) || hasLineBreak(Value))
+            return false;
+        const QFileInfo info(path);
+        if (info.isDir())
+            return false;
+
+        QByteArray data;
+        if (info.exists()) {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly))
+                return false;
+            data = file.readAll();
+        }
+
+        const QString section = Section.trimmed();
+        const QString key = Key.trimmed();
+        QList<RawLine> lines = splitLines(data);
+        const Location at = locate(lines, section, key);
+
+        if (at.key >= 0) {
+            // Keep the line up to its "=" byte for byte; only the value changes.
+            RawLine &line = lines[at.key];
+            line.text = line.text.left(line.text.indexOf('=') + 1) + platform::cp936::encode(Value);
+        } else {
+            const RawLine keyLine{platform::cp936::encode(QString(key + u'=' + Value)), kNewLine};
+            if (at.section >= 0) {
+                const qsizetype after = at.lastKey >= 0 ? at.lastKey : at.section;
+                if (lines[after].end.isEmpty())
+                    lines[after].end = kNewLine;
+                lines.insert(after + 1, keyLine);
+            } else {
+                if (!lines.isEmpty() && lines.back().end.isEmpty())
+                    lines.back().end = kNewLine;
+                lines.append(RawLine{platform::cp936::encode(QString(u'[' + section + u']')), kNewLine});
+                lines.append(keyLine);
+            }
+        }
+
+        QByteArray out;
+        out.reserve(data.size() + 64);
+        for (const RawLine &line : std::as_const(lines))
+            out += line.text + line.end;
+
+        // Written beside the file and renamed over it, so an interrupted
+        // write never leaves half a file.
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        // Without commit() the old file stays untouched.
+        if (file.write(out) != out.size())
+            return false;
+        return file.commit();
+    } catch (...) {
+        return false;
+    }
+}
+
 } // namespace gmr
