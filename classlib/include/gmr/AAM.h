@@ -1,0 +1,55 @@
+#pragma once
+
+#include <gmr/ClassIds.h>
+#include <gmr/Component.h>
+#include <gmr/Export.h>
+
+#include <QString>
+#include <memory>
+
+namespace gmr {
+
+class cDIBImage;
+
+// Turns one picture into one frame of an animated character page: one
+// character per pixel, appended to the page file as one element of the
+// page script's frame list. Keeps the gray character set for the frames
+// and a stop flag that a Stop button sets while a frame is made.
+class GMR_EXPORT AAM : public Object {
+public:
+    static constexpr Guid ClassId = clsid::AAM;
+    static constexpr const char *ProgId = "GMRLib.AAM";
+
+    AAM();
+    ~AAM() override;
+
+    // Fraction of the current frame's rows begun: 0 at the start, 1 when
+    // the frame is complete.
+    double Percent() const noexcept { return percent_; }
+    bool ToStop() const noexcept { return toStop_; }
+    void setToStop(bool value) noexcept { toStop_ = value; }
+    // Darkest character first.
+    QString GrayCharSet() const { return grayCharSet_; }
+    void setGrayCharSet(const QString &value) { grayCharSet_ = value; }
+    void StopProcess() noexcept { toStop_ = true; }
+
+    // Appends the frame of fImage to FileName (code page 936, CR LF).
+    // An empty GrayCharSet is given the class's set. fImage is replaced by
+    // its gray copy, whose rows are read top to bottom. Once per row but
+    // the last, events are handled and a pending stop is confirmed with the
+    // user. True when the frame was written completely; false for a set of
+    // fewer than 8 characters (nothing written), a confirmed stop (the rows
+    // so far stay, ToStop stays set) or a picture or file failure.
+    bool MakeFrameChars(const QString &FileName, std::unique_ptr<cDIBImage> &fImage, QString &GrayCharSet,
+                        bool LastFrame = false, bool DoubleWidth = false);
+
+private:
+    bool writeFrame(const QString &FileName, const cDIBImage &image, const QString &graySet, bool LastFrame,
+                    bool DoubleWidth);
+
+    QString grayCharSet_;
+    bool toStop_ = false;
+    double percent_ = 0;
+};
+
+} // namespace gmr

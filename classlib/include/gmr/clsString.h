@@ -1,0 +1,71 @@
+#pragma once
+
+#include <gmr/ClassIds.h>
+#include <gmr/Component.h>
+#include <gmr/Export.h>
+
+#include <QString>
+#include <QStringView>
+#include <cstdint>
+#include <vector>
+
+namespace gmr {
+
+// A growable text buffer: text is appended, inserted and removed in place,
+// and the room grows in fixed steps (ChunkSize characters), so building a
+// long text by many small appends does not copy it each time.
+//
+// Capacity is counted in characters; the room behind Length carries no
+// meaning. The storage in bytes (two per character) must fit a signed
+// 32-bit number, so a chunk or a growth beyond that is Error 6.
+class GMR_EXPORT clsString : public Object {
+public:
+    static constexpr Guid ClassId = clsid::clsString;
+    static constexpr const char *ProgId = "GMRLib.clsString";
+    static constexpr std::int32_t kDefaultChunk = 262144;
+
+    clsString();
+    ~clsString() override;
+
+    std::int32_t Length() const noexcept { return length_; }
+    std::int32_t Capacity() const noexcept { return static_cast<std::int32_t>(buffer_.size()); }
+    std::int32_t ChunkSize() const noexcept { return chunk_; }
+    // Error 6 when twice n does not fit 32 bits; Error 5 for n below 1,
+    // which would never make room.
+    void setChunkSize(std::int32_t n);
+
+    // The content; "" when empty.
+    QString ResultString() const;
+    // The content without a copy; valid until the next change.
+    QStringView view() const noexcept;
+    // Replaces the content; "" also gives the room back (capacity 0).
+    void setInitString(QStringView s);
+
+    void Append(QStringView sString);
+    void AppendByVal(QStringView sString);
+    // Inserts before character Index (0-based); Index = Length appends.
+    // Error 9 for Index outside 0..Length.
+    void Insert(std::int32_t Index, QStringView sString);
+    void InsertByVal(std::int32_t Index, QStringView sString);
+    // Removes strLen characters from Index on (0-based). Error 9 when the
+    // range does not lie within the content. Capacity stays.
+    void Remove(std::int32_t Index, std::int32_t strLen);
+    // 1-based position of StrToFind in the content from StartIndex on (1
+    // when below 1), or 0. CompareMethod 0 compares codes exactly, 1
+    // ignores case; anything else is Error 5.
+    std::int32_t Find(QStringView StrToFind, std::int32_t StartIndex = 1, std::int32_t CompareMethod = 1) const;
+    // Gives back spare room beyond one chunk.
+    void MinimizeHeap();
+
+private:
+    // Grows the room in chunk steps until it holds `needed` characters.
+    void growTo(std::int64_t needed);
+
+    // Its size is the capacity; the allocation behind it grows
+    // geometrically so that chunk steps never copy the whole text each time.
+    std::vector<char16_t> buffer_;
+    std::int32_t length_ = 0;
+    std::int32_t chunk_ = kDefaultChunk;
+};
+
+} // namespace gmr
