@@ -1,0 +1,50 @@
+#pragma once
+
+// Colour digits written straight into an output buffer: the six hex digits
+// of Tesslo.GetRGBStr and the decimal components of Tesslo.GetRtf.
+
+#include <QRgb>
+
+namespace conversion::ColorDigits {
+
+// Six upper-case hex digits red, green, blue.
+inline char *putHex(QRgb pixel, char *out)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    const int parts[3] = {qRed(pixel), qGreen(pixel), qBlue(pixel)};
+    for (const int part : parts) {
+        *out++ = kHex[part >> 4];
+        *out++ = kHex[part & 0xF];
+    }
+    return out;
+}
+
+// 0..255 in decimal without leading zeros.
+inline char *putDecimal(int value, char *out)
+{
+    if (value >= 100)
+        *out++ = static_cast<char>('0' + value / 100);
+    if (value >= 10)
+        *out++ = static_cast<char>('0' + value / 10 % 10);
+    *out++ = static_cast<char>('0' + value % 10);
+    return out;
+}
+
+// "\redR\greenG\blueB;"
+inline char *putRtfEntry(QRgb pixel, char *out)
+{
+    auto put = [&out](const char *text) {
+        while (*text)
+            *out++ = *text++;
+    };
+    put("\\red");
+    out = putDecimal(qRed(pixel), out);
+    put("\\green");
+    out = putDecimal(qGreen(pixel), out);
+    put("\\blue");
+    out = putDecimal(qBlue(pixel), out);
+    *out++ = ';';
+    return out;
+}
+
+} // namespace conversion::ColorDigits

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <platform/Surface.h>
+
+#include <QString>
+
+namespace conversion {
+
+// What the Image Conversion window (or any other driver) asks one
+// conversion to do.
+struct ConversionRequest {
+    // The source picture, one pixel per character cell.
+    const platform::Surface *Picture = nullptr;
+    QString OutputPath;
+    // Colours are 0x00BBGGRR.
+    int BackColor = 0;
+    int CharColor = 0;
+    // HTML: "-1", "-2" or a CSS size such as "60%"; RTF, BMP, TXT: points.
+    QString FontSize;
+    QString PageCaption;
+    bool CssSize = false;
+    // "user", "rl", "rll", "rlu", "rn", "bn", "hn"; empty in gray-chars mode.
+    QString CharMode;
+    // "0" for automatic, else a CSS length such as "1px".
+    QString LineHeight = QStringLiteral("0");
+    bool Italic = false;
+    bool Bold = false;
+};
+
+} // namespace conversion

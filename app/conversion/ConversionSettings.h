@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+namespace conversion {
+
+// Settings that live for the whole program. The window sets the first
+// seven; the engine owns the rest.
+struct ConversionSettings {
+    // "HTML", "RTF", "BMP" or "TXT", compared without regard to case.
+    QString OutputFormat = QStringLiteral("HTML");
+    // "center", "left" or "right".
+    QString Alignment = QStringLiteral("center");
+    QString FontName;
+    bool DoubleWidth = true;
+    // Darkest first.
+    QString GrayChars;
+    bool GrayMode = false;
+    bool StopRequested = false;
+
+    // The custom text as loaded for the current conversion.
+    QString CustomText;
+    // 1-based position of the last custom-text character used, kept from
+    // one conversion to the next. Wide enough for any text length.
+    std::int64_t CustomCursor = 0;
+    bool CustomTextFresh = true;
+    bool PairHalfWidth = false;
+    bool CellTextOk = true;
+};
+
+} // namespace conversion

@@ -1,0 +1,65 @@
+#pragma once
+
+// Writes a 24-bit BMP file in pieces: the headers first, then blocks of
+// bottom-up pixel rows, then closing. Lets a conversion append one drawn
+// text row at a time without holding the whole picture.
+
+#include <platform/Surface.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <cstdint>
+
+class QWidget;
+
+namespace conversion {
+
+class clsBMPJoin {
+public:
+    static constexpr int kHeaderBytes = 54;
+
+    clsBMPJoin();
+    ~clsBMPJoin();
+    clsBMPJoin(const clsBMPJoin &) = delete;
+    clsBMPJoin &operator=(const clsBMPJoin &) = delete;
+
+    // Bytes of one pixel row: 3 per pixel, rounded up to a multiple of 4.
+    static std::int64_t stride(std::int64_t width) { return (width * 3 + 3) & ~std::int64_t{3}; }
+
+    // Opens FileName and writes both headers; false (without a message) when
+    // the file cannot be opened or the sizes do not fit the format.
+    bool WriteBMPHeadInformation(const QString &FileName, std::int32_t BMPWidth, std::int32_t BMPHeight);
+    // Appends the bytes; false after the error message.
+    bool WriteBMPMapData(const QByteArray &BMPMapData);
+    // Closes the file; true.
+    bool WriteBMPEnd();
+    // A whole surface as one file.
+    bool WriteBMP(const platform::Surface &sImage, const QString &FileName, std::int32_t BMPWidth,
+                  std::int32_t BMPHeight);
+    // The surface's pixels as a bottom-up 24-bit image with padded rows.
+    bool GetImageMapData(const platform::Surface &sImage, QByteArray &mapdata);
+    // Puts a new height (and the image size that goes with it) into the
+    // headers of the open file, for a picture that ended early.
+    bool RewriteBMPHeight(std::int32_t BMPHeight);
+
+    // The parent of the error message.
+    void setDialogParent(QWidget *parent) { parent_ = parent; }
+    // A write or read failed since the file was opened.
+    bool hadErrors() const { return hadErrors_; }
+    QString errorString() const { return file_.errorString(); }
+
+private:
+    void reportWritingError();
+
+    // The number of the open file: 0 when new, -1 after a failed open.
+    int fileNumber_ = 0;
+    QFile file_;
+    std::int32_t width_ = 0;
+    QWidget *parent_ = nullptr;
+    bool hadErrors_ = false;
+    bool reported_ = false;
+};
+
+} // namespace conversion
