@@ -1,0 +1,105 @@
+#include <platform/testing/TestEnvironment.h>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+
+namespace {
+
+struct ToolRun {
+    int exitCode;
+    QByteArray out;
+    QByteArray err;
+};
+
+ToolRun convert(const QStringList &arguments)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM")); // the tool picks offscreen itself
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(GMR_CONVERT_PATH), arguments);
+    process.waitForFinished(60000);
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+class ConvertToolTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QDir(dir_).mkpath(QStringLiteral("."));
+        QImage image(3, 2, QImage::Format_RGB32);
+        image.fill(qRgb(255, 255, 255));
+        image.setPixel(0, 0, qRgb(0, 0, 0));
+        ASSERT_TRUE(image.save(picture_));
+    }
+
+    QStringList leftovers() const { return QDir(dir_).entryList({QStringLiteral("*.part")}, QDir::Files); }
+
+    QString dir_ = platform::testing::testRoot() + QStringLiteral("/tool");
+    QString picture_ = dir_ + QStringLiteral("/in.bmp");
+};
+
+TEST_F(ConvertToolTest, ConvertsAndTakesTheFormatFromTheExtension)
+{
+    const QString txt = dir_ + QStringLiteral("/art.txt");
+    ToolRun run = convert({QStringLiteral("--gray-chars"), QStringLiteral("#......."), picture_, txt});
+    EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+    EXPECT_TRUE(run.err.isEmpty());
+    QFile file(txt);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    // TXT is always gray, doubled by default.
+    EXPECT_EQ(file.readAll(), QByteArray("##....\r\n......\r\n"));
+
+    const QString html = dir_ + QStringLiteral("/art.html");
+    run = convert({QStringLiteral("-q"), QStringLiteral("--no-double-width"), picture_, html});
+    EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+    QFile page(html);
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(page.readAll().contains("<font color=000000>A</font><font color=FFFFFF>NT</font>\r\n"));
+    EXPECT_TRUE(leftovers().isEmpty());
+}
+
+TEST_F(ConvertToolTest, FailuresGiveOneLineAndLeaveNoFile)
+{
+    const QString out = dir_ + QStringLiteral("/never.html");
+    const struct {
+        QStringList arguments;
+        const char *says;
+    } cases[] = {
+        {{QStringLiteral("--bogus"), picture_, out}, "unknown option --bogus"},
+        {{QStringLiteral("--mode"), QStringLiteral("sparkle"), picture_, out}, "unknown mode"},
+        {{QStringLiteral("--bg"), QStringLiteral("red"), picture_, out}, "--bg"},
+        {{picture_}, "INPUT and OUTPUT"},
+        {{dir_ + QStringLiteral("/missing.jpg"), out}, "no such file"},
+        {{QStringLiteral(GMR_CONVERT_PATH), out}, "cannot read picture"},
+        {{picture_, dir_ + QStringLiteral("/no folder/x.html")}, "cannot write"},
+        {{QStringLiteral("--text"), QStringLiteral("   "), picture_, out}, "blank"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.says);
+        const ToolRun run = convert(c.arguments);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.startsWith("gmr-convert: ")) << run.err.constData();
+        EXPECT_TRUE(run.err.contains(c.says)) << run.err.constData();
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.constData();
+        EXPECT_FALSE(QFileInfo::exists(out));
+        EXPECT_TRUE(leftovers().isEmpty());
+    }
+}
+
+TEST_F(ConvertToolTest, HelpAndVersionGoToStandardOutput)
+{
+    ToolRun run = convert({QStringLiteral("--help")});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.out.startsWith("Usage: gmr-convert [options] INPUT OUTPUT"));
+    run = convert({QStringLiteral("--version")});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.out.startsWith("gmr-convert (Glyphmoor) "));
+}
+
+} // namespace
