@@ -149,6 +149,20 @@ TEST(SurfaceLoad, DecidesFormatFromContentNotName)
     EXPECT_EQ(s.pixel(1, 1), 1 | 2 << 8 | 3 << 16);
 }
 
+TEST(SurfaceLoad, TransparentPartsShowTheBackColour)
+{
+    QImage picture(2, 1, QImage::Format_ARGB32);
+    picture.setPixel(0, 0, qRgba(0, 0, 0, 0));
+    picture.setPixel(1, 0, qRgba(0, 0, 255, 255));
+    const QString path = testFile(QStringLiteral("transparent.png"));
+    ASSERT_TRUE(picture.save(path, "PNG"));
+    Surface s;
+    s.setBackColor(kGreen);
+    ASSERT_TRUE(s.load(path));
+    EXPECT_EQ(s.pixel(0, 0), kGreen);
+    EXPECT_EQ(s.pixel(1, 0), kBlue);
+}
+
 TEST(SurfaceLoad, GifGivesFirstFrame)
 {
     Surface s;
