@@ -1,27 +1,31 @@
-// Entry point until the shell's start-up sequence arrives: registers the
-// class library, prepares fonts and style, and shows an empty main window.
+// The program: registers the class library and the module windows, then
+// runs the start-up and the event loop until the main window ends it.
 
-#include <gmr/Common.h>
-#include <gmr/Create.h>
-#include <gmr/XPStyle.h>
+#include "shell/ProgramRun.h"
+#include "shell/modMain.h"
+
+#include <gmr/Component.h>
 #include <platform/Fonts.h>
 
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Glyphmoor"));
     QApplication::setOrganizationName(QStringLiteral("Glyphmoor"));
+    // The main window ends the program itself, after closing the module
+    // windows; the splash closing must not end it.
+    QApplication::setQuitOnLastWindowClosed(false);
     platform::Fonts::installSubstitutions();
     DllRegisterServer();
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Glyphmoor"));
-    window.setCentralWidget(new QLabel(QStringLiteral("Glyphmoor"), &window));
-    window.resize(731, 537);
-    window.show();
-    return QApplication::exec();
+    // Each module window registers its factory here (shell::ModuleRegistry).
+
+    shell::Main();
+    int result = 0;
+    if (!shell::ProgramRun::current().ended())
+        result = QApplication::exec();
+    shell::ProgramRun::current().release();
+    return result;
 }

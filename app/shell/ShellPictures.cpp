@@ -1,0 +1,19 @@
+#include "shell/ShellPictures.h"
+
+#include <QtGlobal>
+
+// Q_INIT_RESOURCE must be used outside any namespace.
+static void registerShellResources()
+{
+    Q_INIT_RESOURCE(shell);
+}
+
+namespace shell {
+
+void LoadShellPictures()
+{
+    static const bool loaded = (registerShellResources(), true);
+    (void)loaded;
+}
+
+} // namespace shell

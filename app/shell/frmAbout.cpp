@@ -1,0 +1,98 @@
+#include "shell/frmAbout.h"
+
+#include "shell/AppTitle.h"
+#include "shell/ShellPictures.h"
+#include "shell/modMain.h"
+
+#include <platform/Fonts.h>
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+
+namespace shell {
+
+frmAbout::frmAbout(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint)
+{
+    LoadShellPictures();
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("About ") + AppTitle());
+    setFixedSize(kWidth, kHeight);
+    ApplyBackColor(this);
+
+    auto *picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("imgProduct"));
+    picture->setPixmap(QPixmap(QStringLiteral(":/shell/aboutbox.png")));
+    picture->setGeometry(0, 0, kWidth, 112);
+
+    auto *lblVer = new QLabel(VersionText(), this);
+    lblVer->setObjectName(QStringLiteral("lblVer"));
+    lblVer->setFont(platform::Fonts::make(QStringLiteral("MS Sans Serif"), 9, true));
+    lblVer->setStyleSheet(QStringLiteral("color: #0a2a8c;"));
+    lblVer->setGeometry(20, 128, 290, 20);
+
+    auto *tagline = new QLabel(QStringLiteral("Pictures and words, redrawn in characters."), this);
+    tagline->setObjectName(QStringLiteral("lblTagline"));
+    tagline->setGeometry(20, 150, 290, 18);
+
+    greyNotice(QStringLiteral("Copyright \u00A9 The Glyphmoor developers. All rights reserved."), {20, 184, 290, 32});
+    greyNotice(QStringLiteral("This program is protected by copyright law. The character art you make "
+                              "with it is yours."),
+               {20, 218, 290, 32});
+
+    auto *line = new QFrame(this);
+    line->setObjectName(QStringLiteral("lineSeparator"));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setGeometry(12, 262, kWidth - 24, 4);
+
+    auto *image4 = new QToolButton(this);
+    image4->setObjectName(QStringLiteral("Image4"));
+    image4->setIcon(QIcon(QStringLiteral(":/shell/logo.png")));
+    image4->setIconSize({50, 26});
+    image4->setGeometry(20, 286, 50, 26);
+    image4->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
+    image4->setCursor(Qt::PointingHandCursor);
+    image4->setToolTip(QStringLiteral("Visit the Glyphmoor web site"));
+    connect(image4, &QToolButton::clicked, this, [this] { OpenHomePage(this); });
+
+    auto *btnOk = new QPushButton(QStringLiteral("OK"), this);
+    btnOk->setObjectName(QStringLiteral("BtnOK"));
+    btnOk->setGeometry(226, 286, 84, 26);
+    btnOk->setDefault(true);
+    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
+
+    centreOnScreen();
+}
+
+frmAbout::~frmAbout() = default;
+
+QString frmAbout::VersionText()
+{
+    return QStringLiteral("Version ") + QStringLiteral("2.2.288 Build 0105");
+}
+
+QLabel *frmAbout::greyNotice(const QString &text, const QRect &geometry)
+{
+    auto *label = new QLabel(text, this);
+    label->setObjectName(QStringLiteral("lblNotice"));
+    label->setWordWrap(true);
+    label->setStyleSheet(QStringLiteral("color: #808080;"));
+    label->setGeometry(geometry);
+    return label;
+}
+
+void frmAbout::centreOnScreen()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    move(screen->availableGeometry().center() - QPoint(kWidth / 2, kHeight / 2));
+}
+
+} // namespace shell

@@ -1,0 +1,83 @@
+#include "shell/frmInit.h"
+
+#include "shell/ShellPictures.h"
+
+#include "conversion/modTools.h"
+
+#include <platform/Fonts.h>
+#include <platform/SurfaceView.h>
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+namespace shell {
+
+namespace {
+constexpr int kWhite = 0xFFFFFF;
+constexpr int kSteps = 100;
+} // namespace
+
+frmInit::frmInit(QWidget *parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      picLogo_(new QLabel(this)),
+      stripSurface_(kWidth, kStripHeight),
+      pState_(new platform::SurfaceView(this)),
+      lblState_(new QLabel(QStringLiteral("State:Idle :)"), pState_))
+{
+    LoadShellPictures();
+    setObjectName(QStringLiteral("frmInit"));
+    setFixedSize(kWidth, kHeight);
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+
+    picLogo_->setObjectName(QStringLiteral("picLogo"));
+    picLogo_->setGeometry(0, 0, kWidth, kHeight);
+    picLogo_->setPixmap(QPixmap(QStringLiteral(":/shell/splash.png")));
+
+    pState_->setObjectName(QStringLiteral("pState"));
+    pState_->setGeometry(0, kHeight - kStripHeight, kWidth, kStripHeight);
+    pState_->setSurface(&stripSurface_);
+    conversion::PaintProgressStart(stripSurface_, kWhite, kSteps, conversion::kSplashProgressStart,
+                                   conversion::kProgressEnd);
+
+    lblState_->setObjectName(QStringLiteral("lblState"));
+    lblState_->setGeometry(0, 0, kWidth, kStripHeight);
+    lblState_->setAlignment(Qt::AlignCenter);
+    lblState_->setFont(platform::Fonts::make(QStringLiteral("MS Sans Serif"), 8.25));
+    lblState_->setAttribute(Qt::WA_TranslucentBackground);
+    lblState_->setAutoFillBackground(false);
+
+    centreOnScreen();
+}
+
+frmInit::~frmInit() = default;
+
+void frmInit::DrawInitState(int RateNumber, const QString &StateString)
+{
+    const int rate = qBound(0, RateNumber, kSteps);
+    for (int p = lastRate_ + 1; p <= rate; ++p)
+        conversion::PaintProgressStep(stripSurface_, p / 100.0, conversion::kSplashProgressStart,
+                                      conversion::kProgressEnd);
+    lblState_->setText(StateString + QString::number(RateNumber) + QLatin1Char('%'));
+    lastRate_ = rate;
+    pState_->refresh();
+}
+
+QString frmInit::stateText() const
+{
+    return lblState_->text();
+}
+
+void frmInit::centreOnScreen()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    move(area.center() - QPoint(kWidth / 2, kHeight / 2));
+}
+
+} // namespace shell

@@ -1,0 +1,337 @@
+#include "shell/frmMain.h"
+
+#include "shell/AppTitle.h"
+#include "shell/ArtTextView.h"
+#include "shell/ProgramRun.h"
+#include "shell/SettingsTable.h"
+#include "shell/ShellPictures.h"
+#include "shell/frmAbout.h"
+#include "shell/modMain.h"
+
+#include <gmr/Common.h>
+#include <gmr/Create.h>
+#include <platform/Fonts.h>
+#include <platform/Paths.h>
+#include <platform/Shell.h>
+#include <platform/TextFile.h>
+#include <platform/Ui.h>
+
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QNetworkAccessManager>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace shell {
+
+namespace {
+struct LeftButton {
+    int index;
+    const char *caption;
+    int top;
+};
+
+// Pixels of the left bar's button places; the hidden buttons keep theirs.
+constexpr LeftButton kLeftButtons[] = {
+    {0, "My Art Library", 8},   {1, "Word Art", 40},          {2, "Free Draw", 72},
+    {3, "Image Conversion", 104}, {5, "ASCII Animation Maker", 136}, {9, "Add-In Manager", 168},
+    {4, "", 200},               {6, "", 224},                 {7, "", 248},
+    {8, "", 272},
+};
+constexpr int kLeftButtonLeft = 10;
+constexpr int kLeftButtonWidth = 145;
+constexpr int kLeftButtonHeight = 25;
+
+const char *const kLeftBarStyle = R"(
+QPushButton {
+    color: #0a2a8c; background: rgba(255, 255, 255, 190);
+    border: 1px solid #9db4f0; border-radius: 4px; padding: 0 8px; text-align: left;
+}
+QPushButton:hover { background: #ffffff; border-color: #0b40e6; }
+QPushButton:checked { color: #ffffff; background: #0b40e6; border-color: #0a2a8c; }
+QToolButton { border: none; background: transparent; }
+)";
+
+const char *const kBannerStyle = R"(
+QToolButton { border: none; background: transparent; border-radius: 6px; }
+QToolButton:hover { background: rgba(255, 255, 255, 40); }
+QToolButton:pressed { background: rgba(0, 0, 0, 50); }
+)";
+
+QWidget *whiteBox(QWidget *parent, const char *name)
+{
+    auto *box = new QWidget(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setAutoFillBackground(true);
+    QPalette white = box->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    box->setPalette(white);
+    return box;
+}
+} // namespace
+
+frmMain::frmMain(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      topPBox_(new QLabel(this)),
+      leftPBox_(new QLabel(this)),
+      rightPBox_(whiteBox(this, "rightPBox")),
+      bottomPBox_(whiteBox(this, "bottomPBox")),
+      clientArea_(whiteBox(this, "clientArea")),
+      inet_(new QNetworkAccessManager(this))
+{
+    LoadShellPictures();
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(AppTitle());
+    setWindowIcon(QIcon(QStringLiteral(":/shell/logo.png")));
+    inet_->setObjectName(QStringLiteral("Inet"));
+    buildBanner();
+    buildLeftBar();
+    // The layout is drawn for this size only; the user cannot change it.
+    setFixedSize(kWidth, kHeight);
+    layoutRegions();
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::buildBanner()
+{
+    topPBox_->setObjectName(QStringLiteral("topPBox"));
+    topPBox_->setPixmap(QPixmap(QStringLiteral(":/shell/banner.png")));
+    topPBox_->setStyleSheet(QLatin1String(kBannerStyle));
+    makePictureButton(topPBox_, QStringLiteral("btnOptions"), QStringLiteral("options"), QStringLiteral("Options"),
+                      {320, 35, 52, 52});
+    makePictureButton(topPBox_, QStringLiteral("btnHelp"), QStringLiteral("help"),
+                      QStringLiteral("Help of Glyphmoor"), {376, 35, 52, 52});
+    makePictureButton(topPBox_, QStringLiteral("btnAbout"), QStringLiteral("about"),
+                      QStringLiteral("About Glyphmoor"), {432, 35, 52, 52});
+    makePictureButton(topPBox_, QStringLiteral("btnExit"), QStringLiteral("exit"), QStringLiteral("Exit"),
+                      {488, 35, 52, 52});
+    makePictureButton(topPBox_, QStringLiteral("btnCopyToClipBoard"), QStringLiteral("copy"),
+                      QStringLiteral("Copy to Clipboard"), {656, 67, 20, 20});
+    makePictureButton(topPBox_, QStringLiteral("btnAddToFavor"), QStringLiteral("favorite"),
+                      QStringLiteral("Add to MyFavorite"), {680, 67, 20, 20});
+
+    connect(findChild<QToolButton *>(QStringLiteral("btnOptions")), &QToolButton::clicked, this,
+            &frmMain::ShowOptions);
+    connect(findChild<QToolButton *>(QStringLiteral("btnHelp")), &QToolButton::clicked, this, &frmMain::ShowHelp);
+    connect(findChild<QToolButton *>(QStringLiteral("btnAbout")), &QToolButton::clicked, this,
+            &frmMain::ShowAbout);
+    connect(findChild<QToolButton *>(QStringLiteral("btnExit")), &QToolButton::clicked, this, &QWidget::close);
+    connect(findChild<QToolButton *>(QStringLiteral("btnCopyToClipBoard")), &QToolButton::clicked, this,
+            &frmMain::CopyToClipboard);
+    connect(findChild<QToolButton *>(QStringLiteral("btnAddToFavor")), &QToolButton::clicked, this,
+            &frmMain::AddToFavorite);
+}
+
+void frmMain::buildLeftBar()
+{
+    leftPBox_->setObjectName(QStringLiteral("leftPBox"));
+    leftPBox_->setPixmap(QPixmap(QStringLiteral(":/shell/leftbar.png")));
+    leftPBox_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    leftPBox_->setStyleSheet(QLatin1String(kLeftBarStyle));
+    const QFont font = platform::Fonts::make(QStringLiteral("MS Sans Serif"), 8.25, true);
+    for (const LeftButton &place : kLeftButtons) {
+        auto *button = new QPushButton(QLatin1String(place.caption), leftPBox_);
+        button->setObjectName(QStringLiteral("leftBtn%1").arg(place.index));
+        button->setFont(font);
+        button->setCheckable(true);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setGeometry(kLeftButtonLeft, place.top, kLeftButtonWidth, kLeftButtonHeight);
+        button->setVisible(ModuleAtLeftBarIndex(place.index).has_value());
+        const auto index = static_cast<std::int16_t>(place.index);
+        connect(button, &QPushButton::clicked, this, [this, index] { ShowChildWindow(index); });
+        leftBtn_[static_cast<std::size_t>(place.index)] = button;
+    }
+    QToolButton *logo = makePictureButton(leftPBox_, QStringLiteral("Image1"), QStringLiteral("logo"),
+                                          QStringLiteral("Welcome to the Glyphmoor web site!"), {104, 328, 50, 26});
+    connect(logo, &QToolButton::clicked, this, [this] { OpenHomePage(this); });
+}
+
+QToolButton *frmMain::makePictureButton(QWidget *parent, const QString &name, const QString &picture,
+                                        const QString &toolTip, const QRect &geometry)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setToolTip(toolTip);
+    button->setIcon(QIcon(QStringLiteral(":/shell/%1.png").arg(picture)));
+    button->setIconSize(geometry.size());
+    button->setGeometry(geometry);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+void frmMain::layoutRegions()
+{
+    const int width = this->width();
+    const int height = this->height();
+    const int middle = qMax(0, height - kBannerHeight - kBottomHeight);
+    // The fixed size is that of the inside of the window (the window
+    // manager adds its frame), so the filler takes what the left bar and a
+    // module window leave of it.
+    const int rightWidth = qMax(kMinRightWidth, width - kLeftBarWidth - kModuleWidth);
+    topPBox_->setGeometry(0, 0, width, kBannerHeight);
+    bottomPBox_->setGeometry(0, height - kBottomHeight, width, kBottomHeight);
+    leftPBox_->setGeometry(0, kBannerHeight, kLeftBarWidth, middle);
+    rightPBox_->setGeometry(width - rightWidth, kBannerHeight, rightWidth, middle);
+    clientArea_->setGeometry(kLeftBarWidth, kBannerHeight, qMax(0, width - kLeftBarWidth - rightWidth), middle);
+}
+
+void frmMain::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (windowState() & Qt::WindowMinimized)
+        return;
+    if (size() != QSize(kWidth, kHeight)) {
+        resize(kWidth, kHeight);
+        return;
+    }
+    layoutRegions();
+}
+
+void frmMain::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // Some window managers maximise on a title-bar double-click even
+    // without a maximise box.
+    if (event->type() == QEvent::WindowStateChange && (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
+void frmMain::addModuleWindow(ModuleKind kind, ModuleWindow window)
+{
+    if (!window.window)
+        return;
+    if (LeftBarIndex(kind) != kNoLeftBarButton) {
+        window.window->setParent(clientArea_, Qt::Widget);
+        window.window->hide();
+    } else if (!window.window->parent()) {
+        window.window->setParent(this, window.window->windowFlags() | Qt::Window);
+    }
+    modules_[kind] = {window.window, window.artView, std::move(window.unload)};
+}
+
+QWidget *frmMain::moduleWindow(ModuleKind kind) const
+{
+    const auto found = modules_.find(kind);
+    return found == modules_.end() ? nullptr : found->second.window.data();
+}
+
+void frmMain::ShowChildWindow(std::int16_t Index)
+{
+    for (QPushButton *button : leftBtn_)
+        button->setChecked(false);
+    if (Index >= 0 && Index < kLeftBarButtons)
+        leftBtn_[static_cast<std::size_t>(Index)]->setChecked(true);
+    const auto kind = ModuleAtLeftBarIndex(Index);
+    QWidget *window = kind ? moduleWindow(*kind) : nullptr;
+    if (!window)
+        return;
+    window->move(0, 0);
+    window->show();
+    window->raise();
+    gCurrentModule = Index;
+}
+
+ArtTextView *frmMain::artViewAt(int index) const
+{
+    if (index < 0 || index > 2)
+        return nullptr;
+    const auto kind = ModuleAtLeftBarIndex(index);
+    const auto found = kind ? modules_.find(*kind) : modules_.end();
+    if (found == modules_.end() || !found->second.window)
+        return nullptr;
+    return found->second.artView;
+}
+
+void frmMain::CopyToClipboard()
+{
+    ArtTextView *view = artViewAt(gCurrentModule);
+    if (!view)
+        return;
+    const QString text = view->selectedText();
+    if (text.isEmpty())
+        return;
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(text);
+}
+
+void frmMain::AddToFavorite()
+{
+    const QString path = gArtLibPath + QStringLiteral("/MyFavor/Favorite.txt");
+    platform::TextWriter file;
+    bool ok = file.open(path, platform::TextWriter::Mode::Append);
+    if (ok) {
+        ArtTextView *view = artViewAt(gCurrentModule);
+        const QString text = view ? view->selectedText() : QString();
+        if (!text.isEmpty())
+            file.writeLine(text);
+        ok = file.close();
+    }
+    if (!ok) {
+        platform::Ui::instance().messageBox(this, QStringLiteral("Can not add to MyFavorite now!"), ErrorTitle(),
+                                            platform::MsgIcon::Error, platform::MsgButtons::Ok);
+        return;
+    }
+    if (ArtTextView *library = artViewAt(0))
+        library->repaintView();
+}
+
+void frmMain::ShowHelp()
+{
+    const QString path =
+        gmr::shared<gmr::Common>().DealDir(ProgramFolder() + platform::Paths::separator() + QStringLiteral("help.chm"));
+    if (QFileInfo(path).isFile()) {
+        platform::Shell::instance().openDocument(path, this);
+        return;
+    }
+    platform::Ui::instance().messageBox(this, QStringLiteral("Can not find the help file ") + path, InformationTitle(),
+                                        platform::MsgIcon::Information, platform::MsgButtons::Ok);
+}
+
+void frmMain::ShowAbout()
+{
+    frmAbout about(this);
+    about.exec();
+}
+
+void frmMain::ShowOptions()
+{
+    // The Options window opens here, modal, once it exists; until then the
+    // button has nothing to show.
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    if (closing_)
+        return;
+    closing_ = true;
+    closeModuleWindows();
+    ProgramRun::current().end();
+}
+
+void frmMain::closeModuleWindows()
+{
+    for (ModuleKind kind : ClosingOrder()) {
+        const auto found = modules_.find(kind);
+        if (found == modules_.end())
+            continue;
+        try {
+            if (found->second.unload)
+                found->second.unload();
+            else if (found->second.window)
+                found->second.window->close();
+        } catch (...) {
+            // A window that fails to close must not keep the others open or
+            // the program running.
+        }
+    }
+}
+
+} // namespace shell

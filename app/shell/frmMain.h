@@ -1,0 +1,90 @@
+#pragma once
+
+// The main window: a banner with the top buttons, a bar of module buttons
+// on the left and a client area in which the module windows lie on top of
+// each other, the one shown last in front.
+
+#include "shell/ModuleRegistry.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <map>
+
+class QLabel;
+class QNetworkAccessManager;
+class QPushButton;
+class QToolButton;
+
+namespace shell {
+
+class frmMain : public QWidget {
+    Q_OBJECT
+
+public:
+    // Pixels at 96 dpi of the twips the layout was designed in.
+    static constexpr int kWidth = 731;        // 10965
+    static constexpr int kHeight = 537;       // 8050
+    static constexpr int kBannerHeight = 112; // 1680
+    static constexpr int kLeftBarWidth = 172; // 2580
+    static constexpr int kBottomHeight = 14;  // 210
+    static constexpr int kModuleWidth = 549;  // 8235
+    static constexpr int kMinRightWidth = 1;  // 15
+
+    explicit frmMain(QWidget *parent = nullptr);
+    ~frmMain() override;
+
+    // Presses the button of Index and brings its module window to the
+    // front at the client area's top left corner; an index without a
+    // window shows nothing and keeps gCurrentModule.
+    void ShowChildWindow(std::int16_t Index);
+
+    // Takes a module window created at start-up.
+    void addModuleWindow(ModuleKind kind, ModuleWindow window);
+    // nullptr when the module has no window.
+    QWidget *moduleWindow(ModuleKind kind) const;
+    QWidget *clientArea() const { return clientArea_; }
+    // The application's HTTP client; the Options window gives it the proxy.
+    QNetworkAccessManager *Inet() const { return inet_; }
+
+    // What the buttons do.
+    void CopyToClipboard();
+    void AddToFavorite();
+    void ShowHelp();
+    void ShowAbout();
+    void ShowOptions();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    struct ModuleEntry {
+        QPointer<QWidget> window;
+        ArtTextView *artView = nullptr;
+        std::function<void()> unload;
+    };
+
+    void buildBanner();
+    void buildLeftBar();
+    QToolButton *makePictureButton(QWidget *parent, const QString &name, const QString &picture,
+                                   const QString &toolTip, const QRect &geometry);
+    void layoutRegions();
+    ArtTextView *artViewAt(int index) const;
+    void closeModuleWindows();
+
+    QLabel *topPBox_;
+    QLabel *leftPBox_;
+    QWidget *rightPBox_;
+    QWidget *bottomPBox_;
+    QWidget *clientArea_;
+    std::array<QPushButton *, 10> leftBtn_{};
+    QNetworkAccessManager *inet_;
+    std::map<ModuleKind, ModuleEntry> modules_;
+    bool closing_ = false;
+};
+
+} // namespace shell

@@ -1,0 +1,274 @@
+#include "ShellFixture.h"
+
+#include "shell/ArtTextView.h"
+#include "shell/ProgramRun.h"
+#include "shell/frmAbout.h"
+#include "shell/frmMain.h"
+#include "shell/modMain.h"
+
+#include <gmr/Error.h>
+#include <platform/Cp936.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QToolButton>
+
+namespace shell::testing {
+namespace {
+
+using platform::MsgAnswer;
+using platform::MsgIcon;
+using platform::testing::ShellCallKind;
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+class MainWindow : public ShellTest {
+protected:
+    frmMain &main() { return *shell::MainWindow(); }
+    QPushButton *leftButton(int index) { return main().findChild<QPushButton *>(QStringLiteral("leftBtn%1").arg(index)); }
+    void click(const char *name) { main().findChild<QToolButton *>(QLatin1String(name))->click(); }
+    QString favourites() const { return gArtLibPath + "/MyFavor/Favorite.txt"; }
+};
+
+TEST_F(MainWindow, ShowChildWindowBringsTheModuleToTheFrontAndKeepsTheOthers)
+{
+    FakeModuleWindow **library = addFake(ModuleKind::ArtLibrary);
+    FakeModuleWindow **freeDraw = addFake(ModuleKind::FreeDraw);
+    start();
+    (*freeDraw)->move(40, 40);
+
+    leftButton(2)->click();
+
+    EXPECT_EQ(gCurrentModule, 2);
+    EXPECT_TRUE((*freeDraw)->isVisible());
+    EXPECT_EQ((*freeDraw)->parentWidget(), main().clientArea());
+    EXPECT_EQ((*freeDraw)->pos(), QPoint(0, 0));
+    EXPECT_EQ(main().clientArea()->children().last(), *freeDraw); // raised
+    EXPECT_TRUE((*library)->isVisible());                         // still there, behind
+    for (int index = 0; index < 10; ++index)
+        EXPECT_EQ(leftButton(index)->isChecked(), index == 2) << index;
+
+    // Pressing the button of the window in front again changes nothing.
+    leftButton(2)->click();
+    EXPECT_TRUE(leftButton(2)->isChecked());
+    EXPECT_EQ(main().clientArea()->children().last(), *freeDraw);
+}
+
+TEST_F(MainWindow, IndexesWithoutAWindowShowNothingAndKeepTheCurrentModule)
+{
+    FakeModuleWindow **freeDraw = addFake(ModuleKind::FreeDraw);
+    start();
+    main().ShowChildWindow(2);
+
+    for (std::int16_t index : {4, 6, 7, 8, 3}) { // hidden buttons; Image Conversion not registered
+        main().ShowChildWindow(index);
+        EXPECT_EQ(gCurrentModule, 2) << index;
+        EXPECT_EQ(main().clientArea()->children().last(), *freeDraw) << index;
+    }
+    for (int index : {4, 6, 7, 8})
+        EXPECT_TRUE(leftButton(index)->isHidden()) << index;
+    for (int index : {0, 1, 2, 3, 5, 9})
+        EXPECT_FALSE(leftButton(index)->isHidden()) << index;
+    EXPECT_EQ(leftButton(5)->text(), "ASCII Animation Maker");
+}
+
+TEST_F(MainWindow, CopyTakesTheSelectionOfTheArtViewsOnly)
+{
+    FakeModuleWindow **library = addFake(ModuleKind::ArtLibrary);
+    FakeModuleWindow **wordArt = addFake(ModuleKind::WordArt);
+    FakeModuleWindow **conversion = addFake(ModuleKind::ImageConversion);
+    start();
+    (*library)->selection = "##\r\n@@";
+    (*wordArt)->selection = "";
+    (*conversion)->selection = "not an art view";
+
+    struct Case {
+        std::int16_t module;
+        QString expected;
+    } cases[] = {
+        {0, "##\r\n@@"}, // copied
+        {1, "before"},   // empty selection: the clipboard stays
+        {3, "before"},   // Image Conversion has no art view
+    };
+    for (const Case &c : cases) {
+        QApplication::clipboard()->setText("before");
+        main().ShowChildWindow(c.module);
+        click("btnCopyToClipBoard");
+        EXPECT_EQ(QApplication::clipboard()->text(), c.expected) << c.module;
+    }
+}
+
+TEST_F(MainWindow, AddToFavoriteAppendsTheSelectionWithCrLfEachTime)
+{
+    FakeModuleWindow **library = addFake(ModuleKind::ArtLibrary);
+    FakeModuleWindow **freeDraw = addFake(ModuleKind::FreeDraw);
+    start();
+    (*freeDraw)->selection = QString::fromUtf8("\u4E2D A\r\n:.");
+    main().ShowChildWindow(2);
+
+    click("btnAddToFavor");
+    click("btnAddToFavor");
+
+    const QByteArray once = platform::cp936::encode((*freeDraw)->selection) + "\r\n";
+    EXPECT_EQ(readBytes(favourites()), once + once);
+    EXPECT_EQ((*library)->repaints, 2);
+    EXPECT_TRUE(ui_->messages().empty());
+}
+
+TEST_F(MainWindow, AddToFavoriteWithoutSelectionOnlyCreatesTheFile)
+{
+    addFake(ModuleKind::ArtLibrary);
+    start();
+    ASSERT_FALSE(QFile::exists(favourites()));
+
+    click("btnAddToFavor");
+    EXPECT_EQ(readBytes(favourites()), QByteArray());
+
+    QFile::remove(favourites());
+    QDir(gArtLibPath + "/MyFavor").removeRecursively();
+    ui_->answer(MsgAnswer::Ok);
+    click("btnAddToFavor");
+    ASSERT_EQ(ui_->messages().size(), 1u);
+    EXPECT_EQ(ui_->messages().front().text, "Can not add to MyFavorite now!");
+    EXPECT_EQ(ui_->messages().front().title, "Glyphmoor - Error");
+    EXPECT_EQ(ui_->messages().front().icon, MsgIcon::Error);
+}
+
+TEST_F(MainWindow, HelpOpensTheHelpFileOrSaysWhereItIsMissing)
+{
+    start();
+    ui_->answer(MsgAnswer::Ok);
+    click("btnHelp");
+    ASSERT_EQ(ui_->messages().size(), 1u);
+    EXPECT_EQ(ui_->messages().front().text, "Can not find the help file " + programFolder_ + "/help.chm");
+    EXPECT_EQ(ui_->messages().front().title, "Glyphmoor - Information");
+    EXPECT_EQ(ui_->messages().front().icon, MsgIcon::Information);
+    EXPECT_TRUE(shell_->calls().empty());
+
+    QFile help(programFolder_ + "/help.chm");
+    ASSERT_TRUE(help.open(QIODevice::WriteOnly));
+    help.close();
+    click("btnHelp");
+    ASSERT_EQ(shell_->calls().size(), 1u);
+    EXPECT_EQ(shell_->calls().front().kind, ShellCallKind::OpenDocument);
+    EXPECT_EQ(shell_->calls().front().target, programFolder_ + "/help.chm");
+    EXPECT_EQ(shell_->calls().front().owner, &main());
+    EXPECT_EQ(ui_->messages().size(), 1u);
+}
+
+TEST_F(MainWindow, HasAFixedSizeAndCannotBeMaximised)
+{
+    start();
+    const QRect client(172, 112, 549, 411);
+    EXPECT_EQ(main().size(), QSize(731, 537));
+    EXPECT_EQ(main().clientArea()->geometry(), client);
+    EXPECT_EQ(main().findChild<QWidget *>("rightPBox")->width(), 10);
+    EXPECT_FALSE(main().windowFlags() & Qt::WindowMaximizeButtonHint);
+
+    main().resize(900, 700);
+    QApplication::processEvents();
+    EXPECT_EQ(main().size(), QSize(731, 537));
+
+    main().setWindowState(Qt::WindowMaximized);
+    QApplication::processEvents();
+    EXPECT_FALSE(main().isMaximized());
+    EXPECT_EQ(main().size(), QSize(731, 537));
+
+    main().showMinimized();
+    QApplication::processEvents();
+    main().showNormal();
+    QApplication::processEvents();
+    EXPECT_EQ(main().size(), QSize(731, 537));
+    EXPECT_EQ(main().clientArea()->geometry(), client);
+}
+
+TEST_F(MainWindow, ClosingClosesTheModuleWindowsInOrderDespiteAFailureThenEnds)
+{
+    addAllFakes();
+    ModuleRegistry::add(ModuleKind::AddInManager, [this](frmMain &) {
+        return ModuleWindow{new QWidget, nullptr, [this] {
+                                log_ << "AddInManager";
+                                throw gmr::Error(5, QStringLiteral("Invalid procedure call or argument"));
+                            }};
+    });
+    start();
+
+    click("btnExit");
+
+    EXPECT_EQ(log_, QStringList({"ImageConversion", "AddInManager", "WordArt", "FreeDraw", "ImageEditor",
+                                 "AsciiAnimation"}));
+    EXPECT_EQ(endCalls_, 1);
+    EXPECT_FALSE(main().isVisible());
+
+    main().close(); // a second close does not run the sequence again
+    EXPECT_EQ(log_.size(), 6);
+    EXPECT_EQ(endCalls_, 1);
+}
+
+TEST_F(MainWindow, LogoAndAboutLogoOpenTheHomePage)
+{
+    start();
+    EXPECT_EQ(HomePageUrl().section('/', 3), "gmr/index.htm");
+    EXPECT_TRUE(HomePageUrl().startsWith("http://"));
+
+    main().findChild<QToolButton *>("Image1")->click();
+    frmAbout about(&main());
+    about.findChild<QToolButton *>("Image4")->click();
+
+    ASSERT_EQ(shell_->calls().size(), 2u);
+    EXPECT_EQ(shell_->calls()[0].target, HomePageUrl());
+    EXPECT_EQ(shell_->calls()[0].owner, &main());
+    EXPECT_EQ(shell_->calls()[1].target, HomePageUrl());
+    EXPECT_EQ(shell_->calls()[1].owner, &about);
+}
+
+TEST_F(MainWindow, ButtonsCarryTheirToolTips)
+{
+    start();
+    const std::pair<const char *, const char *> tips[] = {
+        {"btnOptions", "Options"},           {"btnHelp", "Help of Glyphmoor"},
+        {"btnAbout", "About Glyphmoor"},     {"btnExit", "Exit"},
+        {"btnCopyToClipBoard", "Copy to Clipboard"}, {"btnAddToFavor", "Add to MyFavorite"},
+    };
+    for (const auto &[name, tip] : tips)
+        EXPECT_EQ(main().findChild<QToolButton *>(name)->toolTip(), tip) << name;
+    EXPECT_EQ(main().windowTitle(), "Glyphmoor");
+}
+
+TEST(AboutWindow, ShowsTheVersionOnTheSharedBackColour)
+{
+    gBackColor = 0xFFFFFF;
+    frmAbout about;
+    EXPECT_EQ(about.findChild<QLabel *>("lblVer")->text(), "Version 2.2.288 Build 0105");
+    EXPECT_EQ(about.size(), QSize(330, 336));
+    EXPECT_EQ(about.palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_FALSE(about.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    about.show();
+    about.findChild<QPushButton *>("BtnOK")->click();
+    EXPECT_FALSE(about.isVisible());
+}
+
+TEST(TextEditArtView, GivesTheSelectionWithCrLfLineBreaks)
+{
+    QTextEdit edit;
+    edit.setPlainText("ab\ncd\nef");
+    shell::TextEditArtView view(&edit);
+    EXPECT_EQ(view.selectedText(), "");
+    QTextCursor cursor = edit.textCursor();
+    cursor.setPosition(1);
+    cursor.setPosition(7, QTextCursor::KeepAnchor);
+    edit.setTextCursor(cursor);
+    EXPECT_EQ(view.selectedText(), "b\r\ncd\r\ne");
+}
+
+} // namespace
+} // namespace shell::testing

@@ -1,0 +1,228 @@
+#include "ShellFixture.h"
+
+#include "shell/ProgramRun.h"
+#include "shell/SettingsTable.h"
+#include "shell/SingleInstance.h"
+#include "shell/frmInit.h"
+#include "shell/frmMain.h"
+#include "shell/modMain.h"
+
+#include <gmr/Error.h>
+#include <platform/Surface.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QProcess>
+#include <QPushButton>
+
+namespace shell::testing {
+namespace {
+
+using platform::MsgAnswer;
+using platform::MsgButtons;
+using platform::MsgIcon;
+
+int visibleTopLevelWindows()
+{
+    int count = 0;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        count += widget->isVisible() ? 1 : 0;
+    return count;
+}
+
+// A lock file as a copy that has since died would have left it.
+void leaveStaleLock()
+{
+    QProcess gone;
+    gone.start(QStringLiteral("/bin/true"));
+    ASSERT_TRUE(gone.waitForStarted());
+    const qint64 deadPid = gone.processId();
+    ASSERT_TRUE(gone.waitForFinished());
+
+    QByteArray content;
+    {
+        QLockFile probe(SingleInstance::lockPath());
+        ASSERT_TRUE(probe.tryLock(0));
+        QFile file(SingleInstance::lockPath());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        content = file.readAll();
+    }
+    content = QByteArray::number(deadPid) + content.mid(content.indexOf('\n'));
+    QFile file(SingleInstance::lockPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+class Startup : public ShellTest {};
+
+TEST_F(Startup, SecondCopyAnsweredNoEndsBeforeAnyWindow)
+{
+    QLockFile running(SingleInstance::lockPath());
+    ASSERT_TRUE(running.tryLock(0));
+    FakeModuleWindow **library = addFake(ModuleKind::ArtLibrary);
+    ui_->answer(MsgAnswer::No);
+
+    Main();
+
+    ASSERT_EQ(ui_->messages().size(), 1u);
+    const auto &question = ui_->messages().front();
+    EXPECT_EQ(question.text, "This application is running in the memory! Do you want to load another one?");
+    EXPECT_EQ(question.title, "Glyphmoor - Information");
+    EXPECT_EQ(question.icon, MsgIcon::Question);
+    EXPECT_EQ(question.buttons, MsgButtons::YesNo);
+    EXPECT_EQ(endCalls_, 1);
+    EXPECT_TRUE(ProgramRun::current().ended());
+    EXPECT_EQ(MainWindow(), nullptr);
+    EXPECT_EQ(*library, nullptr);
+    EXPECT_EQ(visibleTopLevelWindows(), 0);
+    EXPECT_FALSE(QFileInfo::exists(programFolder_ + "/ArtLib"));
+}
+
+TEST_F(Startup, SecondCopyAnsweredYesStartsInFull)
+{
+    QLockFile running(SingleInstance::lockPath());
+    ASSERT_TRUE(running.tryLock(0));
+    FakeModuleWindow **library = addFake(ModuleKind::ArtLibrary);
+    ui_->answer(MsgAnswer::Yes);
+
+    start();
+
+    EXPECT_EQ(endCalls_, 0);
+    ASSERT_NE(*library, nullptr);
+    EXPECT_TRUE((*library)->isVisible());
+}
+
+TEST_F(Startup, LockOfACrashedCopyDoesNotCountAsRunning)
+{
+    leaveStaleLock();
+    start(); // the strict Ui fails the test if the question comes
+    EXPECT_TRUE(ProgramRun::current().instanceLock().holdsLock());
+}
+
+TEST_F(Startup, SplashShowsEachStepsPercentageBeforeItRuns)
+{
+    QStringList seen;
+    for (ModuleKind kind : {ModuleKind::FreeDraw, ModuleKind::ImageConversion, ModuleKind::ImageEditor,
+                            ModuleKind::AsciiAnimation, ModuleKind::AddInManager, ModuleKind::WordArt,
+                            ModuleKind::ArtLibrary})
+        ModuleRegistry::add(kind, [&seen, kind](frmMain &) {
+            frmInit *splash = ProgramRun::current().splash();
+            seen << kindName(kind) + QLatin1Char(' ') + (splash && splash->isVisible() ? splash->stateText() : "-");
+            return ModuleWindow{new QWidget, nullptr, {}};
+        });
+
+    start();
+
+    EXPECT_EQ(seen, QStringList({"FreeDraw Initializing...10%", "ImageConversion Initializing...30%",
+                                 "ImageEditor Initializing...30%", "AsciiAnimation Initializing...50%",
+                                 "AddInManager Initializing...70%", "WordArt Initializing...80%",
+                                 "ArtLibrary Initializing...95%"}));
+    EXPECT_EQ(ProgramRun::current().splash(), nullptr);
+}
+
+TEST(Splash, StripAdvancesOneHundredthPerPointAndIsFullAt100)
+{
+    frmInit splash;
+    EXPECT_EQ(splash.stateText(), "State:Idle :)");
+    const platform::Surface &strip = splash.strip();
+    ASSERT_EQ(strip.width(), 207);
+    ASSERT_EQ(strip.height(), 16);
+    const int white = 0xFFFFFF;
+
+    splash.DrawInitState(30, "Initializing...");
+    EXPECT_EQ(splash.stateText(), "Initializing...30%");
+    EXPECT_NE(strip.pixel(0, 8), white);
+    EXPECT_NE(strip.pixel(60, 8), white);  // 30 segments of 2.07 pixels
+    EXPECT_EQ(strip.pixel(64, 8), white);
+
+    splash.DrawInitState(95, "Initializing...");
+    EXPECT_NE(strip.pixel(195, 15), white);
+    EXPECT_EQ(strip.pixel(198, 0), white);
+
+    splash.DrawInitState(100, "Initializing...");
+    EXPECT_EQ(splash.stateText(), "Initializing...100%");
+    // The 99th segment, nearly white; the 100th is the end colour, white.
+    EXPECT_NE(strip.pixel(203, 8), white);
+}
+
+TEST_F(Startup, FirstRunCreatesTheFoldersAndOpensOnMyArtLibrary)
+{
+    FakeModuleWindow **library = addFake(ModuleKind::ArtLibrary);
+    FakeModuleWindow **wordArt = addFake(ModuleKind::WordArt);
+    gCurrentModule = 1; // what an earlier run showed does not count
+
+    start();
+
+    EXPECT_TRUE(QFileInfo(programFolder_ + "/ArtLib").isDir());
+    EXPECT_TRUE(QFileInfo(programFolder_ + "/ArtLib/MyFavor").isDir());
+    EXPECT_TRUE(QFileInfo(programFolder_ + "/AddIn").isDir());
+    EXPECT_EQ(gArtLibPath, programFolder_ + "/ArtLib");
+    EXPECT_EQ(gAddInPath, programFolder_ + "/AddIn");
+    EXPECT_EQ(gDisplayFont, "Courier New");
+    EXPECT_EQ(gBackColor, 0xFFFFFF);
+    EXPECT_FALSE(gWindowsDir.isEmpty());
+    EXPECT_TRUE(QFileInfo(gWindowsDir).isDir());
+
+    EXPECT_EQ(gCurrentModule, 0);
+    EXPECT_TRUE((*library)->isVisible());
+    EXPECT_FALSE((*wordArt)->isVisible());
+    EXPECT_TRUE(MainWindow()->findChild<QPushButton *>("leftBtn0")->isChecked());
+    EXPECT_FALSE(MainWindow()->findChild<QPushButton *>("leftBtn1")->isChecked());
+}
+
+TEST_F(Startup, WithoutModuleWindowsTheFoldersAreStillMade)
+{
+    WriteSetting(settings::MyArtLibPath, programFolder_ + "/Library");
+    WriteSetting(settings::AddInPath, programFolder_ + "/Plug");
+
+    start();
+
+    EXPECT_TRUE(QFileInfo(programFolder_ + "/Library/MyFavor").isDir());
+    EXPECT_TRUE(QFileInfo(programFolder_ + "/Plug").isDir());
+    EXPECT_FALSE(QFileInfo::exists(programFolder_ + "/ArtLib"));
+    EXPECT_TRUE(MainWindow()->findChild<QPushButton *>("leftBtn0")->isChecked());
+}
+
+TEST_F(Startup, AnErrorStopsTheStartUpWithItsNumberAndEndsTheProgram)
+{
+    ModuleRegistry::add(ModuleKind::AsciiAnimation,
+                        [](frmMain &) -> ModuleWindow { throw gmr::Error(6, QStringLiteral("Overflow")); });
+    FakeModuleWindow **library = addFake(ModuleKind::ArtLibrary);
+    ui_->answer(MsgAnswer::Ok);
+
+    Main();
+
+    ASSERT_EQ(ui_->messages().size(), 1u);
+    const auto &message = ui_->messages().front();
+    EXPECT_EQ(message.text, "Error! The error number is: 6\r\nDescription: Overflow\r\n"
+                            "Please E-mail the ErrNum to us in order to improve this software. Thank you!^_^");
+    EXPECT_EQ(message.title, "Glyphmoor - Information");
+    EXPECT_EQ(message.icon, MsgIcon::Information);
+    EXPECT_EQ(*library, nullptr);
+    EXPECT_EQ(endCalls_, 1);
+    EXPECT_EQ(visibleTopLevelWindows(), 0);
+}
+
+TEST_F(Startup, SettingsFallBackToTheirDefaultsAndAreStoredTrimmed)
+{
+    EXPECT_EQ(ReadSetting(settings::DisplayFont), "Courier New");
+    EXPECT_EQ(ReadSetting(settings::MyArtLibPath), programFolder_ + "/ArtLib");
+    EXPECT_EQ(ReadSetting(settings::AddInPath), programFolder_ + "/AddIn");
+    EXPECT_EQ(ReadSetting(settings::ProxyState), "0");
+    EXPECT_EQ(ReadSetting(settings::Proxy), "");
+    EXPECT_EQ(ReadSetting(settings::RemotePort), "80");
+    EXPECT_EQ(ReadSetting(settings::UserName), "");
+    EXPECT_EQ(ReadSetting(settings::Password), "");
+
+    WriteSetting(settings::DisplayFont, "  SimSun ");
+    EXPECT_EQ(ReadSetting(settings::DisplayFont), "SimSun");
+
+    // A program in the root folder: one separator before the subfolder.
+    OverrideProgramFolder("/");
+    EXPECT_EQ(ReadSetting(settings::AddInPath), "/AddIn");
+}
+
+} // namespace
+} // namespace shell::testing
