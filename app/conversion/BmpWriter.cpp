@@ -1,6 +1,7 @@
 #include "conversion/BmpWriter.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace conversion {
@@ -33,6 +34,9 @@ void BmpWriter::prepare()
     surface_.clear();
     bmpHeight_ = static_cast<std::int64_t>(height) * context().height;
     painter_ = std::make_unique<GlyphPainter>(surface_);
+    // The cleared surface read back is the blank row: background pixels and
+    // zero padding.
+    join_.GetImageMapData(surface_, blankRow_);
 }
 
 bool BmpWriter::open(QFileDevice &)
@@ -62,7 +66,7 @@ void BmpWriter::grayRow(const QRgb *line)
     const int step = cellWidth_;
     const int limit = surface_.width();
     const int color = request().CharColor;
-    painter_->beginRow();
+    beginPass();
     for (int x = 0; x < width; ++x) {
         const QChar ch = grayTable_->charOf(GrayLevelTable::grayOf(line[x]));
         const QStringView text(&ch, 1);
@@ -90,7 +94,7 @@ void BmpWriter::colorRow(const QRgb *line)
     const int step = settings().DoubleWidth ? cellWidth_ * 2 : cellWidth_;
     const int limit = surface_.width();
     CellPick pick;
-    painter_->beginRow();
+    beginPass();
     for (int x = 0; x < width; ++x) {
         // Every cell is taken, drawn or not, so the custom-text cursor moves
         // as in the text formats.
@@ -106,12 +110,19 @@ void BmpWriter::colorRow(const QRgb *line)
     endPass();
 }
 
+void BmpWriter::beginPass()
+{
+    rowData_.resize(blankRow_.size());
+    std::memcpy(rowData_.data(), blankRow_.constData(), static_cast<std::size_t>(blankRow_.size()));
+    painter_->beginRow(rowData_.data(), static_cast<qsizetype>(clsBMPJoin::stride(surface_.width())));
+}
+
 void BmpWriter::endPass()
 {
     painter_->endRow();
-    if (join_.GetImageMapData(surface_, mapData_))
-        join_.WriteBMPMapData(mapData_);
-    surface_.clear();
+    // The row was drawn straight into the file's layout, which is what
+    // GetImageMapData would read back from a drawn surface.
+    join_.WriteBMPMapData(rowData_);
 }
 
 void BmpWriter::finish(int rowsDone)

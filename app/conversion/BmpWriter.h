@@ -40,13 +40,17 @@ public:
     int cellHeight() const { return cellHeight_; }
 
 private:
+    void beginPass();
     void endPass();
 
     platform::Surface surface_;
     clsBMPJoin join_;
     std::unique_ptr<GlyphPainter> painter_;
     std::unique_ptr<GrayLevelTable> grayTable_;
-    QByteArray mapData_;
+    // The text row being drawn, already in the file's layout, and a blank
+    // one in the background colour to start each row from.
+    QByteArray rowData_;
+    QByteArray blankRow_;
     int cellWidth_ = 0;
     int cellHeight_ = 0;
     std::int64_t bmpHeight_ = 0;
