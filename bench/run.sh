@@ -12,3 +12,9 @@ for b in "${benches[@]}"; do
   echo "== $(basename "$b")"
   QT_QPA_PLATFORM=offscreen "$b"
 done
+
+# The converter against other character-art tools, whole processes.
+if [ -x "$BUILD_DIR/bin/gmr-convert" ] && [ -x "$BUILD_DIR/bin/bench_conversion" ]; then
+  echo "== compare-peers"
+  bash "$(dirname "$0")/compare-peers.sh" "$BUILD_DIR"
+fi

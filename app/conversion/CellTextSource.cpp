@@ -119,6 +119,17 @@ void CellTextSource::loadCustomText()
 {
     settings_.CustomTextFresh = false;
     settings_.CustomText = normalized(host_.customText());
+    learnCustomText();
+}
+
+void CellTextSource::learnCustomText()
+{
+    const QString &text = settings_.CustomText;
+    learnedText_ = text.constData();
+    blank_ = trimBlanks(text).isEmpty();
+    wide_.resize(static_cast<std::size_t>(text.size()));
+    for (qsizetype i = 0; i < text.size(); ++i)
+        wide_[static_cast<std::size_t>(i)] = platform::cp936::isDoubleByte(text[i].unicode()) ? 1 : 0;
 }
 
 void CellTextSource::nextUser(CellPick &pick)
@@ -127,7 +138,9 @@ void CellTextSource::nextUser(CellPick &pick)
     if (settings_.CustomTextFresh)
         loadCustomText();
     const QString &text = settings_.CustomText;
-    if (trimBlanks(text).isEmpty()) {
+    if (learnedText_ != text.constData() || wide_.size() != static_cast<std::size_t>(text.size()))
+        learnCustomText();
+    if (blank_) {
         platform::Ui::instance().messageBox(host_.dialogParent(), Messages::blankCustomText(),
                                             Messages::blankCustomTextTitle(), platform::MsgIcon::Information,
                                             platform::MsgButtons::Ok);
@@ -140,7 +153,7 @@ void CellTextSource::nextUser(CellPick &pick)
         cursor = 1;
     pick.index[0] = static_cast<qsizetype>(cursor - 1);
     pick.count = 1;
-    if (platform::cp936::isDoubleByte(text[pick.index[0]].unicode()) || !(settings_.DoubleWidth || settings_.PairHalfWidth))
+    if (wide_[static_cast<std::size_t>(cursor - 1)] || !(settings_.DoubleWidth || settings_.PairHalfWidth))
         return;
     // A pair: the next character joins this one, whatever its width.
     ++cursor;

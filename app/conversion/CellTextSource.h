@@ -9,6 +9,9 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstdint>
+#include <vector>
+
 
 namespace conversion {
 
@@ -44,6 +47,8 @@ private:
     enum class Kind { None, Random, User };
 
     void loadCustomText();
+    // Works out, once per text, what every call would otherwise look up.
+    void learnCustomText();
     void nextUser(CellPick &pick);
     qsizetype draw() const;
 
@@ -51,6 +56,11 @@ private:
     ConversionHost &host_;
     Kind kind_ = Kind::None;
     QString pool_;
+    // For the custom text as last learned: its full-width flags and
+    // whether it is blank.
+    std::vector<std::uint8_t> wide_;
+    const void *learnedText_ = nullptr;
+    bool blank_ = true;
 };
 
 } // namespace conversion

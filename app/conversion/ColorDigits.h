@@ -11,12 +11,13 @@ namespace conversion::ColorDigits {
 inline char *putHex(QRgb pixel, char *out)
 {
     static constexpr char kHex[] = "0123456789ABCDEF";
-    const int parts[3] = {qRed(pixel), qGreen(pixel), qBlue(pixel)};
-    for (const int part : parts) {
-        *out++ = kHex[part >> 4];
-        *out++ = kHex[part & 0xF];
-    }
-    return out;
+    out[0] = kHex[pixel >> 20 & 0xF];
+    out[1] = kHex[pixel >> 16 & 0xF];
+    out[2] = kHex[pixel >> 12 & 0xF];
+    out[3] = kHex[pixel >> 8 & 0xF];
+    out[4] = kHex[pixel >> 4 & 0xF];
+    out[5] = kHex[pixel & 0xF];
+    return out + 6;
 }
 
 // 0..255 in decimal without leading zeros.

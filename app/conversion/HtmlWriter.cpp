@@ -4,17 +4,20 @@
 
 #include <gmr/Tesslo.h>
 
+#include <cstring>
+
 namespace conversion {
 
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-char *put(char *at, const char *text)
+// A literal of known length: one fixed-size copy.
+template <std::size_t N>
+char *put(char *at, const char (&text)[N])
 {
-    while (*text)
-        *at++ = *text++;
-    return at;
+    std::memcpy(at, text, N - 1);
+    return at + (N - 1);
 }
 
 } // namespace
