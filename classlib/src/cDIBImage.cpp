@@ -149,9 +149,12 @@ bool cDIBImage::Create(std::int32_t lWidth, std::int32_t lHeight, std::int16_t i
     colors_ = colors;
     surface_ = std::move(surface);
     enrol(surface_->handle(), this);
-    // A new block is all zeros; the surface shows it from the start.
-    blockAhead_ = true;
-    pushToSurface();
+    // A new block is all zeros, so the surface shows colour 0 throughout.
+    const RgbQuad &zero = colors_[0];
+    surface_->image().fill(qRgb(zero.rgbRed, zero.rgbGreen, zero.rgbBlue));
+    surface_->markChanged();
+    syncedRevision_ = surface_->revision();
+    blockAhead_ = false;
     return true;
 }
 
@@ -385,7 +388,12 @@ std::unique_ptr<cDIBImage> cDIBImage::makeLike(std::int32_t width, std::int32_t 
 
 platform::Surface &cDIBImage::settledSurface() const
 {
-    pullFromSurface();
+    // A 24-bit surface holds the pixels losslessly, so the block is only
+    // brought in when read, or when it changed too: then the drawing wins.
+    // Below 24 bits what was drawn is taken to the table's colours.
+    const bool drawnOn = surface_->revision() != syncedRevision_;
+    if (drawnOn && (BitCount() != 24 || blockAhead_))
+        pullFromSurface();
     pushToSurface();
     return *surface_;
 }

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringView>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 namespace gmr {
 
@@ -28,7 +28,7 @@ public:
     ~clsString() override;
 
     std::int32_t Length() const noexcept { return length_; }
-    std::int32_t Capacity() const noexcept { return static_cast<std::int32_t>(buffer_.size()); }
+    std::int32_t Capacity() const noexcept { return capacity_; }
     std::int32_t ChunkSize() const noexcept { return chunk_; }
     // Error 6 when twice n does not fit 32 bits; Error 5 for n below 1,
     // which would never make room.
@@ -41,7 +41,21 @@ public:
     // Replaces the content; "" also gives the room back (capacity 0).
     void setInitString(QStringView s);
 
-    void Append(QStringView sString);
+    void Append(QStringView sString)
+    {
+        // Inline for the common short append into existing room.
+        const qsizetype n = sString.size();
+        if (n > 2 || n > capacity_ - length_) {
+            appendGrowing(sString);
+            return;
+        }
+        char16_t *to = buffer_.get() + length_;
+        if (n > 0)
+            to[0] = sString.utf16()[0];
+        if (n > 1)
+            to[1] = sString.utf16()[1];
+        length_ += static_cast<std::int32_t>(n);
+    }
     void AppendByVal(QStringView sString);
     // Inserts before character Index (0-based); Index = Length appends.
     // Error 9 for Index outside 0..Length.
@@ -58,12 +72,27 @@ public:
     void MinimizeHeap();
 
 private:
-    // Grows the room in chunk steps until it holds `needed` characters.
-    void growTo(std::int64_t needed);
+    struct FreeBlock {
+        void operator()(char16_t *block) const noexcept;
+    };
 
-    // Its size is the capacity; the allocation behind it grows
-    // geometrically so that chunk steps never copy the whole text each time.
-    std::vector<char16_t> buffer_;
+    // Grows the room in chunk steps until it holds `needed` characters.
+    void growTo(std::int64_t needed)
+    {
+        if (needed > capacity_)
+            grow(needed);
+    }
+    void grow(std::int64_t needed);
+    void appendGrowing(QStringView sString);
+    // Resizes the block to hold `characters`; Error 7 when memory runs out.
+    void reallocate(std::int64_t characters);
+
+    // The first capacity_ characters are the room. The block behind it
+    // grows geometrically and is resized in place where the allocator can,
+    // so that chunk steps never copy the whole text each time.
+    std::unique_ptr<char16_t[], FreeBlock> buffer_;
+    std::int64_t allocated_ = 0;
+    std::int32_t capacity_ = 0;
     std::int32_t length_ = 0;
     std::int32_t chunk_ = kDefaultChunk;
 };
