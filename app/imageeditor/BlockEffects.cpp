@@ -1,19 +1,35 @@
 #include "imageeditor/BlockEffects.h"
 
+#include "imageeditor/WorkRaster.h"
+
+#include <algorithm>
+
 namespace imageeditor {
 
 using platform::RasterOp;
 
 namespace {
 
+// Column c of the source to column w − 1 − c of the destination. Copying a
+// one-pixel column at a time walks the picture across its rows thousands of
+// times; reversing each row gives the same pixels in one pass, so the
+// columns only carry the progress.
 void flipColumns(const platform::Surface &source, platform::Surface &destination, EffectRun &run)
 {
     const int w = source.width();
-    const int h = source.height();
-    for (int c = 0; c < w; ++c) {
+    for (int c = 0; c < w; ++c)
         run.progress(c, w);
-        destination.bitBlt(w - 1 - c, 0, 1, h, source, c, 0);
+    const ConstRaster from = ReadRaster(source);
+    const Raster to = WriteRaster(destination);
+    const int rows = std::min(from.height, to.height);
+    const int skip = std::max(0, w - to.width); // source columns that land right of the destination
+    for (int y = 0; y < rows; ++y) {
+        const QRgb *in = from.row(y);
+        QRgb *out = to.row(y);
+        for (int c = skip; c < w; ++c)
+            out[w - 1 - c] = in[c];
     }
+    destination.markChanged();
 }
 
 void flipRows(const platform::Surface &source, platform::Surface &destination, EffectRun &run)

@@ -1,7 +1,10 @@
 #include "imageeditor/FilterEffects.h"
 
+#include <platform/Random.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace imageeditor {
@@ -82,19 +85,18 @@ void Relief(const Raster &picture, EffectRun &run)
     }
 }
 
-void Canvas(const Raster &picture, EffectRun &run, const std::function<double()> &uniform)
+void Canvas(const Raster &picture, EffectRun &run)
 {
-    const int w = picture.width;
-    for (int y = 2; y <= picture.height - 4; ++y) {
-        if (!run.nextRow(y))
-            break;
-        QRgb *row = picture.row(y);
-        for (int x = 2; x <= w - 4; ++x) {
-            const int dx = static_cast<int>(std::floor(3.0 * uniform() - 1.0));
-            const int dy = static_cast<int>(std::floor(3.0 * uniform() - 1.0));
-            row[x] = picture.row(y + dy)[x + dx];
-        }
-    }
+    // Two draws per pixel of a large picture: a splitmix generator inlined
+    // here costs a fraction of a call into the shared source for each.
+    std::uint64_t state = static_cast<std::uint64_t>(platform::Random::uniform() * 0x1p64);
+    CanvasWith(picture, run, [&state] {
+        std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        z ^= z >> 31;
+        return static_cast<double>(z >> 11) * 0x1p-53;
+    });
 }
 
 void Lamplight(const Raster &picture, EffectRun &run)

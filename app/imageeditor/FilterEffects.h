@@ -7,7 +7,7 @@
 #include "imageeditor/EffectRun.h"
 #include "imageeditor/Raster.h"
 
-#include <functional>
+#include <cmath>
 
 namespace imageeditor {
 
@@ -20,9 +20,26 @@ void Sharpen(const Raster &picture, EffectRun &run);
 // rows and columns keep their colours.
 void Relief(const Raster &picture, EffectRun &run);
 // Each pixel takes a random neighbour (or itself): dx, then dy, each
-// floor(3·r − 1) of a draw r in [0, 1). Two rows and columns at the top and
-// left and three at the bottom and right keep their colours.
-void Canvas(const Raster &picture, EffectRun &run, const std::function<double()> &uniform);
+// floor(3·r − 1) of a draw r = uniform() in [0, 1). Two rows and columns at
+// the top and left and three at the bottom and right keep their colours.
+template <typename Uniform>
+void CanvasWith(const Raster &picture, EffectRun &run, Uniform &&uniform)
+{
+    const int w = picture.width;
+    for (int y = 2; y <= picture.height - 4; ++y) {
+        if (!run.nextRow(y))
+            break;
+        QRgb *row = picture.row(y);
+        for (int x = 2; x <= w - 4; ++x) {
+            const int dx = static_cast<int>(std::floor(3.0 * uniform() - 1.0));
+            const int dy = static_cast<int>(std::floor(3.0 * uniform() - 1.0));
+            row[x] = picture.row(y + dy)[x + dx];
+        }
+    }
+}
+// CanvasWith a fast generator seeded once per run from the program's
+// random source.
+void Canvas(const Raster &picture, EffectRun &run);
 // A light disc of radius 40 around (30, 40), wherever the picture ends.
 void Lamplight(const Raster &picture, EffectRun &run);
 

@@ -9,7 +9,6 @@
 #include "imageeditor/WorkRaster.h"
 
 #include <gmr/Error.h>
-#include <platform/Random.h>
 #include <platform/Ui.h>
 
 #include <exception>
@@ -60,7 +59,7 @@ void runGridEffect(const QString &style, const QString &extra, const Raster &pic
     else if (style == QLatin1String("fd"))
         Relief(picture, run);
     else if (style == QLatin1String("yh"))
-        Canvas(picture, run, &platform::Random::uniform);
+        Canvas(picture, run);
     else if (style == QLatin1String("mk"))
         Woodcut(picture, run);
     else if (style == QLatin1String("dg"))

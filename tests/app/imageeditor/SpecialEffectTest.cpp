@@ -162,7 +162,7 @@ TEST_F(SpecialEffectTest, CanvasDrawsDxBeforeDyAndKeepsItsFrame)
     EffectRun frame(localHost, 9);
     WorkRaster work(picture, picture);
     bool low = false;
-    Canvas(work.raster(), frame, [&low] {
+    CanvasWith(work.raster(), frame, [&low] {
         low = !low;
         return low ? 0.0 : 0.99;
     });
