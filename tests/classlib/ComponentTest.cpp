@@ -17,7 +17,8 @@ struct Known {
 const Known kKnownClasses[] = {
     {"GMRLib.StrFun", clsid::StrFun},   {"GMRLib.CharFun", clsid::CharFun}, {"GMRLib.ImgColor", clsid::ImgColor},
     {"GMRLib.Tesslo", clsid::Tesslo},   {"GMRLib.clsINI", clsid::clsINI},   {"GMRLib.Common", clsid::Common},
-    {"GMRLib.XPStyle", clsid::XPStyle},
+    {"GMRLib.XPStyle", clsid::XPStyle}, {"GMRLib.clsString", clsid::clsString}, {"GMRLib.cDIBImage", clsid::cDIBImage},
+    {"GMRLib.AAM", clsid::AAM},
 };
 } // namespace
 
