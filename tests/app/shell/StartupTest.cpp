@@ -67,7 +67,7 @@ TEST_F(Startup, SecondCopyAnsweredNoEndsBeforeAnyWindow)
     Main();
 
     ASSERT_EQ(ui_->messages().size(), 1u);
-    const auto &question = ui_->messages().front();
+    const auto question = ui_->messages().front();
     EXPECT_EQ(question.text, "This application is running in the memory! Do you want to load another one?");
     EXPECT_EQ(question.title, "Glyphmoor - Information");
     EXPECT_EQ(question.icon, MsgIcon::Question);
@@ -195,7 +195,7 @@ TEST_F(Startup, AnErrorStopsTheStartUpWithItsNumberAndEndsTheProgram)
     Main();
 
     ASSERT_EQ(ui_->messages().size(), 1u);
-    const auto &message = ui_->messages().front();
+    const auto message = ui_->messages().front();
     EXPECT_EQ(message.text, "Error! The error number is: 6\r\nDescription: Overflow\r\n"
                             "Please E-mail the ErrNum to us in order to improve this software. Thank you!^_^");
     EXPECT_EQ(message.title, "Glyphmoor - Information");
