@@ -10,6 +10,7 @@ function(glyphmoor_add_test target)
   add_executable(${target} ${ARG_SOURCES})
   glyphmoor_target_defaults(${target})
   target_link_libraries(${target} PRIVATE GlyphmoorTestSupport ${ARG_LIBS})
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
   gtest_discover_tests(${target}
     DISCOVERY_TIMEOUT 60
     DISCOVERY_MODE PRE_TEST

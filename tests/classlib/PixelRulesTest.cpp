@@ -4,23 +4,14 @@
 
 #include <platform/Random.h>
 
+#include "ErrorNumber.h"
+
 #include <gtest/gtest.h>
 
 #include <QSet>
 #include <cstdint>
 
 namespace {
-
-template <class Call>
-int errorNumberOf(Call &&call)
-{
-    try {
-        call();
-    } catch (const gmr::Error &error) {
-        return error.number();
-    }
-    return 0;
-}
 
 // A set of `length` distinct characters, so a returned character names its
 // 1-based position unambiguously.

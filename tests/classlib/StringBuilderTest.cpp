@@ -2,23 +2,14 @@
 #include <gmr/Error.h>
 #include <gmr/clsString.h>
 
+#include "ErrorNumber.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
 
 namespace {
-
-template <class Call>
-int errorNumberOf(Call &&call)
-{
-    try {
-        call();
-    } catch (const gmr::Error &error) {
-        return error.number();
-    }
-    return 0;
-}
 
 std::unique_ptr<gmr::clsString> builderWith(const QString &text, std::int32_t chunk = gmr::clsString::kDefaultChunk)
 {

@@ -4,22 +4,13 @@
 #include <gmr/ImgColor.h>
 #include <gmr/StrFun.h>
 
+#include "ErrorNumber.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
 namespace {
-
-template <class Call>
-int errorNumberOf(Call &&call)
-{
-    try {
-        call();
-    } catch (const gmr::Error &error) {
-        return error.number();
-    }
-    return 0;
-}
 
 TEST(ImgColorTest, SplitsColoursAndComputesGray)
 {

@@ -2,6 +2,8 @@
 
 #include <gmr/Error.h>
 
+#include "ErrorNumber.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -22,15 +24,6 @@ void paintPattern(Surface &s)
             s.setPixel(x, y, (x * 37 + 5) | (y * 53 + 7) << 8 | ((x ^ y) * 11 + 200) % 256 << 16);
 }
 
-int errorNumber(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const gmr::Error &e) {
-        return e.number();
-    }
-    return 0;
-}
 
 } // namespace
 
@@ -101,11 +94,11 @@ TEST(PixelGrid, FailuresAreLibraryErrors)
 {
     Surface empty(0, 0);
     ASSERT_TRUE(empty.image().isNull());
-    EXPECT_EQ(errorNumber([&] { ReadPixelGrid(empty); }), gmr::ErrInvalidArgument);
-    EXPECT_EQ(errorNumber([&] { WritePixelGrid(empty, PixelGrid(1, 1), 0, 0); }), gmr::ErrInvalidArgument);
+    EXPECT_EQ(errorNumberOf([&] { ReadPixelGrid(empty); }), gmr::ErrInvalidArgument);
+    EXPECT_EQ(errorNumberOf([&] { WritePixelGrid(empty, PixelGrid(1, 1), 0, 0); }), gmr::ErrInvalidArgument);
 
     Surface picture(2, 1);
     PixelGrid grid(2, 1);
     grid.at(1, 0).G = 256;
-    EXPECT_EQ(errorNumber([&] { WritePixelGrid(picture, grid, 0, 0); }), gmr::ErrOverflow);
+    EXPECT_EQ(errorNumberOf([&] { WritePixelGrid(picture, grid, 0, 0); }), gmr::ErrOverflow);
 }
