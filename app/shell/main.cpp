@@ -1,6 +1,7 @@
 // The program: registers the class library and the module windows, then
 // runs the start-up and the event loop until the main window ends it.
 
+#include "conversion/modImgConvMain.h"
 #include "imageeditor/ImageEditorModule.h"
 #include "shell/ProgramRun.h"
 #include "shell/modMain.h"
@@ -22,6 +23,7 @@ int main(int argc, char **argv)
     DllRegisterServer();
 
     // Each module window registers its factory here (shell::ModuleRegistry).
+    conversion::modImgConvMain();
     imageeditor::RegisterImageEditor();
 
     shell::Main();
