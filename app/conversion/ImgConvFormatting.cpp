@@ -1,5 +1,6 @@
 #include "conversion/ImgConvFormatting.h"
 
+#include "conversion/ImgConvAction.h"
 #include "conversion/ImgConvTexts.h"
 #include "conversion/modTesslo.h"
 
@@ -40,7 +41,8 @@ ImgConvFormatting::ImgConvFormatting(ImgConvControls &c, ImgConvState &state, Cu
 void ImgConvFormatting::connectLists()
 {
     for (QComboBox *list : {c_.cStyle, c_.cFMode, c_.cFSize, c_.cRtfFontSize, c_.cFLineHeight, c_.cAlign})
-        QObject::connect(list, &QComboBox::activated, &window_, [this, list] { runHandler(list); });
+        QObject::connect(list, &QComboBox::activated, &window_,
+                         [this, list] { RunAction(&window_, GeneralFailure(), [this, list] { runHandler(list); }); });
 }
 
 void ImgConvFormatting::fillLists()

@@ -179,7 +179,8 @@ void frmImgConv::connectChecks()
             [this] { RunAction(this, GeneralFailure(), [this] { paths_.fillOutputPath(); }); });
     connect(c_.Chk[2], &QCheckBox::clicked, this,
             [this] { RunAction(this, GeneralFailure(), [this] { paths_.fillCaption(); }); });
-    connect(c_.Chk[3], &QCheckBox::clicked, this, [this] { Chk3_Click(); });
+    connect(c_.Chk[3], &QCheckBox::clicked, this,
+            [this] { RunAction(this, GeneralFailure(), [this] { Chk3_Click(); }); });
 }
 
 void frmImgConv::connectButtons()
