@@ -404,3 +404,29 @@ TEST_F(ImgConvWindowTest, ColoursComeFromTheColourDialogAndTheDefaultCheck)
     EXPECT_EQ(window->state().BackColor, 0xFFFFFF);
     EXPECT_EQ(window->state().CharColor, 0);
 }
+
+TEST_F(ImgConvWindowTest, TheHtmlPageCarriesTheChosenFormatting)
+{
+    openPicture(writePicture(QStringLiteral("styled.bmp"), 3, 2));
+    const QString output = pathInTestRoot(QStringLiteral("styled.html"));
+    setOutput(output);
+    c().txtPageCaption->setText(QStringLiteral("My caption"));
+    ui->color(0x0000FF);
+    c().pageBGColor->click();
+    ui->font(platform::FontChoice{QStringLiteral("Courier New"), 9, true, false});
+    c().cmdFont->click();
+    EXPECT_TRUE(c().chkFontB->isChecked());
+    choose(c().cFSize, QStringLiteral("CSS - 30%"));
+    choose(c().cFLineHeight, QStringLiteral("CSS - 1Pixel"));
+    choose(c().cAlign, QStringLiteral("Right"));
+    choose(c().cFMode, QStringLiteral("GMR Gray Chars"));
+    c().Chk[0]->click(); // no auto browse
+    pressConvert();
+
+    const QString page = QString::fromLatin1(readFile(output));
+    for (const char *part : {"<title>My caption</title>", "<body bgcolor=\"FF0000\">",
+                             "  pre { font-size: 30%; line-height:1px; }", "<div align=\"right\">",
+                             "<font face=\"Courier New\"><strong>", "<font color=\"000000\">"})
+        EXPECT_TRUE(page.contains(QString::fromLatin1(part))) << part;
+    EXPECT_FALSE(page.contains(QStringLiteral("<em>")));
+}
