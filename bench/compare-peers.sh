@@ -25,6 +25,7 @@ done
 missing=()
 command -v jp2a >/dev/null 2>&1 || missing+=(jp2a)
 command -v img2txt >/dev/null 2>&1 || missing+=(caca-utils)
+[ -x /usr/bin/time ] || missing+=(time)
 if [ ${#missing[@]} -gt 0 ]; then
   SUDO=""
   [ "$(id -u)" -ne 0 ] && SUDO="sudo"
@@ -46,7 +47,12 @@ seconds() {
   start=$(date +%s.%N)
   "$@" >/dev/null 2>&1
   end=$(date +%s.%N)
-  echo "$end - $start" | bc -l
+  calc "$end - $start"
+}
+
+# Arithmetic on decimal fractions without depending on bc.
+calc() {
+  awk "BEGIN { printf \"%.9f\", $1 }"
 }
 
 median() {
@@ -77,9 +83,9 @@ compare() {
   ma=$(printf '%s\n' "${a[@]}" | median)
   mb=$(printf '%s\n' "${b[@]}" | median)
   printf '%-34s %9.3f s %8.1f Mcells/s %6s MiB | %9.3f s %8.1f Mcells/s %6s MiB | speed x%.1f\n' \
-    "$label" "$ma" "$(echo "$cells / $ma / 1000000" | bc -l)" "$(peak_mib "${ours[@]}")" \
-    "$mb" "$(echo "$cells / $mb / 1000000" | bc -l)" "$(peak_mib "${theirs[@]}")" \
-    "$(echo "$mb / $ma" | bc -l)"
+    "$label" "$ma" "$(calc "$cells / $ma / 1000000")" "$(peak_mib "${ours[@]}")" \
+    "$mb" "$(calc "$cells / $mb / 1000000")" "$(peak_mib "${theirs[@]}")" \
+    "$(calc "$mb / $ma")"
 }
 
 printf '%-34s %-38s | %-38s | %s\n' "picture / job" "gmr-convert (median, cells/s, peak)" "peer" "ratio"
