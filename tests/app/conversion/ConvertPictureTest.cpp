@@ -325,6 +325,8 @@ TEST_F(ConvertPictureTest, StopAnsweredNoConvertsEveryRow)
     Case c = cases().front();
     c.format = "TXT";
     c.height = 4;
+    // The 3 × 2 fixture has no rows below 2: repeat its rows.
+    c.colour = [](int x, int y) { return threeByTwo(x, y % 2); };
     c.grayChars = QStringLiteral("01234567");
     TestHost host;
     host.stopAtRow = 1;
