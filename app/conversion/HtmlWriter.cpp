@@ -91,14 +91,7 @@ void HtmlWriter::grayPrelude()
 
 void HtmlWriter::grayRow(const QRgb *line)
 {
-    const GrayLevelTable &table = grayTable();
-    char *at = reserveRow(0);
-    for (const QRgb *end = line + context().width; line < end; ++line)
-        at = table.put(GrayLevelTable::grayOf(*line), at);
-    *at++ = '\r';
-    *at++ = '\n';
-    out().commit(at);
-    out().flushIfLarge();
+    writeGrayRow(line, "\r\n");
 }
 
 void HtmlWriter::colorRow(const QRgb *line)

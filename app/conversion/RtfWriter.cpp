@@ -64,13 +64,7 @@ void RtfWriter::grayPrelude()
 
 void RtfWriter::grayRow(const QRgb *line)
 {
-    const GrayLevelTable &table = grayTable();
-    char *at = reserveRow(0);
-    for (const QRgb *end = line + context().width; line < end; ++line)
-        at = table.put(GrayLevelTable::grayOf(*line), at);
-    at = put(at, "\\par \r\n");
-    out().commit(at);
-    out().flushIfLarge();
+    writeGrayRow(line, "\\par \r\n");
 }
 
 char *RtfWriter::openRunBody(char *at)

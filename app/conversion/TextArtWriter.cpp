@@ -34,6 +34,18 @@ char *TextArtWriter::reserveRow(qsizetype extraPerCell)
     return out_.reserve(static_cast<qsizetype>(context().width) * perCell + 64);
 }
 
+void TextArtWriter::writeGrayRow(const QRgb *line, const char *rowEnd)
+{
+    const GrayLevelTable &table = grayTable();
+    char *at = reserveRow(0);
+    for (const QRgb *end = line + context().width; line < end; ++line)
+        at = table.put(GrayLevelTable::grayOf(*line), at);
+    while (*rowEnd)
+        *at++ = *rowEnd++;
+    out_.commit(at);
+    out_.flushIfLarge();
+}
+
 bool TextArtWriter::close()
 {
     if (!file_.isOpen())

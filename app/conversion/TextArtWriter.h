@@ -31,6 +31,8 @@ protected:
     const EncodedChars &cellChars() const { return cellChars_; }
     // Room for one row of cells plus `extraPerCell` bytes each.
     char *reserveRow(qsizetype extraPerCell);
+    // One row of gray-mode cells followed by `rowEnd` (at most 64 bytes).
+    void writeGrayRow(const QRgb *line, const char *rowEnd);
     // The bytes of one cell; returns the new end.
     char *putCell(const CellPick &pick, char *at) const
     {

@@ -6,14 +6,7 @@ TxtWriter::TxtWriter(const WriterContext &context) : TextArtWriter(context, &Tex
 
 void TxtWriter::grayRow(const QRgb *line)
 {
-    const GrayLevelTable &table = grayTable();
-    char *at = reserveRow(0);
-    for (const QRgb *end = line + context().width; line < end; ++line)
-        at = table.put(GrayLevelTable::grayOf(*line), at);
-    *at++ = '\r';
-    *at++ = '\n';
-    out().commit(at);
-    out().flushIfLarge();
+    writeGrayRow(line, "\r\n");
 }
 
 void TxtWriter::colorRow(const QRgb *)
