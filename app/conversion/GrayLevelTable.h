@@ -6,6 +6,8 @@
 
 #include "conversion/TextEscapes.h"
 
+#include <gmr/ImgColor.h>
+
 #include <QChar>
 #include <QRgb>
 #include <QString>
@@ -25,10 +27,10 @@ public:
 
     GrayLevelTable(gmr::Tesslo &tesslo, const QString &grayChars, bool doubleWidth, EscapeFunction escape);
 
-    // ImgColor.GrayValue of a pixel: the luma weights scaled to 32768.
+    // ImgColor.GrayValue of a pixel.
     static int grayOf(QRgb pixel)
     {
-        return static_cast<int>((9798u * qRed(pixel) + 19235u * qGreen(pixel) + 3735u * qBlue(pixel)) >> 15);
+        return gmr::ImgColor::grayOfComponents(qRed(pixel), qGreen(pixel), qBlue(pixel));
     }
 
     QChar charOf(int gray) const { return chars_[static_cast<std::size_t>(gray)]; }

@@ -1,5 +1,7 @@
 #include "imageeditor/PixelEffects.h"
 
+#include <gmr/ImgColor.h>
+
 #include <cmath>
 
 namespace imageeditor {
@@ -42,7 +44,7 @@ void KeepChannel(const Raster &picture, EffectRun &run, Channel channel)
 void Grayscale(const Raster &picture, EffectRun &run)
 {
     mapPixels(picture, run, [](QRgb p) {
-        const int v = (9798 * qRed(p) + 19235 * qGreen(p) + 3735 * qBlue(p)) >> 15;
+        const int v = gmr::ImgColor::grayOfComponents(qRed(p), qGreen(p), qBlue(p));
         return packRgb(v, v, v);
     });
 }

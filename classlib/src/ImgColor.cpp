@@ -10,8 +10,7 @@ std::int32_t ImgColor::GetBlue(std::int32_t vColor) const noexcept { return (vCo
 
 std::int32_t ImgColor::GrayValue(std::int32_t vColor) const noexcept
 {
-    // The weights add up to 32768, so the sum stays below 2^23: no overflow.
-    return (9798 * GetRed(vColor) + 19235 * GetGreen(vColor) + 3735 * GetBlue(vColor)) / 32768;
+    return grayOfComponents(GetRed(vColor), GetGreen(vColor), GetBlue(vColor));
 }
 
 std::int32_t ImgColor::GrayRGB(std::int32_t vColor) const noexcept

@@ -244,14 +244,13 @@ std::unique_ptr<cDIBImage> cDIBImage::GrayScale()
         return nullptr;
     // The frame maker picks characters by brightness, so each pixel gets
     // its weighted gray value rather than its blue component alone.
-    const ImgColor &color = gmr::shared<ImgColor>();
     const std::int32_t stride = copy->BytesPerScanLine();
     const std::int32_t width = copy->Width();
     std::uint8_t *bits = copy->bits();
     for (std::int32_t y = 0; y < copy->Height(); ++y) {
         std::uint8_t *p = bits + static_cast<std::ptrdiff_t>(y) * stride;
         for (std::int32_t x = 0; x < width; ++x, p += 3) {
-            const auto gray = static_cast<std::uint8_t>(color.GrayValue(p[2] | p[1] << 8 | p[0] << 16));
+            const auto gray = static_cast<std::uint8_t>(ImgColor::grayOfComponents(p[2], p[1], p[0]));
             p[0] = gray;
             p[1] = gray;
             p[2] = gray;

@@ -22,6 +22,14 @@ public:
     std::int32_t GrayValue(std::int32_t vColor) const noexcept;
     // The colour whose three components all equal GrayValue(vColor).
     std::int32_t GrayRGB(std::int32_t vColor) const noexcept;
+
+    // The gray rule on components 0..255, inline for per-pixel loops that
+    // must choose exactly as GrayValue does. The weights add up to 32768,
+    // so the sum stays below 2^23.
+    static constexpr std::int32_t grayOfComponents(std::int32_t red, std::int32_t green, std::int32_t blue) noexcept
+    {
+        return (9798 * red + 19235 * green + 3735 * blue) / 32768;
+    }
 };
 
 } // namespace gmr
