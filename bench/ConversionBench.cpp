@@ -6,10 +6,10 @@
 //   bench_conversion --write-pictures DIR   (the pictures as JPG and PNG,
 //                                            for bench/compare-peers.sh)
 
-#include "conversion/ConversionHost.h"
-#include "conversion/ConversionDefaults.h"
-#include "conversion/GrayCharSorter.h"
-#include "conversion/modTesslo.h"
+#include "conversion/engine/ConversionHost.h"
+#include "conversion/engine/ConversionDefaults.h"
+#include "common/GrayCharSorter.h"
+#include "conversion/engine/modTesslo.h"
 
 #include <platform/Fonts.h>
 #include <platform/MessagePump.h>
@@ -106,7 +106,7 @@ private:
 
 const QString &grayChars()
 {
-    static const QString set = conversion::GrayCharSorter().sorted(conversion::ConversionDefaults::grayChars());
+    static const QString set = common::GrayCharSorter().sorted(conversion::ConversionDefaults::grayChars());
     return set;
 }
 

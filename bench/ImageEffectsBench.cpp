@@ -4,9 +4,9 @@
 // pixel and filter effects is at most 5 times that floor; the "x_floor"
 // counter of each effect gives the ratio.
 
-#include "conversion/modGraphics.h"
-#include "imageeditor/EffectHost.h"
-#include "imageeditor/modImgEdit.h"
+#include "common/modGraphics.h"
+#include "imageeditor/engine/EffectHost.h"
+#include "imageeditor/engine/modImgEdit.h"
 
 #include <platform/Surface.h>
 
@@ -67,8 +67,8 @@ double secondsOf(const std::function<void()> &work)
 double readWriteOnce(platform::Surface &destination)
 {
     return secondsOf([&] {
-        const conversion::PixelGrid grid = conversion::ReadPixelGrid(source());
-        conversion::WritePixelGrid(destination, grid, 0, 0);
+        const common::PixelGrid grid = common::ReadPixelGrid(source());
+        common::WritePixelGrid(destination, grid, 0, 0);
     });
 }
 

@@ -1,6 +1,64 @@
-# Settings every target of ours shares: warnings are errors in our code.
+# Settings every target of ours shares.
+
+# Warnings are errors in CI and for developers who ask for it; a user with a
+# newer compiler still gets a build.
+option(GLYPHMOOR_WERROR "Treat compiler warnings in our code as errors" OFF)
+
 function(glyphmoor_target_defaults target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(GLYPHMOOR_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# Our shared libraries export only what is marked for export, and must be
+# complete: a call into a library they do not link fails at link time.
+function(glyphmoor_shared_library target)
+  set_target_properties(${target} PROPERTIES
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON)
+  if(NOT GLYPHMOOR_SANITIZE)
+    target_link_options(${target} PRIVATE -Wl,--no-undefined)
+  endif()
+endfunction()
+
+# Makes the headers of `dir` includable as "<prefix>/Name.h" by the target
+# and the targets that link it, and nothing else of the source tree: the
+# include root is a folder of its own in the build tree holding one link.
+# A target that does not link this one cannot include these headers.
+function(glyphmoor_include_root target prefix dir)
+  set(root ${CMAKE_BINARY_DIR}/include-roots/${target})
+  get_filename_component(parent ${root}/${prefix} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  file(CREATE_LINK ${dir} ${root}/${prefix} SYMBOLIC)
+  target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
+# As glyphmoor_include_root, for a folder whose subfolders belong to other
+# targets: links each header of `dir` itself, not its subfolders.
+function(glyphmoor_include_headers target prefix dir)
+  set(root ${CMAKE_BINARY_DIR}/include-roots/${target})
+  file(REMOVE_RECURSE ${root})
+  file(MAKE_DIRECTORY ${root}/${prefix})
+  file(GLOB headers CONFIGURE_DEPENDS ${dir}/*.h)
+  foreach(header IN LISTS headers)
+    get_filename_component(name ${header} NAME)
+    file(CREATE_LINK ${header} ${root}/${prefix}/${name} SYMBOLIC)
+  endforeach()
+  target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
+# A module's engine (widget-free) or window library in app/<module>/<part>/:
+#   glyphmoor_module_library(GlyphmoorWordArtEngine wordart/engine SOURCES ... LIBS ...)
+# Headers are included as "wordart/engine/X.h".
+function(glyphmoor_module_library target prefix)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${target} STATIC ${ARG_SOURCES})
+  glyphmoor_target_defaults(${target})
+  set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  get_filename_component(part ${prefix} NAME)
+  glyphmoor_include_root(${target} ${prefix} ${CMAKE_CURRENT_SOURCE_DIR}/${part})
+  target_link_libraries(${target} PUBLIC ${ARG_LIBS})
 endfunction()
 
 # A GoogleTest binary whose cases CTest runs one by one, each under a time

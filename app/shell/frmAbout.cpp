@@ -1,6 +1,7 @@
 #include "shell/frmAbout.h"
 
-#include "shell/AppTitle.h"
+#include "common/AppTitle.h"
+#include "common/ui/ApplyBackColor.h"
 #include "shell/ShellPictures.h"
 #include "shell/modMain.h"
 
@@ -21,9 +22,9 @@ frmAbout::frmAbout(QWidget *parent)
 {
     LoadShellPictures();
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About ") + AppTitle());
+    setWindowTitle(QStringLiteral("About ") + common::AppTitle());
     setFixedSize(kWidth, kHeight);
-    ApplyBackColor(this);
+    common::ApplyBackColor(this);
 
     auto *picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("imgProduct"));

@@ -2,7 +2,7 @@
 
 #include "shell/ShellPictures.h"
 
-#include "conversion/modTools.h"
+#include "common/modTools.h"
 
 #include <platform/Fonts.h>
 #include <platform/SurfaceView.h>
@@ -40,8 +40,8 @@ frmInit::frmInit(QWidget *parent)
     pState_->setObjectName(QStringLiteral("pState"));
     pState_->setGeometry(0, kHeight - kStripHeight, kWidth, kStripHeight);
     pState_->setSurface(&stripSurface_);
-    conversion::PaintProgressStart(stripSurface_, kWhite, kSteps, conversion::kSplashProgressStart,
-                                   conversion::kProgressEnd);
+    common::PaintProgressStart(stripSurface_, kWhite, kSteps, common::kSplashProgressStart,
+                                   common::kProgressEnd);
 
     lblState_->setObjectName(QStringLiteral("lblState"));
     lblState_->setGeometry(0, 0, kWidth, kStripHeight);
@@ -59,8 +59,8 @@ void frmInit::DrawInitState(int RateNumber, const QString &StateString)
 {
     const int rate = qBound(0, RateNumber, kSteps);
     for (int p = lastRate_ + 1; p <= rate; ++p)
-        conversion::PaintProgressStep(stripSurface_, p / 100.0, conversion::kSplashProgressStart,
-                                      conversion::kProgressEnd);
+        common::PaintProgressStep(stripSurface_, p / 100.0, common::kSplashProgressStart,
+                                      common::kProgressEnd);
     lblState_->setText(StateString + QString::number(RateNumber) + QLatin1Char('%'));
     lastRate_ = rate;
     pState_->refresh();

@@ -1,9 +1,9 @@
 #include "shell/frmMain.h"
 
-#include "shell/AppTitle.h"
-#include "shell/ArtTextView.h"
+#include "common/AppTitle.h"
+#include "common/ui/ArtTextView.h"
 #include "shell/ProgramRun.h"
-#include "shell/SettingsTable.h"
+#include "common/SettingsTable.h"
 #include "shell/ShellPictures.h"
 #include "shell/frmAbout.h"
 #include "shell/modMain.h"
@@ -85,7 +85,7 @@ frmMain::frmMain(QWidget *parent)
 {
     LoadShellPictures();
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(AppTitle());
+    setWindowTitle(common::AppTitle());
     setWindowIcon(QIcon(QStringLiteral(":/shell/logo.png")));
     inet_->setObjectName(QStringLiteral("Inet"));
     buildBanner();
@@ -141,7 +141,7 @@ void frmMain::buildLeftBar()
         button->setCheckable(true);
         button->setCursor(Qt::PointingHandCursor);
         button->setGeometry(kLeftButtonLeft, place.top, kLeftButtonWidth, kLeftButtonHeight);
-        button->setVisible(ModuleAtLeftBarIndex(place.index).has_value());
+        button->setVisible(common::ModuleAtLeftBarIndex(place.index).has_value());
         const auto index = static_cast<std::int16_t>(place.index);
         connect(button, &QPushButton::clicked, this, [this, index] { ShowChildWindow(index); });
         leftBtn_[static_cast<std::size_t>(place.index)] = button;
@@ -202,11 +202,11 @@ void frmMain::changeEvent(QEvent *event)
         setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
-void frmMain::addModuleWindow(ModuleKind kind, ModuleWindow window)
+void frmMain::addModuleWindow(common::ModuleKind kind, common::ModuleWindow window)
 {
     if (!window.window)
         return;
-    if (LeftBarIndex(kind) != kNoLeftBarButton) {
+    if (common::LeftBarIndex(kind) != common::kNoLeftBarButton) {
         window.window->setParent(clientArea_, Qt::Widget);
         window.window->hide();
     } else if (!window.window->parent()) {
@@ -215,7 +215,7 @@ void frmMain::addModuleWindow(ModuleKind kind, ModuleWindow window)
     modules_[kind] = {window.window, window.artView, std::move(window.unload)};
 }
 
-QWidget *frmMain::moduleWindow(ModuleKind kind) const
+QWidget *frmMain::moduleWindow(common::ModuleKind kind) const
 {
     const auto found = modules_.find(kind);
     return found == modules_.end() ? nullptr : found->second.window.data();
@@ -225,23 +225,23 @@ void frmMain::ShowChildWindow(std::int16_t Index)
 {
     for (QPushButton *button : leftBtn_)
         button->setChecked(false);
-    if (Index >= 0 && Index < kLeftBarButtons)
+    if (Index >= 0 && Index < common::kLeftBarButtons)
         leftBtn_[static_cast<std::size_t>(Index)]->setChecked(true);
-    const auto kind = ModuleAtLeftBarIndex(Index);
+    const auto kind = common::ModuleAtLeftBarIndex(Index);
     QWidget *window = kind ? moduleWindow(*kind) : nullptr;
     if (!window)
         return;
     window->move(0, 0);
     window->show();
     window->raise();
-    gCurrentModule = Index;
+    common::Shared().gCurrentModule = Index;
 }
 
-ArtTextView *frmMain::artViewAt(int index) const
+common::ArtTextView *frmMain::artViewAt(int index) const
 {
     if (index < 0 || index > 2)
         return nullptr;
-    const auto kind = ModuleAtLeftBarIndex(index);
+    const auto kind = common::ModuleAtLeftBarIndex(index);
     const auto found = kind ? modules_.find(*kind) : modules_.end();
     if (found == modules_.end() || !found->second.window)
         return nullptr;
@@ -250,7 +250,7 @@ ArtTextView *frmMain::artViewAt(int index) const
 
 void frmMain::CopyToClipboard()
 {
-    ArtTextView *view = artViewAt(gCurrentModule);
+    common::ArtTextView *view = artViewAt(common::Shared().gCurrentModule);
     if (!view)
         return;
     const QString text = view->selectedText();
@@ -263,34 +263,34 @@ void frmMain::CopyToClipboard()
 
 void frmMain::AddToFavorite()
 {
-    const QString path = gArtLibPath + QStringLiteral("/MyFavor/Favorite.txt");
+    const QString path = common::Shared().gArtLibPath + QStringLiteral("/MyFavor/Favorite.txt");
     platform::TextWriter file;
     bool ok = file.open(path, platform::TextWriter::Mode::Append);
     if (ok) {
-        ArtTextView *view = artViewAt(gCurrentModule);
+        common::ArtTextView *view = artViewAt(common::Shared().gCurrentModule);
         const QString text = view ? view->selectedText() : QString();
         if (!text.isEmpty())
             file.writeLine(text);
         ok = file.close();
     }
     if (!ok) {
-        platform::Ui::instance().messageBox(this, QStringLiteral("Can not add to MyFavorite now!"), ErrorTitle(),
+        platform::Ui::instance().messageBox(this, QStringLiteral("Can not add to MyFavorite now!"), common::ErrorTitle(),
                                             platform::MsgIcon::Error, platform::MsgButtons::Ok);
         return;
     }
-    if (ArtTextView *library = artViewAt(0))
+    if (common::ArtTextView *library = artViewAt(0))
         library->repaintView();
 }
 
 void frmMain::ShowHelp()
 {
     const QString path =
-        gmr::shared<gmr::Common>().DealDir(ProgramFolder() + platform::Paths::separator() + QStringLiteral("help.chm"));
+        gmr::shared<gmr::Common>().DealDir(common::ProgramFolder() + platform::Paths::separator() + QStringLiteral("help.chm"));
     if (QFileInfo(path).isFile()) {
         platform::Shell::instance().openDocument(path, this);
         return;
     }
-    platform::Ui::instance().messageBox(this, QStringLiteral("Can not find the help file ") + path, InformationTitle(),
+    platform::Ui::instance().messageBox(this, QStringLiteral("Can not find the help file ") + path, common::InformationTitle(),
                                         platform::MsgIcon::Information, platform::MsgButtons::Ok);
 }
 
@@ -318,7 +318,7 @@ void frmMain::closeEvent(QCloseEvent *event)
 
 void frmMain::closeModuleWindows()
 {
-    for (ModuleKind kind : ClosingOrder()) {
+    for (common::ModuleKind kind : common::ClosingOrder()) {
         const auto found = modules_.find(kind);
         if (found == modules_.end())
             continue;

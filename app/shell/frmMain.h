@@ -4,7 +4,7 @@
 // on the left and a client area in which the module windows lie on top of
 // each other, the one shown last in front.
 
-#include "shell/ModuleRegistry.h"
+#include "common/ui/ModuleRegistry.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -42,9 +42,9 @@ public:
     void ShowChildWindow(std::int16_t Index);
 
     // Takes a module window created at start-up.
-    void addModuleWindow(ModuleKind kind, ModuleWindow window);
+    void addModuleWindow(common::ModuleKind kind, common::ModuleWindow window);
     // nullptr when the module has no window.
-    QWidget *moduleWindow(ModuleKind kind) const;
+    QWidget *moduleWindow(common::ModuleKind kind) const;
     QWidget *clientArea() const { return clientArea_; }
     // The application's HTTP client; the Options window gives it the proxy.
     QNetworkAccessManager *Inet() const { return inet_; }
@@ -64,7 +64,7 @@ protected:
 private:
     struct ModuleEntry {
         QPointer<QWidget> window;
-        ArtTextView *artView = nullptr;
+        common::ArtTextView *artView = nullptr;
         std::function<void()> unload;
     };
 
@@ -73,7 +73,7 @@ private:
     QToolButton *makePictureButton(QWidget *parent, const QString &name, const QString &picture,
                                    const QString &toolTip, const QRect &geometry);
     void layoutRegions();
-    ArtTextView *artViewAt(int index) const;
+    common::ArtTextView *artViewAt(int index) const;
     void closeModuleWindows();
 
     QLabel *topPBox_;
@@ -83,7 +83,7 @@ private:
     QWidget *clientArea_;
     std::array<QPushButton *, 10> leftBtn_{};
     QNetworkAccessManager *inet_;
-    std::map<ModuleKind, ModuleEntry> modules_;
+    std::map<common::ModuleKind, ModuleEntry> modules_;
     bool closing_ = false;
 };
 

@@ -1,8 +1,11 @@
 #include "shell/modMain.h"
 
-#include "shell/AppTitle.h"
+#include "common/AppTitle.h"
+#include "common/SharedSettings.h"
+#include "common/ui/ModuleContext.h"
+#include "common/ui/ModuleRegistry.h"
 #include "shell/ProgramRun.h"
-#include "shell/SettingsTable.h"
+#include "common/SettingsTable.h"
 #include "shell/frmInit.h"
 #include "shell/frmMain.h"
 
@@ -21,12 +24,6 @@
 
 namespace shell {
 
-QString gWindowsDir;
-QString gDisplayFont;
-int gBackColor = 0xFFFFFF;
-QString gArtLibPath;
-QString gAddInPath;
-std::int16_t gCurrentModule = 0;
 
 namespace {
 constexpr int kOutOfMemory = 7;
@@ -37,13 +34,13 @@ bool askToRunAnotherCopy()
 {
     const platform::MsgAnswer answer = platform::Ui::instance().messageBox(
         nullptr, QStringLiteral("This application is running in the memory! Do you want to load another one?"),
-        InformationTitle(), platform::MsgIcon::Question, platform::MsgButtons::YesNo);
+        common::InformationTitle(), platform::MsgIcon::Question, platform::MsgButtons::YesNo);
     return answer == platform::MsgAnswer::Yes;
 }
 
 void reportStartupError(int number, const QString &description)
 {
-    platform::Ui::instance().messageBox(nullptr, StartupErrorText(number, description), InformationTitle(),
+    platform::Ui::instance().messageBox(nullptr, StartupErrorText(number, description), common::InformationTitle(),
                                         platform::MsgIcon::Information, platform::MsgButtons::Ok);
     // The start-up cannot go on; end the program rather than leave a
     // splash or a half-filled main window behind.
@@ -52,39 +49,40 @@ void reportStartupError(int number, const QString &description)
 
 void prepareArtLibraryFolders()
 {
-    gArtLibPath = ReadSetting(settings::MyArtLibPath);
+    common::Shared().gArtLibPath = common::ReadSetting(common::settings::MyArtLibPath);
     auto &common = gmr::shared<gmr::Common>();
-    common.MakeDir(gArtLibPath);
-    common.MakeDir(gArtLibPath + QStringLiteral("/MyFavor"));
+    common.MakeDir(common::Shared().gArtLibPath);
+    common.MakeDir(common::Shared().gArtLibPath + QStringLiteral("/MyFavor"));
 }
 
 void prepareAddInFolder()
 {
-    gAddInPath = ReadSetting(settings::AddInPath);
-    gmr::shared<gmr::Common>().MakeDir(gAddInPath);
+    common::Shared().gAddInPath = common::ReadSetting(common::settings::AddInPath);
+    gmr::shared<gmr::Common>().MakeDir(common::Shared().gAddInPath);
 }
 
-void startModule(ModuleKind kind, frmMain &main)
+void startModule(common::ModuleKind kind, frmMain &main)
 {
-    if (kind == ModuleKind::AddInManager)
+    common::ModuleContext context{common::Shared(), platform::Ui::instance(), platform::Shell::instance()};
+    if (kind == common::ModuleKind::AddInManager)
         prepareAddInFolder();
-    if (kind == ModuleKind::ArtLibrary)
+    if (kind == common::ModuleKind::ArtLibrary)
         prepareArtLibraryFolders();
-    if (const ModuleFactory *factory = ModuleRegistry::find(kind))
-        main.addModuleWindow(kind, (*factory)(main));
+    if (const common::ModuleFactory *factory = common::ModuleRegistry::find(kind))
+        main.addModuleWindow(kind, (*factory)(context));
 }
 } // namespace
 
 void Main()
 {
     try {
-        gCurrentModule = 0;
+        common::Shared().gCurrentModule = 0;
         if (ProgramRun::current().instanceLock().anotherIsRunning() && !askToRunAnotherCopy()) {
             ProgramRun::current().end();
             return;
         }
         gmr::shared<gmr::XPStyle>().InitCommonControlsVB();
-        gWindowsDir = platform::Paths::windowsDir();
+        common::Shared().gWindowsDir = platform::Paths::windowsDir();
         LoadModules();
     } catch (const gmr::Error &error) {
         reportStartupError(error.number(), error.description());
@@ -103,31 +101,22 @@ void LoadModules()
     frmInit &splash = run.showSplash();
     gmr::shared<gmr::Common>().DoEventsE();
 
-    gDisplayFont = ReadSetting(settings::DisplayFont);
-    gBackColor = 0xFFFFFF;
+    common::Shared().gDisplayFont = common::ReadSetting(common::settings::DisplayFont);
+    common::Shared().gBackColor = platform::kWhite;
     frmMain &main = run.createMainWindow();
 
-    for (const StartupStep &step : StartupSequence()) {
+    for (const common::StartupStep &step : common::StartupSequence()) {
         splash.DrawInitState(step.splashPercent, kStatePrefix);
-        for (ModuleKind kind : step.modules)
+        for (common::ModuleKind kind : step.modules)
             startModule(kind, main);
     }
     splash.DrawInitState(100, kStatePrefix);
 
     run.closeSplash();
     main.show();
-    main.ShowChildWindow(gCurrentModule);
+    main.ShowChildWindow(common::Shared().gCurrentModule);
 }
 
-void ApplyBackColor(QWidget *control)
-{
-    if (!control)
-        return;
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::Window, QColor(gBackColor & 0xFF, (gBackColor >> 8) & 0xFF, (gBackColor >> 16) & 0xFF));
-    control->setPalette(palette);
-    control->setAutoFillBackground(true);
-}
 
 QString HomePageUrl()
 {

@@ -1,5 +1,6 @@
 #include <platform/Fonts.h>
 #include <platform/Ui.h>
+#include <platform/WidgetServices.h>
 #include <platform/testing/RecordingShell.h>
 #include <platform/testing/ScriptedUi.h>
 
@@ -29,6 +30,7 @@ int main(int argc, char **argv)
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     platform::Fonts::installSubstitutions();
+    platform::InstallWidgetStyle();
     ::testing::UnitTest::GetInstance()->listeners().Append(new StrictUiPerTest);
     const int result = RUN_ALL_TESTS();
     platform::Ui::install(nullptr);

@@ -1,6 +1,6 @@
 #include "ShellFixture.h"
 
-#include "shell/ArtTextView.h"
+#include "common/ui/ArtTextView.h"
 #include "shell/ProgramRun.h"
 #include "shell/frmAbout.h"
 #include "shell/frmMain.h"
@@ -36,19 +36,19 @@ protected:
     frmMain &main() { return *shell::MainWindow(); }
     QPushButton *leftButton(int index) { return main().findChild<QPushButton *>(QStringLiteral("leftBtn%1").arg(index)); }
     void click(const char *name) { main().findChild<QToolButton *>(QLatin1String(name))->click(); }
-    QString favourites() const { return gArtLibPath + "/MyFavor/Favorite.txt"; }
+    QString favourites() const { return common::Shared().gArtLibPath + "/MyFavor/Favorite.txt"; }
 };
 
 TEST_F(MainWindow, ShowChildWindowBringsTheModuleToTheFrontAndKeepsTheOthers)
 {
-    FakeModuleWindow **library = addFake(ModuleKind::ArtLibrary);
-    FakeModuleWindow **freeDraw = addFake(ModuleKind::FreeDraw);
+    FakeModuleWindow **library = addFake(common::ModuleKind::ArtLibrary);
+    FakeModuleWindow **freeDraw = addFake(common::ModuleKind::FreeDraw);
     start();
     (*freeDraw)->move(40, 40);
 
     leftButton(2)->click();
 
-    EXPECT_EQ(gCurrentModule, 2);
+    EXPECT_EQ(common::Shared().gCurrentModule, 2);
     EXPECT_TRUE((*freeDraw)->isVisible());
     EXPECT_EQ((*freeDraw)->parentWidget(), main().clientArea());
     EXPECT_EQ((*freeDraw)->pos(), QPoint(0, 0));
@@ -65,13 +65,13 @@ TEST_F(MainWindow, ShowChildWindowBringsTheModuleToTheFrontAndKeepsTheOthers)
 
 TEST_F(MainWindow, IndexesWithoutAWindowShowNothingAndKeepTheCurrentModule)
 {
-    FakeModuleWindow **freeDraw = addFake(ModuleKind::FreeDraw);
+    FakeModuleWindow **freeDraw = addFake(common::ModuleKind::FreeDraw);
     start();
     main().ShowChildWindow(2);
 
     for (std::int16_t index : {4, 6, 7, 8, 3}) { // hidden buttons; Image Conversion not registered
         main().ShowChildWindow(index);
-        EXPECT_EQ(gCurrentModule, 2) << index;
+        EXPECT_EQ(common::Shared().gCurrentModule, 2) << index;
         EXPECT_EQ(main().clientArea()->children().last(), *freeDraw) << index;
     }
     for (int index : {4, 6, 7, 8})
@@ -83,9 +83,9 @@ TEST_F(MainWindow, IndexesWithoutAWindowShowNothingAndKeepTheCurrentModule)
 
 TEST_F(MainWindow, CopyTakesTheSelectionOfTheArtViewsOnly)
 {
-    FakeModuleWindow **library = addFake(ModuleKind::ArtLibrary);
-    FakeModuleWindow **wordArt = addFake(ModuleKind::WordArt);
-    FakeModuleWindow **conversion = addFake(ModuleKind::ImageConversion);
+    FakeModuleWindow **library = addFake(common::ModuleKind::ArtLibrary);
+    FakeModuleWindow **wordArt = addFake(common::ModuleKind::WordArt);
+    FakeModuleWindow **conversion = addFake(common::ModuleKind::ImageConversion);
     start();
     (*library)->selection = "##\r\n@@";
     (*wordArt)->selection = "";
@@ -109,8 +109,8 @@ TEST_F(MainWindow, CopyTakesTheSelectionOfTheArtViewsOnly)
 
 TEST_F(MainWindow, AddToFavoriteAppendsTheSelectionWithCrLfEachTime)
 {
-    FakeModuleWindow **library = addFake(ModuleKind::ArtLibrary);
-    FakeModuleWindow **freeDraw = addFake(ModuleKind::FreeDraw);
+    FakeModuleWindow **library = addFake(common::ModuleKind::ArtLibrary);
+    FakeModuleWindow **freeDraw = addFake(common::ModuleKind::FreeDraw);
     start();
     (*freeDraw)->selection = QString::fromUtf8("\u4E2D A\r\n:.");
     main().ShowChildWindow(2);
@@ -126,7 +126,7 @@ TEST_F(MainWindow, AddToFavoriteAppendsTheSelectionWithCrLfEachTime)
 
 TEST_F(MainWindow, AddToFavoriteWithoutSelectionOnlyCreatesTheFile)
 {
-    addFake(ModuleKind::ArtLibrary);
+    addFake(common::ModuleKind::ArtLibrary);
     start();
     ASSERT_FALSE(QFile::exists(favourites()));
 
@@ -134,7 +134,7 @@ TEST_F(MainWindow, AddToFavoriteWithoutSelectionOnlyCreatesTheFile)
     EXPECT_EQ(readBytes(favourites()), QByteArray());
 
     QFile::remove(favourites());
-    QDir(gArtLibPath + "/MyFavor").removeRecursively();
+    QDir(common::Shared().gArtLibPath + "/MyFavor").removeRecursively();
     ui_->answer(MsgAnswer::Ok);
     click("btnAddToFavor");
     ASSERT_EQ(ui_->messages().size(), 1u);
@@ -194,8 +194,8 @@ TEST_F(MainWindow, HasAFixedSizeAndCannotBeMaximised)
 TEST_F(MainWindow, ClosingClosesTheModuleWindowsInOrderDespiteAFailureThenEnds)
 {
     addAllFakes();
-    ModuleRegistry::add(ModuleKind::AddInManager, [this](frmMain &) {
-        return ModuleWindow{new QWidget, nullptr, [this] {
+    common::ModuleRegistry::add(common::ModuleKind::AddInManager, [this](common::ModuleContext &) {
+        return common::ModuleWindow{new QWidget, nullptr, [this] {
                                 log_ << "AddInManager";
                                 throw gmr::Error(5, QStringLiteral("Invalid procedure call or argument"));
                             }};
@@ -246,7 +246,7 @@ TEST_F(MainWindow, ButtonsCarryTheirToolTips)
 
 TEST(AboutWindow, ShowsTheVersionOnTheSharedBackColour)
 {
-    gBackColor = 0xFFFFFF;
+    common::Shared().gBackColor = platform::kWhite;
     frmAbout about;
     EXPECT_EQ(about.findChild<QLabel *>("lblVer")->text(), "Version 2.2.288 Build 0105");
     EXPECT_EQ(about.size(), QSize(330, 336));
@@ -261,7 +261,7 @@ TEST(TextEditArtView, GivesTheSelectionWithCrLfLineBreaks)
 {
     QTextEdit edit;
     edit.setPlainText("ab\ncd\nef");
-    shell::TextEditArtView view(&edit);
+    common::TextEditArtView view(&edit);
     EXPECT_EQ(view.selectedText(), "");
     QTextCursor cursor = edit.textCursor();
     cursor.setPosition(1);

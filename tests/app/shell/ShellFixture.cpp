@@ -1,7 +1,7 @@
 #include "ShellFixture.h"
 
 #include "shell/ProgramRun.h"
-#include "shell/SettingsTable.h"
+#include "common/SettingsTable.h"
 #include "shell/frmMain.h"
 #include "shell/modMain.h"
 
@@ -13,16 +13,16 @@
 
 namespace shell::testing {
 
-QString kindName(ModuleKind kind)
+QString kindName(common::ModuleKind kind)
 {
     switch (kind) {
-    case ModuleKind::ArtLibrary: return QStringLiteral("ArtLibrary");
-    case ModuleKind::WordArt: return QStringLiteral("WordArt");
-    case ModuleKind::FreeDraw: return QStringLiteral("FreeDraw");
-    case ModuleKind::ImageConversion: return QStringLiteral("ImageConversion");
-    case ModuleKind::ImageEditor: return QStringLiteral("ImageEditor");
-    case ModuleKind::AsciiAnimation: return QStringLiteral("AsciiAnimation");
-    case ModuleKind::AddInManager: return QStringLiteral("AddInManager");
+    case common::ModuleKind::ArtLibrary: return QStringLiteral("ArtLibrary");
+    case common::ModuleKind::WordArt: return QStringLiteral("WordArt");
+    case common::ModuleKind::FreeDraw: return QStringLiteral("FreeDraw");
+    case common::ModuleKind::ImageConversion: return QStringLiteral("ImageConversion");
+    case common::ModuleKind::ImageEditor: return QStringLiteral("ImageEditor");
+    case common::ModuleKind::AsciiAnimation: return QStringLiteral("AsciiAnimation");
+    case common::ModuleKind::AddInManager: return QStringLiteral("AddInManager");
     }
     return QString();
 }
@@ -42,8 +42,8 @@ void ShellTest::SetUp()
     static int run = 0;
     programFolder_ = platform::testing::testRoot() + QStringLiteral("/program%1").arg(++run);
     QDir().mkpath(programFolder_);
-    OverrideProgramFolder(programFolder_);
-    ModuleRegistry::clear();
+    common::OverrideProgramFolder(programFolder_);
+    common::ModuleRegistry::clear();
     ProgramRun::current().setEndHandler([this] { ++endCalls_; });
 }
 
@@ -51,28 +51,28 @@ void ShellTest::TearDown()
 {
     ProgramRun::current().release();
     ProgramRun::current().setEndHandler({});
-    ModuleRegistry::clear();
-    OverrideProgramFolder(QString());
+    common::ModuleRegistry::clear();
+    common::OverrideProgramFolder(QString());
 }
 
-FakeModuleWindow **ShellTest::addFake(ModuleKind kind)
+FakeModuleWindow **ShellTest::addFake(common::ModuleKind kind)
 {
     fakes_[kind] = nullptr;
     FakeModuleWindow **slot = &fakes_[kind];
-    ModuleRegistry::add(kind, [this, kind, slot](frmMain &) {
+    common::ModuleRegistry::add(kind, [this, kind, slot](common::ModuleContext &) {
         auto *window = new FakeModuleWindow(kindName(kind), &log_);
         window->resize(frmMain::kModuleWidth, 380);
         *slot = window;
-        return ModuleWindow{window, window, {}};
+        return common::ModuleWindow{window, window, {}};
     });
     return slot;
 }
 
 void ShellTest::addAllFakes()
 {
-    for (ModuleKind kind : {ModuleKind::ArtLibrary, ModuleKind::WordArt, ModuleKind::FreeDraw,
-                            ModuleKind::ImageConversion, ModuleKind::ImageEditor, ModuleKind::AsciiAnimation,
-                            ModuleKind::AddInManager})
+    for (common::ModuleKind kind : {common::ModuleKind::ArtLibrary, common::ModuleKind::WordArt, common::ModuleKind::FreeDraw,
+                            common::ModuleKind::ImageConversion, common::ModuleKind::ImageEditor, common::ModuleKind::AsciiAnimation,
+                            common::ModuleKind::AddInManager})
         addFake(kind);
 }
 

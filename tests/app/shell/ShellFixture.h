@@ -4,8 +4,8 @@
 // own, scripted dialogs, a recording system shell, and fake module windows
 // that log what the shell does to them.
 
-#include "shell/ArtTextView.h"
-#include "shell/ModuleRegistry.h"
+#include "common/ui/ArtTextView.h"
+#include "common/ui/ModuleRegistry.h"
 
 #include <platform/testing/RecordingShell.h>
 #include <platform/testing/ScriptedUi.h>
@@ -21,7 +21,7 @@ namespace shell::testing {
 
 // A module window whose view has a settable selection and which logs its
 // closing.
-class FakeModuleWindow : public QWidget, public ArtTextView {
+class FakeModuleWindow : public QWidget, public common::ArtTextView {
 public:
     FakeModuleWindow(QString name, QStringList *log) : name_(std::move(name)), log_(log) {}
 
@@ -46,7 +46,7 @@ protected:
 
     // Registers a fake window for kind and returns where the window will be
     // once the start-up has made it.
-    FakeModuleWindow **addFake(ModuleKind kind);
+    FakeModuleWindow **addFake(common::ModuleKind kind);
     void addAllFakes();
     // Runs Main and expects a shown main window.
     void start();
@@ -56,9 +56,9 @@ protected:
     QString programFolder_;
     QStringList log_;
     int endCalls_ = 0;
-    std::map<ModuleKind, FakeModuleWindow *> fakes_;
+    std::map<common::ModuleKind, FakeModuleWindow *> fakes_;
 };
 
-QString kindName(ModuleKind kind);
+QString kindName(common::ModuleKind kind);
 
 } // namespace shell::testing

@@ -1,7 +1,7 @@
 #include "ShellFixture.h"
 
 #include "shell/ProgramRun.h"
-#include "shell/SettingsTable.h"
+#include "common/SettingsTable.h"
 #include "shell/SingleInstance.h"
 #include "shell/frmInit.h"
 #include "shell/frmMain.h"
@@ -61,7 +61,7 @@ TEST_F(Startup, SecondCopyAnsweredNoEndsBeforeAnyWindow)
 {
     QLockFile running(SingleInstance::lockPath());
     ASSERT_TRUE(running.tryLock(0));
-    FakeModuleWindow **library = addFake(ModuleKind::ArtLibrary);
+    FakeModuleWindow **library = addFake(common::ModuleKind::ArtLibrary);
     ui_->answer(MsgAnswer::No);
 
     Main();
@@ -84,7 +84,7 @@ TEST_F(Startup, SecondCopyAnsweredYesStartsInFull)
 {
     QLockFile running(SingleInstance::lockPath());
     ASSERT_TRUE(running.tryLock(0));
-    FakeModuleWindow **library = addFake(ModuleKind::ArtLibrary);
+    FakeModuleWindow **library = addFake(common::ModuleKind::ArtLibrary);
     ui_->answer(MsgAnswer::Yes);
 
     start();
@@ -104,13 +104,13 @@ TEST_F(Startup, LockOfACrashedCopyDoesNotCountAsRunning)
 TEST_F(Startup, SplashShowsEachStepsPercentageBeforeItRuns)
 {
     QStringList seen;
-    for (ModuleKind kind : {ModuleKind::FreeDraw, ModuleKind::ImageConversion, ModuleKind::ImageEditor,
-                            ModuleKind::AsciiAnimation, ModuleKind::AddInManager, ModuleKind::WordArt,
-                            ModuleKind::ArtLibrary})
-        ModuleRegistry::add(kind, [&seen, kind](frmMain &) {
+    for (common::ModuleKind kind : {common::ModuleKind::FreeDraw, common::ModuleKind::ImageConversion, common::ModuleKind::ImageEditor,
+                            common::ModuleKind::AsciiAnimation, common::ModuleKind::AddInManager, common::ModuleKind::WordArt,
+                            common::ModuleKind::ArtLibrary})
+        common::ModuleRegistry::add(kind, [&seen, kind](common::ModuleContext &) {
             frmInit *splash = ProgramRun::current().splash();
             seen << kindName(kind) + QLatin1Char(' ') + (splash && splash->isVisible() ? splash->stateText() : "-");
-            return ModuleWindow{new QWidget, nullptr, {}};
+            return common::ModuleWindow{new QWidget, nullptr, {}};
         });
 
     start();
@@ -149,23 +149,23 @@ TEST(Splash, StripAdvancesOneHundredthPerPointAndIsFullAt100)
 
 TEST_F(Startup, FirstRunCreatesTheFoldersAndOpensOnMyArtLibrary)
 {
-    FakeModuleWindow **library = addFake(ModuleKind::ArtLibrary);
-    FakeModuleWindow **wordArt = addFake(ModuleKind::WordArt);
-    gCurrentModule = 1; // what an earlier run showed does not count
+    FakeModuleWindow **library = addFake(common::ModuleKind::ArtLibrary);
+    FakeModuleWindow **wordArt = addFake(common::ModuleKind::WordArt);
+    common::Shared().gCurrentModule = 1; // what an earlier run showed does not count
 
     start();
 
     EXPECT_TRUE(QFileInfo(programFolder_ + "/ArtLib").isDir());
     EXPECT_TRUE(QFileInfo(programFolder_ + "/ArtLib/MyFavor").isDir());
     EXPECT_TRUE(QFileInfo(programFolder_ + "/AddIn").isDir());
-    EXPECT_EQ(gArtLibPath, programFolder_ + "/ArtLib");
-    EXPECT_EQ(gAddInPath, programFolder_ + "/AddIn");
-    EXPECT_EQ(gDisplayFont, "Courier New");
-    EXPECT_EQ(gBackColor, 0xFFFFFF);
-    EXPECT_FALSE(gWindowsDir.isEmpty());
-    EXPECT_TRUE(QFileInfo(gWindowsDir).isDir());
+    EXPECT_EQ(common::Shared().gArtLibPath, programFolder_ + "/ArtLib");
+    EXPECT_EQ(common::Shared().gAddInPath, programFolder_ + "/AddIn");
+    EXPECT_EQ(common::Shared().gDisplayFont, "Courier New");
+    EXPECT_EQ(common::Shared().gBackColor, platform::kWhite);
+    EXPECT_FALSE(common::Shared().gWindowsDir.isEmpty());
+    EXPECT_TRUE(QFileInfo(common::Shared().gWindowsDir).isDir());
 
-    EXPECT_EQ(gCurrentModule, 0);
+    EXPECT_EQ(common::Shared().gCurrentModule, 0);
     EXPECT_TRUE((*library)->isVisible());
     EXPECT_FALSE((*wordArt)->isVisible());
     EXPECT_TRUE(MainWindow()->findChild<QPushButton *>("leftBtn0")->isChecked());
@@ -174,8 +174,8 @@ TEST_F(Startup, FirstRunCreatesTheFoldersAndOpensOnMyArtLibrary)
 
 TEST_F(Startup, WithoutModuleWindowsTheFoldersAreStillMade)
 {
-    WriteSetting(settings::MyArtLibPath, programFolder_ + "/Library");
-    WriteSetting(settings::AddInPath, programFolder_ + "/Plug");
+    common::WriteSetting(common::settings::MyArtLibPath, programFolder_ + "/Library");
+    common::WriteSetting(common::settings::AddInPath, programFolder_ + "/Plug");
 
     start();
 
@@ -187,9 +187,9 @@ TEST_F(Startup, WithoutModuleWindowsTheFoldersAreStillMade)
 
 TEST_F(Startup, AnErrorStopsTheStartUpWithItsNumberAndEndsTheProgram)
 {
-    ModuleRegistry::add(ModuleKind::AsciiAnimation,
-                        [](frmMain &) -> ModuleWindow { throw gmr::Error(6, QStringLiteral("Overflow")); });
-    FakeModuleWindow **library = addFake(ModuleKind::ArtLibrary);
+    common::ModuleRegistry::add(common::ModuleKind::AsciiAnimation,
+                        [](common::ModuleContext &) -> common::ModuleWindow { throw gmr::Error(6, QStringLiteral("Overflow")); });
+    FakeModuleWindow **library = addFake(common::ModuleKind::ArtLibrary);
     ui_->answer(MsgAnswer::Ok);
 
     Main();
@@ -207,21 +207,21 @@ TEST_F(Startup, AnErrorStopsTheStartUpWithItsNumberAndEndsTheProgram)
 
 TEST_F(Startup, SettingsFallBackToTheirDefaultsAndAreStoredTrimmed)
 {
-    EXPECT_EQ(ReadSetting(settings::DisplayFont), "Courier New");
-    EXPECT_EQ(ReadSetting(settings::MyArtLibPath), programFolder_ + "/ArtLib");
-    EXPECT_EQ(ReadSetting(settings::AddInPath), programFolder_ + "/AddIn");
-    EXPECT_EQ(ReadSetting(settings::ProxyState), "0");
-    EXPECT_EQ(ReadSetting(settings::Proxy), "");
-    EXPECT_EQ(ReadSetting(settings::RemotePort), "80");
-    EXPECT_EQ(ReadSetting(settings::UserName), "");
-    EXPECT_EQ(ReadSetting(settings::Password), "");
+    EXPECT_EQ(common::ReadSetting(common::settings::DisplayFont), "Courier New");
+    EXPECT_EQ(common::ReadSetting(common::settings::MyArtLibPath), programFolder_ + "/ArtLib");
+    EXPECT_EQ(common::ReadSetting(common::settings::AddInPath), programFolder_ + "/AddIn");
+    EXPECT_EQ(common::ReadSetting(common::settings::ProxyState), "0");
+    EXPECT_EQ(common::ReadSetting(common::settings::Proxy), "");
+    EXPECT_EQ(common::ReadSetting(common::settings::RemotePort), "80");
+    EXPECT_EQ(common::ReadSetting(common::settings::UserName), "");
+    EXPECT_EQ(common::ReadSetting(common::settings::Password), "");
 
-    WriteSetting(settings::DisplayFont, "  SimSun ");
-    EXPECT_EQ(ReadSetting(settings::DisplayFont), "SimSun");
+    common::WriteSetting(common::settings::DisplayFont, "  SimSun ");
+    EXPECT_EQ(common::ReadSetting(common::settings::DisplayFont), "SimSun");
 
     // A program in the root folder: one separator before the subfolder.
-    OverrideProgramFolder("/");
-    EXPECT_EQ(ReadSetting(settings::AddInPath), "/AddIn");
+    common::OverrideProgramFolder("/");
+    EXPECT_EQ(common::ReadSetting(common::settings::AddInPath), "/AddIn");
 }
 
 } // namespace

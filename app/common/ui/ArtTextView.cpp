@@ -1,0 +1,42 @@
+#include "common/ui/ArtTextView.h"
+
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace common {
+
+namespace {
+// Selections mark line ends with the paragraph and line separators; the art
+// files and the clipboard want CR LF.
+QString withCrLf(QString text)
+{
+    text.replace(QChar(QChar::ParagraphSeparator), QStringLiteral("\r\n"));
+    text.replace(QChar(QChar::LineSeparator), QStringLiteral("\r\n"));
+    return text;
+}
+} // namespace
+
+ArtTextView::~ArtTextView() = default;
+
+TextEditArtView::TextEditArtView(QTextEdit *edit) : edit_(edit) {}
+
+TextEditArtView::TextEditArtView(QPlainTextEdit *edit) : plainEdit_(edit) {}
+
+QString TextEditArtView::selectedText() const
+{
+    if (edit_)
+        return withCrLf(edit_->textCursor().selectedText());
+    if (plainEdit_)
+        return withCrLf(plainEdit_->textCursor().selectedText());
+    return QString();
+}
+
+void TextEditArtView::repaintView()
+{
+    if (edit_)
+        edit_->viewport()->update();
+    if (plainEdit_)
+        plainEdit_->viewport()->update();
+}
+
+} // namespace common

@@ -1,0 +1,37 @@
+#pragma once
+
+// The text view of a module whose selected art the main window copies to
+// the clipboard or adds to the favourites file.
+
+#include <QString>
+
+class QPlainTextEdit;
+class QTextEdit;
+
+namespace common {
+
+class ArtTextView {
+public:
+    virtual ~ArtTextView();
+    // The selected text with CR LF line breaks; "" when nothing is selected.
+    virtual QString selectedText() const = 0;
+    // Repaints the view.
+    virtual void repaintView() = 0;
+};
+
+// An ArtTextView over a QTextEdit or QPlainTextEdit, which the caller keeps
+// alive as long as the adapter.
+class TextEditArtView : public ArtTextView {
+public:
+    explicit TextEditArtView(QTextEdit *edit);
+    explicit TextEditArtView(QPlainTextEdit *edit);
+
+    QString selectedText() const override;
+    void repaintView() override;
+
+private:
+    QTextEdit *edit_ = nullptr;
+    QPlainTextEdit *plainEdit_ = nullptr;
+};
+
+} // namespace common

@@ -1,9 +1,0 @@
-#include "conversion/ArtWriter.h"
-
-namespace conversion {
-
-ArtWriter::ArtWriter(const WriterContext &context) : context_(context) {}
-
-ArtWriter::~ArtWriter() = default;
-
-} // namespace conversion

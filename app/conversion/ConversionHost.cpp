@@ -1,7 +1,0 @@
-#include "conversion/ConversionHost.h"
-
-namespace conversion {
-
-ConversionHost::~ConversionHost() = default;
-
-} // namespace conversion

@@ -1,0 +1,69 @@
+#pragma once
+
+// One output format of the conversion pass: the pass calls these hooks at
+// its numbered points and hands over each picture row; the writer does the
+// per-cell work of its format.
+
+#include "conversion/engine/CellTextSource.h"
+#include "conversion/engine/ConversionRequest.h"
+#include "conversion/engine/ConversionSettings.h"
+
+#include <QFileDevice>
+#include <QRgb>
+#include <QString>
+
+namespace gmr {
+class Tesslo;
+}
+
+namespace conversion {
+
+struct WriterContext {
+    const ConversionRequest &request;
+    const ConversionSettings &settings;
+    gmr::Tesslo &tesslo;
+    CellTextSource &cells;
+    int width;
+    int height;
+    // The colour of cell (0, 0), where every colour run starts.
+    QRgb firstColor;
+};
+
+class ArtWriter {
+public:
+    explicit ArtWriter(const WriterContext &context);
+    virtual ~ArtWriter();
+    ArtWriter(const ArtWriter &) = delete;
+    ArtWriter &operator=(const ArtWriter &) = delete;
+
+    // Format preparation, before the custom text is checked.
+    virtual void prepare() {}
+    // Opens the output once the custom text has passed; false when it
+    // cannot be created. The scratch file is open for writing.
+    virtual bool open(QFileDevice &scratch) = 0;
+    virtual void writeHead() {}
+    // Gray-chars mode only, before the first row.
+    virtual void grayPrelude() {}
+    // True when pass y reads picture row height - 1 - y.
+    virtual bool bottomUp() const { return false; }
+    // One picture row of `width` pixels (0xAARRGGBB, alpha ignored).
+    virtual void grayRow(const QRgb *line) = 0;
+    virtual void colorRow(const QRgb *line) = 0;
+    // After the rows, also after a stop. `rowsDone` passes were converted.
+    virtual void finish(int rowsDone) = 0;
+    // Closes the output; false when anything failed to reach it.
+    virtual bool close() = 0;
+    // A write failed and the conversion must end now.
+    virtual bool failed() const = 0;
+    virtual QString errorString() const = 0;
+
+protected:
+    const WriterContext &context() const { return context_; }
+    const ConversionRequest &request() const { return context_.request; }
+    const ConversionSettings &settings() const { return context_.settings; }
+
+private:
+    WriterContext context_;
+};
+
+} // namespace conversion

@@ -1,0 +1,168 @@
+#include "conversion/engine/CellTextSource.h"
+
+#include "conversion/engine/ConversionHost.h"
+#include "conversion/engine/Messages.h"
+
+#include <platform/Cp936.h>
+#include <platform/Random.h>
+#include <platform/Ui.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace conversion {
+
+namespace {
+
+struct Pool {
+    const char *style;
+    const char *characters;
+};
+
+// The pools of Tesslo.GetChangedChar.
+constexpr Pool kPools[] = {
+    {"rn", "0123456789"},
+    {"rl", "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"},
+    {"rll", "abcdefghijklmnopqrstuvwxyz"},
+    {"rlu", "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
+    {"bn", "01"},
+    {"hn", "0123456789ABCDEF"},
+};
+
+} // namespace
+
+CellTextSource::CellTextSource(ConversionSettings &settings, ConversionHost &host)
+    : settings_(settings), host_(host)
+{
+}
+
+void CellTextSource::setMode(const QString &mode)
+{
+    kind_ = Kind::None;
+    pool_.clear();
+    const QString lower = mode.toLower();
+    if (lower == u"user") {
+        kind_ = Kind::User;
+        return;
+    }
+    for (const Pool &pool : kPools) {
+        if (lower == QLatin1String(pool.style)) {
+            kind_ = Kind::Random;
+            pool_ = QString::fromLatin1(pool.characters);
+            return;
+        }
+    }
+}
+
+QString CellTextSource::normalized(const QString &text)
+{
+    QString result = text;
+    result.replace(QChar(0x3000), QStringLiteral("  "));
+    result.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    return result;
+}
+
+QStringView CellTextSource::trimBlanks(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin] == u' ')
+        ++begin;
+    while (end > begin && text[end - 1] == u' ')
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
+QStringView CellTextSource::chars() const
+{
+    return kind_ == Kind::User ? QStringView(settings_.CustomText) : QStringView(pool_);
+}
+
+QString CellTextSource::text(const CellPick &pick) const
+{
+    const QStringView all = chars();
+    QString result;
+    for (int i = 0; i < pick.count; ++i)
+        result.append(all[pick.index[i]]);
+    return result;
+}
+
+qsizetype CellTextSource::draw() const
+{
+    const qsizetype n = pool_.size();
+    const auto index = static_cast<qsizetype>(std::floor(platform::Random::uniform() * static_cast<double>(n)));
+    return std::min(index, n - 1);
+}
+
+void CellTextSource::next(CellPick &pick)
+{
+    settings_.CellTextOk = true;
+    switch (kind_) {
+    case Kind::None:
+        pick.count = 0;
+        return;
+    case Kind::Random:
+        pick.index[0] = draw();
+        pick.count = 1;
+        if (settings_.DoubleWidth) {
+            pick.index[1] = draw();
+            pick.count = 2;
+        }
+        return;
+    case Kind::User:
+        nextUser(pick);
+        return;
+    }
+}
+
+void CellTextSource::loadCustomText()
+{
+    settings_.CustomTextFresh = false;
+    settings_.CustomText = normalized(host_.customText());
+    learnCustomText();
+}
+
+void CellTextSource::learnCustomText()
+{
+    const QString &text = settings_.CustomText;
+    learnedText_ = text.constData();
+    blank_ = trimBlanks(text).isEmpty();
+    wide_.resize(static_cast<std::size_t>(text.size()));
+    for (qsizetype i = 0; i < text.size(); ++i)
+        wide_[static_cast<std::size_t>(i)] = platform::cp936::isDoubleByte(text[i].unicode()) ? 1 : 0;
+}
+
+void CellTextSource::nextUser(CellPick &pick)
+{
+    pick.count = 0;
+    if (settings_.CustomTextFresh)
+        loadCustomText();
+    const QString &text = settings_.CustomText;
+    if (learnedText_ != text.constData() || wide_.size() != static_cast<std::size_t>(text.size()))
+        learnCustomText();
+    if (blank_) {
+        platform::Ui::instance().messageBox(host_.dialogParent(), Messages::blankCustomText(),
+                                            Messages::blankCustomTextTitle(), platform::MsgIcon::Information,
+                                            platform::MsgButtons::Ok);
+        settings_.CellTextOk = false;
+        return;
+    }
+    const std::int64_t n = text.size();
+    std::int64_t &cursor = settings_.CustomCursor;
+    if (++cursor > n)
+        cursor = 1;
+    pick.index[0] = static_cast<qsizetype>(cursor - 1);
+    pick.count = 1;
+    if (wide_[static_cast<std::size_t>(cursor - 1)] || !(settings_.DoubleWidth || settings_.PairHalfWidth))
+        return;
+    // A pair: the next character joins this one, whatever its width.
+    ++cursor;
+    if (cursor <= n) {
+        pick.index[1] = static_cast<qsizetype>(cursor - 1);
+        pick.count = 2;
+    }
+    if (cursor % n == 0)
+        cursor = 0;
+}
+
+} // namespace conversion

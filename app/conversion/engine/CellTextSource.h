@@ -1,0 +1,66 @@
+#pragma once
+
+// The characters of the next cell in the custom-text and random modes: the
+// rule of GetCellChars without building a text per cell. A cell is one or
+// two positions in chars(): the custom text, or the random mode's pool.
+
+#include "conversion/engine/ConversionSettings.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+#include <vector>
+
+
+namespace conversion {
+
+class ConversionHost;
+
+struct CellPick {
+    int count = 0;
+    qsizetype index[2] = {0, 0};
+};
+
+class CellTextSource {
+public:
+    CellTextSource(ConversionSettings &settings, ConversionHost &host);
+
+    // Chooses the mode for the following cells ("user", a random mode, or
+    // anything else for empty cells).
+    void setMode(const QString &mode);
+    bool isUserMode() const { return kind_ == Kind::User; }
+
+    // The next cell. Leaves CellTextOk false (and the cell empty) when the
+    // custom text turns out blank; the user has then been told.
+    void next(CellPick &pick);
+    QStringView chars() const;
+    QString text(const CellPick &pick) const;
+
+    // The custom text as a conversion uses it: ideographic spaces as two
+    // blanks, CR LF as one blank.
+    static QString normalized(const QString &text);
+    // Without leading and trailing blanks (U+0020 only).
+    static QStringView trimBlanks(QStringView text);
+
+private:
+    enum class Kind { None, Random, User };
+
+    void loadCustomText();
+    // Works out, once per text, what every call would otherwise look up.
+    void learnCustomText();
+    void nextUser(CellPick &pick);
+    qsizetype draw() const;
+
+    ConversionSettings &settings_;
+    ConversionHost &host_;
+    Kind kind_ = Kind::None;
+    QString pool_;
+    // For the custom text as last learned: its full-width flags and
+    // whether it is blank.
+    std::vector<std::uint8_t> wide_;
+    const void *learnedText_ = nullptr;
+    bool blank_ = true;
+};
+
+} // namespace conversion

@@ -1,0 +1,7 @@
+#include "conversion/engine/ConversionHost.h"
+
+namespace conversion {
+
+ConversionHost::~ConversionHost() = default;
+
+} // namespace conversion

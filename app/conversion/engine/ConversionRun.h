@@ -1,0 +1,59 @@
+#pragma once
+
+// One conversion, from the size check to closing the files: the steps of
+// ConvertPicture, each a method of its own.
+
+#include "conversion/engine/ArtWriter.h"
+#include "conversion/engine/CellTextSource.h"
+#include "conversion/engine/ConversionHost.h"
+#include "conversion/engine/ConversionRequest.h"
+#include "conversion/engine/ConversionResult.h"
+#include "conversion/engine/ConversionSettings.h"
+#include "conversion/engine/ScratchFile.h"
+
+#include <memory>
+#include <optional>
+
+namespace gmr {
+class Tesslo;
+}
+
+namespace conversion {
+
+class ConversionRun {
+public:
+    ConversionRun(const ConversionRequest &request, ConversionSettings &settings, ConversionHost &host);
+    ~ConversionRun();
+
+    ConversionResult run();
+
+private:
+    bool takeSize();
+    std::unique_ptr<ArtWriter> makeWriter(const WriterContext &context) const;
+    bool prepareText();
+    bool openFiles();
+    void startProgress();
+    void advanceProgress(int row);
+    bool stopConfirmed();
+    // The rows; false when a write failed on the way.
+    bool convertRows();
+    void endProgress();
+    ConversionResult closeFiles();
+    ConversionResult failure(const QString &detail);
+
+    const ConversionRequest &request_;
+    ConversionSettings &settings_;
+    ConversionHost &host_;
+    gmr::Tesslo &tesslo_;
+    CellTextSource cells_;
+    ScratchFile scratch_;
+    std::optional<WriterContext> context_;
+    std::unique_ptr<ArtWriter> writer_;
+    int width_ = 0;
+    int height_ = 0;
+    int rowsDone_ = 0;
+    int lastPercent_ = -1;
+    bool stopped_ = false;
+};
+
+} // namespace conversion

@@ -1,0 +1,207 @@
+#include "conversion/engine/GlyphPainter.h"
+
+#include <array>
+
+namespace conversion {
+
+namespace {
+
+constexpr std::size_t kAsciiSlots = 128 + 128 * 128;
+
+// term(x, a) = x × a / 255 in the raster engine's rounding:
+// (x × a × 257 + 0x8000) >> 16. A blended channel is
+// term(source, a) + term(dest, 255 - a).
+struct BlendTerms {
+    std::array<std::array<std::uint8_t, 256>, 256> term{};
+    BlendTerms()
+    {
+        for (unsigned a = 0; a < 256; ++a)
+            for (unsigned x = 0; x < 256; ++x)
+                term[a][x] = static_cast<std::uint8_t>((x * a * 257 + 0x8000) >> 16);
+    }
+};
+
+const BlendTerms &terms()
+{
+    static const BlendTerms instance;
+    return instance;
+}
+
+inline QRgb blendPixel(const BlendTerms &t, QRgb dest, unsigned r, unsigned g, unsigned b, unsigned coverage)
+{
+    if (coverage == 255)
+        return 0xFF000000u | r << 16 | g << 8 | b;
+    const auto &ink = t.term[coverage];
+    const auto &rest = t.term[255 - coverage];
+    return 0xFF000000u | static_cast<QRgb>(ink[r] + rest[qRed(dest)]) << 16 |
+           static_cast<QRgb>(ink[g] + rest[qGreen(dest)]) << 8 | static_cast<QRgb>(ink[b] + rest[qBlue(dest)]);
+}
+
+} // namespace
+
+int GlyphPainter::blend(int source, int dest, int coverage)
+{
+    const auto &t = terms().term;
+    return t[static_cast<std::size_t>(coverage)][static_cast<std::size_t>(source)] +
+           t[static_cast<std::size_t>(255 - coverage)][static_cast<std::size_t>(dest)];
+}
+
+GlyphPainter::GlyphPainter(platform::Surface &surface) : surface_(surface), asciiGlyphs_(kAsciiSlots, nullptr)
+{
+    probe_.setFont(surface.fontName(), surface.fontSize(), surface.fontBold(), surface.fontItalic());
+    probe_.setTextAntialiasing(surface.textAntialiasing());
+    // Room for glyphs that reach far to either side of their position.
+    margin_ = 2 * surface.height() + 8;
+    width_ = surface.width();
+    height_ = surface.height();
+}
+
+GlyphPainter::~GlyphPainter() = default;
+
+const GlyphPainter::Glyph &GlyphPainter::glyph(QStringView text)
+{
+    const char16_t c0 = text.size() > 0 ? text[0].unicode() : 0;
+    const char16_t c1 = text.size() > 1 ? text[1].unicode() : 0;
+    std::size_t slot = kAsciiSlots;
+    if (c0 < 128 && c1 < 128 && text.size() <= 2)
+        slot = text.size() == 2 ? 128 + c0 * 128u + c1 : c0;
+    if (slot < kAsciiSlots && asciiGlyphs_[slot])
+        return *asciiGlyphs_[slot];
+    const std::uint64_t key = static_cast<std::uint64_t>(text.size()) << 32 | static_cast<std::uint64_t>(c0) << 16 | c1;
+    auto found = glyphs_.find(key);
+    if (found == glyphs_.end())
+        found = glyphs_.emplace(key, std::make_unique<Glyph>(analyse(text))).first;
+    if (slot < kAsciiSlots)
+        asciiGlyphs_[slot] = found->second.get();
+    return *found->second;
+}
+
+const QImage &GlyphPainter::renderProbe(QStringView text, int foreground, int background)
+{
+    probe_.setBackColor(background);
+    probe_.setForeColor(foreground);
+    probe_.clear();
+    probe_.drawText(margin_, 0, text.toString());
+    return probe_.image();
+}
+
+GlyphPainter::Glyph GlyphPainter::analyse(QStringView text)
+{
+    Glyph g;
+    const int height = surface_.height();
+    const int width = 2 * margin_ + probe_.textWidth(text.toString()) + 1;
+    probe_.resize(width, height);
+    // White on black gives the coverage of every pixel as its value.
+    const QImage &coverage = renderProbe(text, 0xFFFFFF, 0x000000);
+    bool sameOnAllChannels = true;
+    bool atEdge = false;
+    g.inkLeft = width;
+    g.inkRight = -width;
+    for (int y = 0; y < height; ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(coverage.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const QRgb p = line[x] & 0xFFFFFF;
+            if (p == 0)
+                continue;
+            sameOnAllChannels = sameOnAllChannels && qRed(p) == qGreen(p) && qGreen(p) == qBlue(p);
+            atEdge = atEdge || x == 0 || x == width - 1;
+            g.ink.push_back({static_cast<std::int16_t>(x - margin_), static_cast<std::int16_t>(y),
+                             static_cast<std::uint8_t>(qRed(p))});
+            g.inkLeft = std::min(g.inkLeft, x - margin_);
+            g.inkRight = std::max(g.inkRight, x - margin_ + 1);
+        }
+    }
+    // Two drawings with every channel different check the blending.
+    g.bounded = !atEdge;
+    g.blendable = sameOnAllChannels && !atEdge && matchesDrawing(text, g, 0x1E90C8, 0x3CA05A) &&
+                  matchesDrawing(text, g, 0xF0643C, 0x14D2B4);
+    return g;
+}
+
+bool GlyphPainter::matchesDrawing(QStringView text, const Glyph &g, int foreground, int background)
+{
+    const QImage &drawn = renderProbe(text, foreground, background);
+    QImage expected(drawn.size(), QImage::Format_RGB32);
+    expected.fill(platform::Surface::toRgb(background));
+    const QRgb fore = platform::Surface::toRgb(foreground);
+    for (const InkPixel &p : g.ink) {
+        auto *at = reinterpret_cast<QRgb *>(expected.scanLine(p.dy)) + p.dx + margin_;
+        *at = blendPixel(terms(), *at, qRed(fore), qGreen(fore), qBlue(fore), p.coverage);
+    }
+    for (int y = 0; y < drawn.height(); ++y) {
+        const auto *a = reinterpret_cast<const QRgb *>(drawn.constScanLine(y));
+        const auto *b = reinterpret_cast<const QRgb *>(expected.constScanLine(y));
+        for (int x = 0; x < drawn.width(); ++x)
+            if ((a[x] & 0xFFFFFF) != (b[x] & 0xFFFFFF))
+                return false;
+    }
+    return true;
+}
+
+void GlyphPainter::drawDirect(int x, QStringView text, int color, const Glyph &g)
+{
+    // Only the pixels under the glyph's ink can change: move them to the
+    // surface, let it draw, and move them back.
+    const int left = g.bounded ? std::max(0, x + g.inkLeft) : 0;
+    const int right = g.bounded ? std::min(width_, x + g.inkRight) : width_;
+    if (left >= right)
+        return;
+    QImage &image = surface_.image();
+    for (int y = 0; y < height_; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        const std::uint8_t *from = pixelAt(left, y);
+        for (int c = left; c < right; ++c, from += 3)
+            line[c] = qRgb(from[2], from[1], from[0]);
+    }
+    surface_.setForeColor(color);
+    surface_.drawText(x, 0, text.toString());
+    const QImage &drawn = surface_.image();
+    for (int y = 0; y < height_; ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(drawn.constScanLine(y));
+        std::uint8_t *to = pixelAt(left, y);
+        for (int c = left; c < right; ++c, to += 3) {
+            to[0] = static_cast<std::uint8_t>(qBlue(line[c]));
+            to[1] = static_cast<std::uint8_t>(qGreen(line[c]));
+            to[2] = static_cast<std::uint8_t>(qRed(line[c]));
+        }
+    }
+    ++drawn_;
+}
+
+void GlyphPainter::draw(int x, QStringView text, int color)
+{
+    const Glyph &g = glyph(text);
+    if (g.ink.empty())
+        return;
+    if (!g.blendable) {
+        drawDirect(x, text, color, g);
+        return;
+    }
+    const auto r = static_cast<unsigned>(color) & 0xFF;
+    const auto gr = static_cast<unsigned>(color) >> 8 & 0xFF;
+    const auto b = static_cast<unsigned>(color) >> 16 & 0xFF;
+    // Lines are cut at the surface height already; columns only need
+    // clipping at the ends of the row.
+    const bool clip = x + g.inkLeft < 0 || x + g.inkRight > width_;
+    const BlendTerms &t = terms();
+    for (const InkPixel &p : g.ink) {
+        const int column = x + p.dx;
+        if (clip && (column < 0 || column >= width_))
+            continue;
+        std::uint8_t *at = pixelAt(column, p.dy);
+        if (p.coverage == 255) {
+            at[0] = static_cast<std::uint8_t>(b);
+            at[1] = static_cast<std::uint8_t>(gr);
+            at[2] = static_cast<std::uint8_t>(r);
+        } else {
+            const auto &ink = t.term[p.coverage];
+            const auto &rest = t.term[255 - p.coverage];
+            at[0] = static_cast<std::uint8_t>(ink[b] + rest[at[0]]);
+            at[1] = static_cast<std::uint8_t>(ink[gr] + rest[at[1]]);
+            at[2] = static_cast<std::uint8_t>(ink[r] + rest[at[2]]);
+        }
+    }
+    ++blended_;
+}
+
+} // namespace conversion

@@ -1,0 +1,130 @@
+#include "conversion/engine/HtmlWriter.h"
+
+#include "conversion/engine/ColorDigits.h"
+
+#include <gmr/Tesslo.h>
+
+#include <cstring>
+
+namespace conversion {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// A literal of known length: one fixed-size copy.
+template <std::size_t N>
+char *put(char *at, const char (&text)[N])
+{
+    std::memcpy(at, text, N - 1);
+    return at + (N - 1);
+}
+
+} // namespace
+
+HtmlWriter::HtmlWriter(const WriterContext &context)
+    : TextArtWriter(context, &TextEscapes::appendHtml), current_(context.firstColor & 0xFFFFFF)
+{
+}
+
+QString HtmlWriter::headText() const
+{
+    return QStringLiteral("<!--Glyphmoor-->\r\n<html><head>\r\n"
+                          "<meta name=\"Generator\" content=\"Glyphmoor 2 By Vantrel Software\"> ");
+}
+
+QString HtmlWriter::bodyStart() const
+{
+    const QString size = request().FontSize.trimmed();
+    const QString lineHeight = request().LineHeight.trimmed();
+    const bool autoLineHeight = lineHeight == u"0";
+    const QString &fontName = settings().FontName;
+    const QString fontOpen = fontName.isEmpty() ? QString() : QStringLiteral("<font face=\"") + fontName + QStringLiteral("\">");
+    const QString bold = request().Bold ? QStringLiteral("<strong>") : QString();
+    const QString italic = request().Italic ? QStringLiteral("<em>") : QString();
+    const QString bg = context().tesslo.GetRGBStr(request().BackColor);
+    const QString align = QStringLiteral("<div align=\"") + settings().Alignment + QStringLiteral("\">") + kCrLf +
+                          QStringLiteral("<pre>") + kCrLf + fontOpen + bold + italic + kCrLf;
+
+    if (request().CssSize) {
+        const QString rule = autoLineHeight
+                                 ? QStringLiteral("  pre { font-size: ") + size + QStringLiteral("; }")
+                                 : QStringLiteral("  pre { font-size: ") + size + QStringLiteral("; line-height:") +
+                                       lineHeight + QStringLiteral("; }");
+        return QStringLiteral("<body bgcolor=\"") + bg + QStringLiteral("\"><style type=\"text/css\">") + kCrLf +
+               QStringLiteral("<!--") + kCrLf + rule + kCrLf + QStringLiteral(" -->") + kCrLf +
+               QStringLiteral("</style>") + kCrLf + align;
+    }
+    const QString style = autoLineHeight
+                              ? QString()
+                              : QStringLiteral("<style type=\"text/css\">") + kCrLf + QStringLiteral("<!--") +
+                                    kCrLf + QStringLiteral("  pre { line-height:") + lineHeight +
+                                    QStringLiteral("; }") + kCrLf + QStringLiteral(" -->") + kCrLf +
+                                    QStringLiteral("</style>");
+    return QStringLiteral("<body bgcolor=\"") + bg + QStringLiteral("\">") + kCrLf + style + align + kCrLf +
+           QStringLiteral("<font size=\"") + size + QStringLiteral("\">");
+}
+
+QString HtmlWriter::footer() const
+{
+    const QString close = (request().Italic ? QStringLiteral("</em>") : QString()) +
+                          (request().Bold ? QStringLiteral("</strong>") : QString()) +
+                          (settings().FontName.isEmpty() ? QString() : QStringLiteral("</font>")) +
+                          QStringLiteral("</pre></div>") + kCrLf + QStringLiteral("</body>") + kCrLf +
+                          QStringLiteral("</html>");
+    return request().CssSize ? close : QStringLiteral("</font>") + close;
+}
+
+void HtmlWriter::writeHead()
+{
+    out().appendLine(headText());
+    out().appendLine(QStringLiteral("<title>") + request().PageCaption + QStringLiteral("</title>") + kCrLf +
+                     QStringLiteral("</head>"));
+    out().appendLine(bodyStart());
+}
+
+void HtmlWriter::grayPrelude()
+{
+    out().appendLine(QStringLiteral("<font color=\"") + context().tesslo.GetRGBStr(request().CharColor) +
+                     QStringLiteral("\">"));
+}
+
+void HtmlWriter::grayRow(const QRgb *line)
+{
+    writeGrayRow(line, "\r\n");
+}
+
+void HtmlWriter::colorRow(const QRgb *line)
+{
+    static constexpr int kSwitchBytes = 40; // "</font><font color=XXXXXX>"
+    CellTextSource &cells = context().cells;
+    CellPick pick;
+    char *at = reserveRow(kSwitchBytes);
+    // A run never spans a line break: each row opens the current colour.
+    at = ColorDigits::putHex(current_, put(at, "<font color="));
+    *at++ = '>';
+    QRgb current = current_;
+    for (const QRgb *end = line + context().width; line < end; ++line) {
+        const QRgb pixel = *line & 0xFFFFFF;
+        if (pixel != current) {
+            current = pixel;
+            at = ColorDigits::putHex(current, put(at, "</font><font color="));
+            *at++ = '>';
+        }
+        cells.next(pick);
+        at = putCell(pick, at);
+    }
+    at = put(at, "</font>\r\n");
+    current_ = current;
+    out().commit(at);
+    out().flushIfLarge();
+}
+
+void HtmlWriter::finish(int)
+{
+    if (settings().GrayMode)
+        out().appendLine(QStringLiteral("</font>"));
+    out().appendLine(kCrLf + footer());
+}
+
+} // namespace conversion

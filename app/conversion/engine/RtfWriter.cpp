@@ -1,0 +1,168 @@
+#include "conversion/engine/RtfWriter.h"
+
+#include "conversion/engine/ColorDigits.h"
+
+#include <gmr/Tesslo.h>
+
+
+namespace conversion {
+
+namespace {
+
+char *put(char *at, const char *text)
+{
+    while (*text)
+        *at++ = *text++;
+    return at;
+}
+
+} // namespace
+
+RtfWriter::RtfWriter(const WriterContext &context)
+    : TextArtWriter(context, &TextEscapes::appendRtf), current_(context.firstColor & 0xFFFFFF)
+{
+}
+
+RtfWriter::~RtfWriter() = default;
+
+QString RtfWriter::rtfHead() const
+{
+    return QStringLiteral("{\\rtf1\\ansi\\ansicpg936\\deff0\\deflang2052{\\fonttbl{\\f0\\fnil\\fprq1\\fcharset0 ") +
+           settings().FontName + QStringLiteral(";}}");
+}
+
+QString RtfWriter::paraStart() const
+{
+    const QString align = settings().Alignment.toLower();
+    QString code;
+    if (align == u"center")
+        code = QStringLiteral("\\qc");
+    else if (align == u"right")
+        code = QStringLiteral("\\qr");
+    const double points = request().FontSize.trimmed().toDouble();
+    return QStringLiteral("\\pard") + code + QStringLiteral("\\plain") +
+           (request().Bold ? QStringLiteral("\\b") : QString()) +
+           (request().Italic ? QStringLiteral("\\i") : QString()) + QStringLiteral("\\f7\\fs") +
+           QString::number(points * 2);
+}
+
+void RtfWriter::writeHead()
+{
+    out().appendLine(rtfHead());
+    out().appendText(u"{\\colortbl");
+    body_.attach(scratch());
+    body_.appendLine(paraStart());
+}
+
+void RtfWriter::grayPrelude()
+{
+    out().appendText(context().tesslo.GetRtf(QString::number(request().CharColor), QString()));
+    out().appendLine(u"}");
+    out().appendLine(paraStart());
+    out().appendLine(u"\\cf0 ");
+}
+
+void RtfWriter::grayRow(const QRgb *line)
+{
+    writeGrayRow(line, "\\par \r\n");
+}
+
+char *RtfWriter::openRunBody(char *at)
+{
+    runOpen_ = true;
+    at = put(at, "\\cf");
+    char digits[24];
+    int length = 0;
+    for (qint64 value = runCounter_++; length == 0 || value > 0; value /= 10)
+        digits[length++] = static_cast<char>('0' + value % 10);
+    while (length > 0)
+        *at++ = digits[--length];
+    *at++ = ' ';
+    return at;
+}
+
+void RtfWriter::WriteRtfRun(QRgb color)
+{
+    char entry[32];
+    out().append(entry, ColorDigits::putRtfEntry(color, entry) - entry);
+    runOpen_ = false;
+}
+
+void RtfWriter::colorRow(const QRgb *line)
+{
+    CellTextSource &cells = context().cells;
+    CellPick pick;
+    const qsizetype perCell = 2 * cellChars().maxLength() + 32;
+    char *at = body_.reserve(static_cast<qsizetype>(context().width) * perCell + 64);
+    QRgb current = current_;
+    for (const QRgb *end = line + context().width; line < end; ++line) {
+        const QRgb pixel = *line & 0xFFFFFF;
+        if (pixel != current) {
+            body_.commit(at);
+            WriteRtfRun(current);
+            current = pixel;
+        }
+        cells.next(pick);
+        if (pick.count > 0) {
+            if (!runOpen_)
+                at = openRunBody(at);
+            at = putCell(pick, at);
+        }
+    }
+    // The run stays open across the row end.
+    if (!runOpen_)
+        at = openRunBody(at);
+    at = put(at, "\\par ");
+    current_ = current;
+    body_.commit(at);
+    body_.flushIfLarge();
+    out().flushIfLarge();
+}
+
+void RtfWriter::finish(int)
+{
+    if (settings().GrayMode) {
+        out().appendLine(u"}");
+        return;
+    }
+    WriteRtfRun(current_);
+    out().appendLine(u"}");
+    body_.appendLine(u"}");
+    copyScratchToOutput();
+}
+
+void RtfWriter::copyScratchToOutput()
+{
+    QFileDevice *scratch = this->scratch();
+    if (!body_.flush() || !scratch->flush() || !scratch->seek(0)) {
+        copyFailed_ = true;
+        return;
+    }
+    constexpr qint64 kBlock = 4 << 20;
+    for (;;) {
+        char *at = out().reserve(kBlock);
+        const qint64 got = scratch->read(at, kBlock);
+        if (got < 0) {
+            copyFailed_ = true;
+            return;
+        }
+        if (got == 0)
+            break;
+        out().commit(at + got);
+        out().flushIfLarge();
+    }
+}
+
+bool RtfWriter::failed() const
+{
+    return TextArtWriter::failed() || body_.failed() || copyFailed_;
+}
+
+QString RtfWriter::errorString() const
+{
+    if (body_.failed() || copyFailed_)
+        return scratch()->errorString();
+    return TextArtWriter::errorString();
+}
+
+} // namespace conversion

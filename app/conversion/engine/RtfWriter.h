@@ -1,0 +1,45 @@
+#pragma once
+
+// The RTF document. Gray-chars mode writes one colour and the rows straight
+// into the output. The coloured modes need one colour-table entry per run,
+// and the table must come before the text: the entries go into the open
+// table of the output file while the body goes to the scratch file, which is
+// copied behind the table at the end.
+
+#include "conversion/engine/TextArtWriter.h"
+
+namespace conversion {
+
+class RtfWriter : public TextArtWriter {
+public:
+    explicit RtfWriter(const WriterContext &context);
+    ~RtfWriter() override;
+
+    void writeHead() override;
+    void grayPrelude() override;
+    void grayRow(const QRgb *line) override;
+    void colorRow(const QRgb *line) override;
+    void finish(int rowsDone) override;
+    bool failed() const override;
+    QString errorString() const override;
+
+    // "\pard" + alignment + "\plain" + bold, italic + "\f7\fs" + 2 × points.
+    QString paraStart() const;
+    QString rtfHead() const;
+
+private:
+    // A colour run has finished: its colour-table entry goes to the output;
+    // its text went to the scratch file as it grew.
+    void WriteRtfRun(QRgb color);
+    // The run's first text opens it in the body with "\cf" + RunCounter.
+    char *openRunBody(char *at);
+    void copyScratchToOutput();
+
+    OutputBuffer body_;
+    QRgb current_;
+    qint64 runCounter_ = 0;
+    bool runOpen_ = false;
+    bool copyFailed_ = false;
+};
+
+} // namespace conversion

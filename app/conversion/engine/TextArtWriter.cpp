@@ -1,0 +1,65 @@
+#include "conversion/engine/TextArtWriter.h"
+
+#include <algorithm>
+
+namespace conversion {
+
+TextArtWriter::TextArtWriter(const WriterContext &context, EscapeFunction escape)
+    : ArtWriter(context), escape_(escape)
+{
+}
+
+TextArtWriter::~TextArtWriter() = default;
+
+bool TextArtWriter::open(QFileDevice &scratch)
+{
+    scratch_ = &scratch;
+    // The custom text is loaded by now, so its characters can be encoded.
+    if (settings().GrayMode)
+        grayTable_ = std::make_unique<GrayLevelTable>(context().tesslo, settings().GrayChars,
+                                                      settings().DoubleWidth, escape_);
+    else
+        cellChars_ = EncodedChars(context().cells.chars(), escape_);
+    file_.setFileName(request().OutputPath);
+    if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        return false;
+    out_.attach(&file_);
+    return true;
+}
+
+char *TextArtWriter::reserveRow(qsizetype extraPerCell)
+{
+    const qsizetype perCell =
+        (grayTable_ ? grayTable_->maxLength() : 2 * cellChars_.maxLength()) + extraPerCell;
+    return out_.reserve(static_cast<qsizetype>(context().width) * perCell + 64);
+}
+
+void TextArtWriter::writeGrayRow(const QRgb *line, const char *rowEnd)
+{
+    const GrayLevelTable &table = grayTable();
+    char *at = reserveRow(0);
+    for (const QRgb *end = line + context().width; line < end; ++line)
+        at = table.put(GrayLevelTable::grayOf(*line), at);
+    while (*rowEnd)
+        *at++ = *rowEnd++;
+    out_.commit(at);
+    out_.flushIfLarge();
+}
+
+bool TextArtWriter::close()
+{
+    if (!file_.isOpen())
+        return false;
+    out_.flush();
+    bool ok = !out_.failed() && file_.flush();
+    file_.close();
+    ok = ok && file_.error() == QFileDevice::NoError;
+    return ok;
+}
+
+QString TextArtWriter::errorString() const
+{
+    return file_.errorString();
+}
+
+} // namespace conversion

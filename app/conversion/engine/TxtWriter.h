@@ -1,0 +1,20 @@
+#pragma once
+
+// Plain text: one line of gray characters per picture row, nothing else.
+
+#include "conversion/engine/TextArtWriter.h"
+
+namespace conversion {
+
+class TxtWriter : public TextArtWriter {
+public:
+    explicit TxtWriter(const WriterContext &context);
+
+    void grayRow(const QRgb *line) override;
+    // Nothing is written, but the cells are still taken, so the custom-text
+    // cursor moves as in every other format.
+    void colorRow(const QRgb *line) override;
+    void finish(int) override {}
+};
+
+} // namespace conversion

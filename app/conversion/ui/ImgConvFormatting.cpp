@@ -1,0 +1,267 @@
+#include "conversion/ui/ImgConvFormatting.h"
+
+#include "conversion/ui/ImgConvAction.h"
+#include "conversion/ui/ImgConvTexts.h"
+#include "conversion/engine/modTesslo.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace conversion {
+
+namespace {
+
+constexpr int kCustomSizeIndex = 8;
+constexpr int kCustomLineHeightIndex = 6;
+
+// The value of a "CSS - 60%" entry.
+QString cssValue(const QString &entry)
+{
+    return entry.mid(QStringLiteral("CSS - ").size());
+}
+
+QString customTooltip(const QString &prefix, const QString &value)
+{
+    return prefix + QStringLiteral("[CSS - Custom...(") + value + QStringLiteral(")]");
+}
+
+} // namespace
+
+ImgConvFormatting::ImgConvFormatting(ImgConvControls &c, ImgConvState &state, common::CustomCssMemory &memory,
+                                     QWidget &window)
+    : c_(c), state_(state), memory_(memory), window_(window)
+{
+}
+
+void ImgConvFormatting::connectLists()
+{
+    for (QComboBox *list : {c_.cStyle, c_.cFMode, c_.cFSize, c_.cRtfFontSize, c_.cFLineHeight, c_.cAlign})
+        QObject::connect(list, &QComboBox::activated, &window_,
+                         [this, list] { RunAction(&window_, GeneralFailure(), [this, list] { runHandler(list); }); });
+}
+
+void ImgConvFormatting::fillLists()
+{
+    select(c_.cRtfFontSize, 0);
+    select(c_.cFSize, 0);
+    state_.SavedLineHeightIndex = 0;
+    select(c_.cFLineHeight, 0);
+    select(c_.cFMode, 0);
+    select(c_.cAlign, 0);
+    select(c_.cStyle, 0);
+}
+
+void ImgConvFormatting::runHandler(QComboBox *list)
+{
+    if (list == c_.cStyle)
+        cStyle_Click();
+    else if (list == c_.cFMode)
+        cFMode_Click();
+    else if (list == c_.cFSize)
+        cFSize_Click();
+    else if (list == c_.cRtfFontSize)
+        cRtfFontSize_Click();
+    else if (list == c_.cFLineHeight)
+        cFLineHeight_Click();
+    else if (list == c_.cAlign)
+        cAlign_Click();
+}
+
+void ImgConvFormatting::select(QComboBox *list, int index)
+{
+    list->setCurrentIndex(index);
+    runHandler(list);
+}
+
+void ImgConvFormatting::selectText(QComboBox *list, const QString &text)
+{
+    select(list, list->findText(text));
+}
+
+QString ImgConvFormatting::style() const
+{
+    return c_.cStyle->currentText();
+}
+
+void ImgConvFormatting::EnableFormatting(bool on)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             c_.txtPageCaption, c_.pageBGColor, c_.cAlign, c_.cFMode, c_.Frame[4], c_.Chk[3], c_.Chk[2],
+             c_.lblFontName, c_.lblSize, c_.lblLineHeight, c_.lblBackColor, c_.lblPageCaption,
+             c_.LblFM, c_.lblUserChar, c_.txtFontName, c_.cmdFont, c_.chkFontI, c_.chkFontB, c_.cFSize,
+             c_.cRtfFontSize, c_.cFLineHeight})
+        w->setEnabled(on);
+    // The character colour only means something in gray-chars mode.
+    c_.GrayCharColor->setEnabled(on && state_.GrayMode);
+    c_.lblCharColor->setEnabled(on && state_.GrayMode);
+}
+
+void ImgConvFormatting::cStyle_Click()
+{
+    c_.cFSize->hide();
+    c_.cRtfFontSize->hide();
+    c_.Chk[4]->setChecked(true);
+    EnableFormatting(true);
+    TessloSettings().OutputFormat = style();
+    const QString chosen = style();
+    if (chosen == u"HTML")
+        styleHtml();
+    else if (chosen == u"RTF")
+        styleRtf();
+    else if (chosen == u"BMP")
+        styleBmp();
+    else
+        styleTxt();
+    syncLabels();
+    if (afterStyle_)
+        afterStyle_();
+}
+
+void ImgConvFormatting::syncLabels()
+{
+    // A label looks as usable as the control it names.
+    c_.lblAlign->setEnabled(c_.cAlign->isEnabled());
+    c_.lblBackColor->setEnabled(c_.pageBGColor->isEnabled());
+    c_.lblPageCaption->setEnabled(c_.txtPageCaption->isEnabled());
+    c_.lblLineHeight->setEnabled(c_.cFLineHeight->isEnabled());
+}
+
+void ImgConvFormatting::styleHtml()
+{
+    cFSize_Click();
+    c_.cFSize->show();
+    c_.cFLineHeight->setEnabled(true);
+    c_.lblLineHeight->setEnabled(true);
+    select(c_.cFLineHeight, state_.SavedLineHeightIndex);
+    c_.txtPageCaption->setEnabled(true);
+    c_.Chk[2]->setEnabled(true);
+    c_.Chk[1]->setEnabled(true);
+    c_.Chk[3]->setEnabled(state_.GrayMode);
+    c_.pageBGColor->setEnabled(true);
+    selectText(c_.cAlign, QStringLiteral("Center"));
+    c_.cAlign->setEnabled(true);
+}
+
+void ImgConvFormatting::stylePoints(const QString &size)
+{
+    c_.cRtfFontSize->show();
+    selectText(c_.cRtfFontSize, size);
+    state_.FontSize = size;
+}
+
+void ImgConvFormatting::keepLineHeight()
+{
+    // HTML picks this entry again when the style comes back to it.
+    if (c_.cFLineHeight->currentIndex() != 0)
+        state_.SavedLineHeightIndex = c_.cFLineHeight->currentIndex();
+}
+
+void ImgConvFormatting::styleRtf()
+{
+    stylePoints(QStringLiteral("2"));
+    c_.cFLineHeight->setEnabled(false);
+    c_.lblLineHeight->setEnabled(false);
+    keepLineHeight();
+    select(c_.cFLineHeight, 0);
+    selectText(c_.cAlign, QStringLiteral("Left"));
+    c_.cAlign->setEnabled(true);
+    c_.txtPageCaption->setEnabled(false);
+    c_.Chk[2]->setEnabled(false);
+    c_.Chk[3]->setEnabled(false);
+    c_.pageBGColor->setEnabled(false);
+    c_.Chk[1]->setEnabled(true);
+}
+
+void ImgConvFormatting::styleBmp()
+{
+    styleRtf();
+    c_.cAlign->setEnabled(false);
+    c_.Chk[3]->setEnabled(true);
+    c_.pageBGColor->setEnabled(true);
+    c_.Chk[4]->setChecked(false);
+}
+
+void ImgConvFormatting::styleTxt()
+{
+    selectText(c_.cFMode, ImgConvTexts::grayCharsMode());
+    keepLineHeight();
+    stylePoints(QStringLiteral("9"));
+    EnableFormatting(false);
+}
+
+void ImgConvFormatting::cFMode_Click()
+{
+    state_.GrayMode = false;
+    for (QWidget *w : std::initializer_list<QWidget *>{c_.Frame[3], c_.lblGraySet, c_.lblCharColor, c_.textMYGraySet,
+                                                       c_.GrayCharColor, c_.Chk[3], c_.txtUserChar})
+        w->setEnabled(false);
+    const int index = c_.cFMode->currentIndex();
+    state_.CharMode = ImgConvTexts::charModeCodes().value(index);
+    if (c_.cFMode->currentText() == u"Custom Text")
+        c_.txtUserChar->setEnabled(true);
+    if (c_.cFMode->currentText() == ImgConvTexts::grayCharsMode()) {
+        state_.GrayMode = true;
+        for (QWidget *w : std::initializer_list<QWidget *>{c_.Frame[3], c_.lblGraySet, c_.lblCharColor,
+                                                           c_.textMYGraySet, c_.GrayCharColor})
+            w->setEnabled(true);
+        c_.Chk[3]->setEnabled(style() != u"RTF");
+    }
+    TessloSettings().GrayMode = state_.GrayMode;
+}
+
+void ImgConvFormatting::cFSize_Click()
+{
+    const int index = c_.cFSize->currentIndex();
+    const QString entry = c_.cFSize->currentText();
+    const QString prefix = QStringLiteral("Font-Size:");
+    if (index < 2) {
+        state_.FontSize = entry;
+        state_.CssSize = false;
+        c_.cFSize->setToolTip(prefix + u'[' + entry + u']');
+    } else if (index < kCustomSizeIndex) {
+        state_.FontSize = cssValue(entry);
+        state_.CssSize = true;
+        c_.cFSize->setToolTip(prefix + u'[' + entry + u']');
+    } else {
+        state_.FontSize = memory_.askSize(&window_);
+        state_.CssSize = true;
+        c_.cFSize->setToolTip(customTooltip(prefix, state_.FontSize));
+    }
+}
+
+void ImgConvFormatting::cRtfFontSize_Click()
+{
+    state_.FontSize = c_.cRtfFontSize->currentText();
+}
+
+void ImgConvFormatting::cFLineHeight_Click()
+{
+    const int index = c_.cFLineHeight->currentIndex();
+    const QString entry = c_.cFLineHeight->currentText();
+    const QString prefix = QStringLiteral("Font Line Height:");
+    if (index == 0) {
+        state_.LineHeight = QStringLiteral("0");
+        c_.cFLineHeight->setToolTip(prefix + QStringLiteral("[Auto]"));
+    } else if (index == 1) {
+        state_.LineHeight = QStringLiteral("1px");
+        c_.cFLineHeight->setToolTip(prefix + QStringLiteral("[1px]"));
+    } else if (index < kCustomLineHeightIndex) {
+        state_.LineHeight = index == 2 ? QStringLiteral("1pt") : cssValue(entry);
+        c_.cFLineHeight->setToolTip(prefix + QStringLiteral("[CSS - ") + state_.LineHeight + u']');
+    } else {
+        state_.LineHeight = memory_.askLineHeight(&window_);
+        c_.cFLineHeight->setToolTip(customTooltip(prefix, state_.LineHeight));
+    }
+}
+
+void ImgConvFormatting::cAlign_Click()
+{
+    TessloSettings().Alignment = c_.cAlign->currentText().toLower();
+}
+
+} // namespace conversion

@@ -1,0 +1,257 @@
+#include "conversion/ui/ImgConvControls.h"
+#include "conversion/ui/ImgConvTexts.h"
+
+#include <platform/Fonts.h>
+#include <platform/SurfaceView.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace conversion {
+
+namespace {
+
+// The window is 549 × 411 pixels: a left column with the input and the
+// output formatting, a right column with the preview, font and gray
+// chars, and the progress strip with the four buttons along the bottom.
+constexpr int kLeftX = 4;
+constexpr int kLeftWidth = 334;
+constexpr int kRightX = 342;
+constexpr int kRightWidth = 203;
+// Labels stand right-aligned before their fields.
+constexpr int kLeftLabelX = 10;
+constexpr int kLeftLabelWidth = 96;
+constexpr int kLeftFieldX = 110;
+constexpr int kLeftFieldRight = 332;
+constexpr int kRightLabelX = 348;
+constexpr int kRightLabelWidth = 60;
+constexpr int kRightFieldX = 412;
+constexpr int kRightFieldRight = 541;
+constexpr int kFieldHeight = 21;
+constexpr int kButtonHeight = 23;
+
+QGroupBox *frame(QWidget &window, const QString &caption, int x, int y, int w, int h)
+{
+    auto *box = new QGroupBox(caption, &window);
+    box->setGeometry(x, y, w, h);
+    return box;
+}
+
+QLabel *label(QWidget &window, const QString &text, int x, int y, int w)
+{
+    auto *l = new QLabel(text, &window);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setGeometry(x, y, w, kFieldHeight);
+    return l;
+}
+
+QLabel *leftLabel(QWidget &window, const QString &text, int y)
+{
+    return label(window, text, kLeftLabelX, y, kLeftLabelWidth);
+}
+
+QLabel *rightLabel(QWidget &window, const QString &text, int y)
+{
+    return label(window, text, kRightLabelX, y, kRightLabelWidth);
+}
+
+QLineEdit *lineEdit(QWidget &window, int x, int y, int w, const QString &tooltip, bool readOnly)
+{
+    auto *e = new QLineEdit(&window);
+    e->setGeometry(x, y, w, kFieldHeight);
+    e->setToolTip(tooltip);
+    e->setReadOnly(readOnly);
+    return e;
+}
+
+QComboBox *list(QWidget &window, int x, int y, int w, const QStringList &entries, const QString &tooltip)
+{
+    auto *c = new QComboBox(&window);
+    c->addItems(entries);
+    c->setGeometry(x, y, w, kFieldHeight);
+    c->setToolTip(tooltip);
+    c->setMaxVisibleItems(12);
+    return c;
+}
+
+QPushButton *button(QWidget &window, const QString &text, int x, int y, int w, int h = kButtonHeight)
+{
+    auto *b = new QPushButton(text, &window);
+    b->setGeometry(x, y, w, h);
+    return b;
+}
+
+QPushButton *swatch(QWidget &window, int x, int y, const QString &tooltip)
+{
+    auto *s = new QPushButton(&window);
+    s->setGeometry(x, y, 40, kFieldHeight);
+    s->setToolTip(tooltip);
+    s->setFocusPolicy(Qt::TabFocus);
+    ShowSwatchColor(s, 0);
+    return s;
+}
+
+QCheckBox *check(QWidget &window, const QString &text, int x, int y, int w, const QString &tooltip)
+{
+    auto *c = new QCheckBox(text, &window);
+    c->setGeometry(x, y, w, 19);
+    c->setToolTip(tooltip);
+    return c;
+}
+
+QPushButton *toggle(QWidget &window, const QString &text, int x, int y, const QString &tooltip, bool bold, bool italic)
+{
+    auto *t = button(window, text, x, y, 21);
+    t->setCheckable(true);
+    t->setToolTip(tooltip);
+    QFont f = t->font();
+    f.setBold(bold);
+    f.setItalic(italic);
+    t->setFont(f);
+    return t;
+}
+
+void buildFrames(QWidget &window, ImgConvControls &c)
+{
+    c.Frame[1] = frame(window, QStringLiteral("Input"), kLeftX, 2, kLeftWidth, 46);
+    c.Frame[2] = frame(window, QStringLiteral("Output Formatting"), kLeftX, 52, kLeftWidth, 325);
+    c.Frame[0] = frame(window, QStringLiteral("Preview Image "), kRightX, 2, kRightWidth, 168);
+    c.Frame[4] = frame(window, QStringLiteral("Font Property"), kRightX, 174, kRightWidth, 100);
+    c.Frame[3] = frame(window, QStringLiteral("GMR Gray Char"), kRightX, 278, kRightWidth, 99);
+}
+
+void buildInput(QWidget &window, ImgConvControls &c)
+{
+    c.lblInputFile = leftLabel(window, QStringLiteral("File path:"), 21);
+    c.txtInputFile = lineEdit(window, kLeftFieldX, 21, 158, QStringLiteral("Please input the image file path"), true);
+    c.cmdOpen = button(window, QStringLiteral("Browse..."), 272, 20, 60);
+}
+
+void buildOutput(QWidget &window, ImgConvControls &c)
+{
+    const int fieldWidth = kLeftFieldRight - kLeftFieldX;
+    c.lblOutputFile = leftLabel(window, QStringLiteral("Output file:"), 71);
+    c.txtOutputFile = lineEdit(window, kLeftFieldX, 71, 158, QStringLiteral("The file path you want to output"), true);
+    c.cmdSave = button(window, QStringLiteral("Browse..."), 272, 70, 60);
+
+    c.lblStyle = leftLabel(window, QStringLiteral("Style:"), 96);
+    c.cStyle = list(window, kLeftFieldX, 96, 70, ImgConvTexts::styles(), QStringLiteral("The style of the output file..."));
+    c.lblAlign = label(window, QStringLiteral("Alignment:"), 182, 96, 68);
+    c.cAlign = list(window, 254, 96, 78, ImgConvTexts::alignments(), QStringLiteral("The alignment of the output file..."));
+
+    c.LblFM = leftLabel(window, QStringLiteral("Char mode:"), 121);
+    c.cFMode = list(window, kLeftFieldX, 121, fieldWidth, ImgConvTexts::charModes(),
+                    QStringLiteral("The char mode of the output file.Different modes,different effects."));
+
+    c.lblPageCaption = leftLabel(window, QStringLiteral("Page caption:"), 146);
+    c.txtPageCaption = lineEdit(window, kLeftFieldX, 146, fieldWidth, QStringLiteral("The caption of the output file..."), false);
+
+    c.lblBackColor = leftLabel(window, QStringLiteral("Background color:"), 171);
+    c.pageBGColor = swatch(window, kLeftFieldX, 171, QStringLiteral("The background color of the output file..."));
+
+    c.lblUserChar = leftLabel(window, QStringLiteral("Custom text:"), 196);
+    c.txtUserChar = new QPlainTextEdit(&window);
+    c.txtUserChar->setGeometry(kLeftFieldX, 196, fieldWidth, 78);
+    c.txtUserChar->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    c.txtUserChar->setToolTip(QStringLiteral("Please input custom text here...    [Double Click will load text from file]"));
+
+    const int checkWidth = kLeftWidth - 16;
+    auto autoCheck = [&](int index, const QString &text, int y) {
+        c.Chk[static_cast<std::size_t>(index)] = check(window, text, kLeftX + 8, y, checkWidth, text);
+    };
+    autoCheck(1, QStringLiteral("Auto fill the output file path"), 282);
+    autoCheck(2, QStringLiteral("Auto fill the page caption"), 303);
+    c.Chk[4] = check(window, QStringLiteral("Auto enlarge the width"), kLeftX + 8, 324, checkWidth,
+                     QStringLiteral("Auto enlarge the width of the output file"));
+    autoCheck(0, QStringLiteral("Auto browse in the Browser"), 345);
+}
+
+void buildPreview(QWidget &window, ImgConvControls &c)
+{
+    c.picMYPreBox = new QWidget(&window);
+    c.picMYPreBox->setGeometry(kRightX + 8, 20, kRightWidth - 16, 144);
+    QPalette white = c.picMYPreBox->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    c.picMYPreBox->setPalette(white);
+    c.picMYPreBox->setAutoFillBackground(true);
+    c.imgMYPre = new platform::SurfaceView(c.picMYPreBox);
+    c.imgMYPre->setStretched(true);
+    c.imgMYPre->setMouseTracking(true);
+    c.imgMYPre->setGeometry(0, 0, 0, 0);
+}
+
+void buildFont(QWidget &window, ImgConvControls &c)
+{
+    const int fieldWidth = kRightFieldRight - kRightFieldX;
+    c.lblFontName = rightLabel(window, QStringLiteral("Name:"), 192);
+    c.txtFontName = lineEdit(window, kRightFieldX, 192, 82, QString(), true);
+    c.cmdFont = button(window, QStringLiteral("Font"), 497, 191, 44);
+    c.cmdFont->setToolTip(QStringLiteral("Set font face"));
+
+    c.lblSize = rightLabel(window, QStringLiteral("Size:"), 217);
+    const QString sizeTip = QStringLiteral("The font-size of the output file...");
+    c.cFSize = list(window, kRightFieldX, 217, 82, ImgConvTexts::htmlSizes(), sizeTip);
+    c.cRtfFontSize = list(window, kRightFieldX, 217, 82, ImgConvTexts::pointSizes(), sizeTip);
+    c.chkFontI = toggle(window, QStringLiteral("I"), 497, 216, QStringLiteral("Italic"), false, true);
+    c.chkFontB = toggle(window, QStringLiteral("B"), 520, 216, QStringLiteral("Bold"), true, false);
+
+    c.lblLineHeight = rightLabel(window, QStringLiteral("Line height:"), 242);
+    c.cFLineHeight = list(window, kRightFieldX, 242, fieldWidth, ImgConvTexts::lineHeights(),
+                          QStringLiteral("The line-height of the output file..."));
+}
+
+void buildGray(QWidget &window, ImgConvControls &c)
+{
+    c.lblGraySet = rightLabel(window, QStringLiteral("Gray char:"), 296);
+    c.textMYGraySet = lineEdit(window, kRightFieldX, 296, kRightFieldRight - kRightFieldX, QString(), false);
+    c.textMYGraySet->setMaxLength(256);
+    c.lblCharColor = rightLabel(window, QStringLiteral("Char color:"), 321);
+    c.GrayCharColor = swatch(window, kRightFieldX, 321, QString());
+    c.Chk[3] = check(window, QStringLiteral("Default Background Color"), kRightX + 8, 348, kRightWidth - 16, QString());
+}
+
+void buildBottom(QWidget &window, ImgConvControls &c)
+{
+    constexpr int y = 382;
+    c.pState = new platform::SurfaceView(&window);
+    c.pState->setGeometry(kLeftX, y, 230, 25);
+    c.lblState = new QLabel(c.pState);
+    c.lblState->setFont(platform::Fonts::make(QStringLiteral("SimSun"), 9));
+    c.lblState->setAlignment(Qt::AlignCenter);
+    c.lblState->setGeometry(0, 0, 230, 25);
+    c.lblState->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    c.Btn[5] = button(window, QStringLiteral("Image Editor"), 238, y, 82, 25);
+    c.Btn[0] = button(window, QStringLiteral("Convert to"), 323, y, 72, 25);
+    c.Btn[3] = button(window, QStringLiteral("Stop"), 398, y, 72, 25);
+    c.Btn[4] = button(window, QStringLiteral("Browse"), 473, y, 72, 25);
+}
+
+} // namespace
+
+void BuildImgConvControls(QWidget &window, ImgConvControls &c)
+{
+    // Frames first, so that the controls placed over them stay on top.
+    buildFrames(window, c);
+    buildInput(window, c);
+    buildOutput(window, c);
+    buildPreview(window, c);
+    buildFont(window, c);
+    buildGray(window, c);
+    buildBottom(window, c);
+}
+
+void ShowSwatchColor(QPushButton *swatch, int color)
+{
+    const QColor shown(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+    swatch->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #808080; }"
+                                         "QPushButton:disabled { border: 1px solid #c0c0c0; }")
+                              .arg(shown.name()));
+}
+
+} // namespace conversion

@@ -1,0 +1,487 @@
+#include "conversion/ui/frmImgConv.h"
+
+#include "conversion/engine/ConversionDefaults.h"
+#include "conversion/engine/ConversionRequest.h"
+#include "conversion/ui/ImgConvAction.h"
+#include "conversion/ui/ImgConvEditorLink.h"
+#include "conversion/ui/ImgConvTexts.h"
+#include "conversion/engine/Messages.h"
+#include "conversion/engine/modTesslo.h"
+
+#include <gmr/Common.h>
+#include <gmr/Create.h>
+#include <platform/Fonts.h>
+#include <platform/MessagePump.h>
+#include <platform/Shell.h>
+#include <platform/SurfaceView.h>
+#include <platform/TextFile.h>
+#include <platform/Ui.h>
+#include "common/AppTitle.h"
+#include "common/SharedSettings.h"
+#include "common/ui/ApplyBackColor.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace conversion {
+
+namespace {
+
+using platform::MsgButtons;
+using platform::MsgIcon;
+
+bool fileExists(const QString &path)
+{
+    return gmr::shared<gmr::Common>().AvailFile(path) && QFileInfo(path).isFile();
+}
+
+void tellInvalidPath(QWidget *parent)
+{
+    platform::Ui::instance().messageBox(parent, ImgConvTexts::invalidPath(), ImgConvTexts::invalidPathTitle(),
+                                        MsgIcon::Information, MsgButtons::Ok);
+}
+
+ActionFailure imageFailure()
+{
+    return {ImgConvTexts::imageReadError(), ImgConvTexts::imageReadErrorTitle(), MsgIcon::Warning};
+}
+
+ActionFailure textFailure()
+{
+    return {ImgConvTexts::textLoadError(), ImgConvTexts::textLoadErrorTitle(), MsgIcon::Warning};
+}
+
+ActionFailure convertFailure()
+{
+    return {Messages::convertingFailed(), Messages::errorTitle(), MsgIcon::Information};
+}
+
+// The local picture file a drag brings, or "" when it brings none.
+QString droppedFile(const QMimeData *data)
+{
+    if (!data || !data->hasUrls() || data->urls().isEmpty())
+        return {};
+    const QUrl url = data->urls().first();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+// Disables controls for the time of a conversion and gives each back the
+// state it had, so that a style which keeps the char mode locked (TXT)
+// stays that way.
+class DisabledDuringRun {
+public:
+    explicit DisabledDuringRun(std::initializer_list<QWidget *> widgets)
+    {
+        for (QWidget *w : widgets) {
+            saved_.push_back({w, w->isEnabled()});
+            w->setEnabled(false);
+        }
+    }
+    ~DisabledDuringRun()
+    {
+        for (const auto &[w, enabled] : saved_)
+            w->setEnabled(enabled);
+    }
+    DisabledDuringRun(const DisabledDuringRun &) = delete;
+    DisabledDuringRun &operator=(const DisabledDuringRun &) = delete;
+
+private:
+    std::vector<std::pair<QWidget *, bool>> saved_;
+};
+
+} // namespace
+
+frmImgConv::frmImgConv(QWidget *parent)
+    : QWidget(parent), formatting_(c_, state_, memory_, *this), paths_(c_, *this),
+      gray_(c_, state_, *this),
+      strip_(230, 25), editorLink_(std::make_unique<ImgConvEditorLink>(*this))
+{
+    setObjectName(QStringLiteral("frmImgConv"));
+    setWindowTitle(ImgConvTexts::moduleCaption());
+    setFixedSize(kWidth, kHeight);
+    setFont(platform::Fonts::make(QStringLiteral("MS Sans Serif"), 8.25));
+    BuildImgConvControls(*this, c_);
+    setAcceptDrops(true);
+    connectControls();
+    Form_Load();
+}
+
+frmImgConv::~frmImgConv() = default;
+
+void frmImgConv::Form_Load()
+{
+    common::ApplyBackColor(this);
+    c_.Chk[0]->setChecked(true);
+    c_.Chk[4]->setChecked(true);
+    for (int i : {1, 2, 3})
+        c_.Chk[static_cast<std::size_t>(i)]->setChecked(false);
+    state_.BackColor = 0;
+    state_.CharColor = 0;
+    ShowSwatchColor(c_.pageBGColor, 0);
+    ShowSwatchColor(c_.GrayCharColor, 0);
+    memory_ = common::CustomCssMemory{};
+    InitGrayChars();
+    c_.txtUserChar->setPlainText(ConversionDefaults::customText());
+    TessloSettings().StopRequested = false;
+    c_.txtFontName->setText(common::Shared().gDisplayFont);
+    formatting_.fillLists();
+    c_.lblState->setText(Messages::idleStatus());
+    strip_.setBackColor(common::Shared().gBackColor.toBgr());
+    strip_.clear();
+    c_.pState->setSurface(&strip_);
+    for (QPushButton *b : {c_.Btn[0], c_.Btn[3], c_.Btn[4], c_.Btn[5]})
+        b->setEnabled(false);
+    c_.Chk[1]->setEnabled(false);
+    c_.Chk[2]->setEnabled(false);
+}
+
+void frmImgConv::connectControls()
+{
+    formatting_.setAfterStyle([this] { afterStyle(); });
+    formatting_.connectLists();
+    connect(c_.txtInputFile, &QLineEdit::textChanged, this, [this] { paths_.inputChanged(); });
+    connect(c_.txtOutputFile, &QLineEdit::textChanged, this, [this] { paths_.outputChanged(); });
+    connect(c_.txtPageCaption, &QLineEdit::textChanged, this,
+            [this](const QString &text) { c_.txtPageCaption->setToolTip(ImgConvTexts::captionTooltip(text)); });
+    connect(c_.txtFontName, &QLineEdit::textChanged, this,
+            [this](const QString &text) { c_.txtFontName->setToolTip(text.trimmed()); });
+    connect(c_.textMYGraySet, &QLineEdit::textEdited, this,
+            [this] { RunAction(this, GeneralFailure(), [this] { gray_.edited(); }); });
+    connect(c_.cmdOpen, &QPushButton::clicked, this, [this] { cmdOpen_Click(); });
+    connect(c_.cmdSave, &QPushButton::clicked, this,
+            [this] { RunAction(this, GeneralFailure(), [this] { paths_.chooseOutput(); }); });
+    connect(c_.cmdFont, &QPushButton::clicked, this, [this] { cmdFont_Click(); });
+    connect(c_.pageBGColor, &QPushButton::clicked, this, [this] { pageBGColor_Click(); });
+    connect(c_.GrayCharColor, &QPushButton::clicked, this, [this] { GrayCharColor_Click(); });
+    connectChecks();
+    connectButtons();
+    watchDoubleClicks();
+}
+
+void frmImgConv::connectChecks()
+{
+    connect(c_.Chk[0], &QCheckBox::toggled, this, [this](bool on) {
+        state_.AutoBrowse = on;
+        c_.Btn[4]->setEnabled(!on);
+    });
+    connect(c_.Chk[4], &QCheckBox::toggled, this, [](bool on) { TessloSettings().DoubleWidth = on; });
+    connect(c_.Chk[1], &QCheckBox::clicked, this,
+            [this] { RunAction(this, GeneralFailure(), [this] { paths_.fillOutputPath(); }); });
+    connect(c_.Chk[2], &QCheckBox::clicked, this,
+            [this] { RunAction(this, GeneralFailure(), [this] { paths_.fillCaption(); }); });
+    connect(c_.Chk[3], &QCheckBox::clicked, this,
+            [this] { RunAction(this, GeneralFailure(), [this] { Chk3_Click(); }); });
+}
+
+void frmImgConv::connectButtons()
+{
+    connect(c_.Btn[0], &QPushButton::clicked, this, [this] { DoConvert(); });
+    connect(c_.Btn[3], &QPushButton::clicked, this, [] { TessloSettings().StopRequested = true; });
+    connect(c_.Btn[4], &QPushButton::clicked, this, [this] { browseOutput(); });
+    connect(c_.Btn[5], &QPushButton::clicked, this, [this] { openEditor(); });
+}
+
+void frmImgConv::watchDoubleClicks()
+{
+    for (QObject *watched : std::initializer_list<QObject *>{c_.txtInputFile, c_.txtOutputFile, c_.txtFontName,
+                                                             c_.txtUserChar->viewport(), c_.imgMYPre,
+                                                             c_.picMYPreBox, c_.textMYGraySet})
+        watched->installEventFilter(this);
+}
+
+bool frmImgConv::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        if (watched == c_.txtInputFile)
+            cmdOpen_Click();
+        else if (watched == c_.txtOutputFile)
+            RunAction(this, GeneralFailure(), [this] { paths_.chooseOutput(); });
+        else if (watched == c_.txtFontName)
+            cmdFont_Click();
+        else if (watched == c_.txtUserChar->viewport() && c_.txtUserChar->isEnabled())
+            loadCustomText();
+        else if ((watched == c_.imgMYPre || watched == c_.picMYPreBox) && c_.Btn[5]->isEnabled())
+            openEditor();
+        else
+            return QWidget::eventFilter(watched, event);
+        return true;
+    }
+    if (event->type() == QEvent::MouseMove && watched == c_.imgMYPre)
+        c_.imgMYPre->setToolTip(ImgConvTexts::previewTooltip(CurrentFileWidth, CurrentFileHeight));
+    if (event->type() == QEvent::FocusOut && watched == c_.textMYGraySet)
+        gray_.left();
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmImgConv::afterStyle()
+{
+    const bool given = !paths_.input().trimmed().isEmpty();
+    c_.Chk[1]->setEnabled(given);
+    // Like Chk(1), the caption box's check needs an input path to fill from.
+    if (formatting_.style() == u"HTML")
+        c_.Chk[2]->setEnabled(given);
+    paths_.fillOutputPath();
+}
+
+int frmImgConv::windowBackColor() const
+{
+    return common::Shared().gBackColor.toBgr();
+}
+
+void frmImgConv::setStatusText(const QString &text)
+{
+    c_.lblState->setText(text);
+}
+
+QString frmImgConv::customText() const
+{
+    // A multi-line box gives its lines joined by CR LF.
+    QString text = c_.txtUserChar->toPlainText();
+    text.replace(u'\n', QStringLiteral("\r\n"));
+    return text;
+}
+
+void frmImgConv::yield()
+{
+    c_.pState->refresh();
+    platform::MessagePump::doEvents();
+}
+
+bool frmImgConv::LoadInputImage(const QString &path)
+{
+    if (!picMYTemp_.load(path)) {
+        const ActionFailure failure = imageFailure();
+        platform::Ui::instance().messageBox(this, failure.text, failure.title, failure.icon, MsgButtons::Ok);
+        return false;
+    }
+    CurrentFileWidth = picMYTemp_.width();
+    CurrentFileHeight = picMYTemp_.height();
+    showPreview();
+    return true;
+}
+
+void frmImgConv::showPreview()
+{
+    const int boxWidth = c_.picMYPreBox->width();
+    const int boxHeight = c_.picMYPreBox->height();
+    // Shrunk to fit, never enlarged.
+    const double f = std::max({static_cast<double>(picMYTemp_.width()) / boxWidth,
+                               static_cast<double>(picMYTemp_.height()) / boxHeight, 1.0});
+    const int w = std::max(1, static_cast<int>(picMYTemp_.width() / f));
+    const int h = std::max(1, static_cast<int>(picMYTemp_.height() / f));
+    c_.imgMYPre->setGeometry((boxWidth - w) / 2, (boxHeight - h) / 2, w, h);
+    c_.imgMYPre->setSurface(&picMYTemp_);
+    c_.imgMYPre->refresh();
+    c_.imgMYPre->update();
+}
+
+bool frmImgConv::OpenPicturePath(const QString &path)
+{
+    if (!fileExists(path)) {
+        tellInvalidPath(this);
+        return false;
+    }
+    // A picture that cannot be read leaves the old one and its path.
+    if (LoadInputImage(path)) {
+        c_.txtInputFile->setText(path);
+        c_.Btn[5]->setEnabled(true);
+    }
+    return true;
+}
+
+void frmImgConv::cmdOpen_Click()
+{
+    RunAction(this, imageFailure(), [this] {
+        const auto chosen = platform::Ui::instance().openFile(this, QStringLiteral("Open"),
+                                                              ImgConvTexts::pictureFilter(), QString());
+        if (chosen && !chosen->isEmpty() && !OpenPicturePath(*chosen))
+            return;
+        paths_.afterPictureChoice();
+    });
+}
+
+void frmImgConv::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!droppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void frmImgConv::dropEvent(QDropEvent *event)
+{
+    const QString path = droppedFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    RunAction(this, imageFailure(), [this, path] {
+        if (OpenPicturePath(path))
+            paths_.afterPictureChoice();
+    });
+}
+
+void frmImgConv::TakePicture(const QImage &picture, int width, int height)
+{
+    picMYTemp_.setImage(picture);
+    CurrentFileWidth = width;
+    CurrentFileHeight = height;
+    showPreview();
+}
+
+void frmImgConv::openEditor()
+{
+    RunAction(this, GeneralFailure(), [this] { editorLink_->open(); });
+}
+
+void frmImgConv::cmdFont_Click()
+{
+    RunAction(this, GeneralFailure(), [this] {
+        platform::FontChoice initial;
+        initial.name = c_.txtFontName->text().trimmed();
+        initial.italic = c_.chkFontI->isChecked();
+        initial.bold = c_.chkFontB->isChecked();
+        const auto chosen = platform::Ui::instance().chooseFont(this, initial);
+        if (!chosen)
+            return;
+        c_.txtFontName->setText(chosen->name);
+        c_.chkFontI->setChecked(chosen->italic);
+        c_.chkFontB->setChecked(chosen->bold);
+    });
+}
+
+void frmImgConv::pageBGColor_Click()
+{
+    RunAction(this, GeneralFailure(), [this] {
+        if (const auto chosen = platform::Ui::instance().chooseColor(this, state_.BackColor)) {
+            state_.BackColor = *chosen;
+            ShowSwatchColor(c_.pageBGColor, state_.BackColor);
+        }
+    });
+}
+
+void frmImgConv::GrayCharColor_Click()
+{
+    RunAction(this, GeneralFailure(), [this] {
+        if (const auto chosen = platform::Ui::instance().chooseColor(this, state_.CharColor)) {
+            state_.CharColor = *chosen;
+            ShowSwatchColor(c_.GrayCharColor, state_.CharColor);
+        }
+    });
+}
+
+void frmImgConv::Chk3_Click()
+{
+    state_.BackColor = 0xFFFFFF;
+    state_.CharColor = 0;
+    ShowSwatchColor(c_.pageBGColor, state_.BackColor);
+    ShowSwatchColor(c_.GrayCharColor, state_.CharColor);
+}
+
+void frmImgConv::loadCustomText()
+{
+    RunAction(this, textFailure(), [this] {
+        const auto chosen =
+            platform::Ui::instance().openFile(this, QStringLiteral("Open"), ImgConvTexts::textFilter(), QString());
+        if (!chosen || chosen->isEmpty())
+            return;
+        if (!fileExists(*chosen)) {
+            tellInvalidPath(this);
+            return;
+        }
+        QStringList lines;
+        if (!platform::TextFile::readAllLines(*chosen, lines))
+            throw std::runtime_error("text file unreadable");
+        QString text;
+        for (const QString &line : lines) {
+            platform::MessagePump::doEvents();
+            text += line + u' ';
+        }
+        c_.txtUserChar->setPlainText(text);
+    });
+}
+
+void frmImgConv::browseOutput()
+{
+    RunAction(this, GeneralFailure(), [this] {
+        const QString path = paths_.output();
+        if (path.trimmed().isEmpty()) {
+            platform::Ui::instance().messageBox(this, ImgConvTexts::noOutputPath(), common::InformationTitle(),
+                                                MsgIcon::Information, MsgButtons::Ok);
+            return;
+        }
+        if (QFileInfo(path).isFile())
+            platform::Shell::instance().openDocument(path, this);
+    });
+}
+
+ConversionRequest frmImgConv::makeRequest() const
+{
+    ConversionRequest request;
+    request.Picture = &picMYTemp_;
+    request.OutputPath = paths_.output();
+    request.BackColor = state_.BackColor;
+    request.CharColor = state_.CharColor;
+    request.FontSize = state_.FontSize;
+    request.PageCaption = c_.txtPageCaption->text();
+    request.CssSize = state_.CssSize;
+    request.CharMode = state_.CharMode;
+    request.LineHeight = state_.LineHeight;
+    request.Italic = c_.chkFontI->isChecked();
+    request.Bold = c_.chkFontB->isChecked();
+    return request;
+}
+
+void frmImgConv::applySettings() const
+{
+    ConversionSettings &s = TessloSettings();
+    s.OutputFormat = formatting_.style();
+    s.Alignment = c_.cAlign->currentText().toLower();
+    s.FontName = c_.txtFontName->text().trimmed();
+    s.DoubleWidth = c_.Chk[4]->isChecked();
+    s.GrayChars = state_.GraySet;
+    s.GrayMode = state_.GrayMode;
+}
+
+void frmImgConv::convert()
+{
+    c_.Btn[3]->setEnabled(true);
+    applySettings();
+    const ConversionResult result = ConvertPicture(makeRequest(), *this);
+    c_.Btn[3]->setEnabled(false);
+    // Only a finished file is worth opening: not a stopped one, nor one
+    // that was never written.
+    if (result.outcome == ConversionResult::Outcome::Completed && !TessloSettings().StopRequested &&
+        state_.AutoBrowse)
+        platform::Shell::instance().openDocument(paths_.output(), this);
+}
+
+void frmImgConv::DoConvert()
+{
+    RunAction(this, convertFailure(), [this] {
+        const DisabledDuringRun locked{c_.LblFM, c_.cFMode, c_.Btn[0], c_.Chk[4]};
+        TessloSettings().StopRequested = false;
+        const QString output = paths_.output();
+        if (QFileInfo::exists(output) &&
+            platform::Ui::instance().messageBox(this, ImgConvTexts::overwriteQuestion(output),
+                                                ImgConvTexts::overwriteTitle(), MsgIcon::Question,
+                                                MsgButtons::YesNo) != platform::MsgAnswer::Yes)
+            return;
+        try {
+            convert();
+        } catch (...) {
+            c_.Btn[3]->setEnabled(false);
+            throw;
+        }
+    });
+}
+
+} // namespace conversion

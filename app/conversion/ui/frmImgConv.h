@@ -1,0 +1,109 @@
+#pragma once
+
+// The Image Conversion window: the user opens a picture, chooses the output
+// and its formatting, and converts; the window fills the conversion request
+// and the program-wide settings and runs ConvertPicture, serving as its
+// host (progress strip, status label, custom text).
+
+#include "conversion/engine/ConversionHost.h"
+#include "common/ui/CustomCssMemory.h"
+#include "conversion/ui/GrayCharBox.h"
+#include "conversion/ui/ImgConvControls.h"
+#include "conversion/ui/ImgConvFormatting.h"
+#include "conversion/ui/ImgConvPaths.h"
+#include "conversion/ui/ImgConvState.h"
+
+#include <platform/Surface.h>
+
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+
+namespace conversion {
+
+struct ConversionRequest;
+class ImgConvEditorLink;
+
+class frmImgConv : public QWidget, public ConversionHost {
+    Q_OBJECT
+
+public:
+    static constexpr int kWidth = 549;
+    static constexpr int kHeight = 411;
+
+    // Builds the window and runs its load routine.
+    explicit frmImgConv(QWidget *parent = nullptr);
+    ~frmImgConv() override;
+
+    // Size in pixels of the loaded picture; the image editor sets them too.
+    std::int32_t CurrentFileWidth = 0;
+    std::int32_t CurrentFileHeight = 0;
+
+    void DoConvert();
+    void EnableFormatting(bool on) { formatting_.EnableFormatting(on); }
+    QString ReSortGrayChars(const QString &text) { return gray_.ReSortGrayChars(text); }
+    void InitGrayChars() { gray_.InitGrayChars(); }
+    // False (picture unchanged) after telling the user it cannot be read.
+    bool LoadInputImage(const QString &path);
+    // Opens path as the open dialog's answer does; false when the path
+    // does not name a file.
+    bool OpenPicturePath(const QString &path);
+    // Puts an edited picture in place of the loaded one.
+    void TakePicture(const QImage &picture, int width, int height);
+
+    const ImgConvControls &controls() const { return c_; }
+    const ImgConvState &state() const { return state_; }
+    ImgConvFormatting &formatting() { return formatting_; }
+    common::CustomCssMemory &customMemory() { return memory_; }
+    const platform::Surface &picture() const { return picMYTemp_; }
+    ImgConvEditorLink &editorLink() { return *editorLink_; }
+
+    // ConversionHost
+    platform::Surface *progressStrip() override { return &strip_; }
+    int windowBackColor() const override;
+    void setStatusText(const QString &text) override;
+    QString customText() const override;
+    void yield() override;
+    QWidget *dialogParent() const override { return const_cast<frmImgConv *>(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void Form_Load();
+    void connectControls();
+    void connectChecks();
+    void connectButtons();
+    void watchDoubleClicks();
+    void afterStyle();
+
+    void cmdOpen_Click();
+    void cmdFont_Click();
+    void pageBGColor_Click();
+    void GrayCharColor_Click();
+    void Chk3_Click();
+    void loadCustomText();
+    void browseOutput();
+    void openEditor();
+    void showPreview();
+
+    ConversionRequest makeRequest() const;
+    void applySettings() const;
+    void convert();
+
+    ImgConvControls c_;
+    ImgConvState state_;
+    common::CustomCssMemory memory_;
+    ImgConvFormatting formatting_;
+    ImgConvPaths paths_;
+    GrayCharBox gray_;
+
+    platform::Surface picMYTemp_;
+    platform::Surface strip_;
+    std::unique_ptr<ImgConvEditorLink> editorLink_;
+};
+
+} // namespace conversion

@@ -1,0 +1,332 @@
+#include "imageeditor/ui/frmImgEdit.h"
+
+#include "imageeditor/engine/EditorTexts.h"
+#include "imageeditor/ui/EffectMenu.h"
+#include "imageeditor/engine/modImgEdit.h"
+#include "common/SharedSettings.h"
+#include "common/ui/ApplyBackColor.h"
+
+#include <gmr/Error.h>
+#include <platform/Fonts.h>
+#include <platform/SurfaceView.h>
+#include <platform/Ui.h>
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <new>
+
+namespace imageeditor {
+
+namespace {
+
+constexpr int kWhite = 0xFFFFFF;
+constexpr int kGrowWidthLimit = 1600;
+constexpr int kGrowHeightLimit = 1200;
+constexpr int kOutOfMemory = 7;
+
+struct ButtonPlace {
+    int index;
+    int x;
+    int y;
+    int w;
+    const char *text;
+};
+
+constexpr ButtonPlace kButtons[] = {
+    {4, 8, 280, 65, "Flip H"},  {5, 80, 280, 65, "Flip V"},  {3, 152, 280, 73, "Shrink"},
+    {6, 232, 280, 73, "Grow"},  {0, 312, 280, 73, "Effects"}, {7, 408, 280, 73, "Reload"},
+    {1, 312, 320, 73, "OK"},    {2, 408, 320, 73, "Cancel"},
+};
+
+// A white picture of w × h, without copying what the surface held.
+void clearTo(platform::Surface &picture, int w, int h)
+{
+    picture.setImage(QImage());
+    picture.setBackColor(kWhite);
+    picture.resize(w, h);
+}
+
+// Scroll range as the 16-bit scroll bar holds it.
+int scrollMaximum(int picture, int viewport)
+{
+    return std::clamp(picture - viewport, 0, int{std::numeric_limits<std::int16_t>::max()});
+}
+
+} // namespace
+
+frmImgEdit::frmImgEdit(QWidget *parent)
+    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , strip_(297, 24)
+{
+    setObjectName(QStringLiteral("frmImgEdit"));
+    setWindowTitle(kEditorCaption);
+    setFixedSize(488, 353);
+    setWindowModality(Qt::ApplicationModal);
+    buildControls();
+    MenuEffect_ = BuildEffectMenu(this, [this](const EffectCall &call) {
+        if (call.special)
+            SpecialPicHandle(call.style, call.extra);
+        else
+            PicHandle(call.style, call.extra);
+    });
+    InitFirst();
+}
+
+void frmImgEdit::buildControls()
+{
+    thContainer_ = new QWidget(this);
+    thContainer_->setObjectName(QStringLiteral("thContainer"));
+    thContainer_->setGeometry(8, 8, 458, 242);
+    thContainer_->setFocusPolicy(Qt::StrongFocus);
+    thTable_ = new platform::SurfaceView(thContainer_);
+    thTable_->setObjectName(QStringLiteral("thTable"));
+
+    thVS_ = new QScrollBar(Qt::Vertical, this);
+    thVS_->setObjectName(QStringLiteral("thVS"));
+    thVS_->setGeometry(465, 8, 17, 241);
+    thHS_ = new QScrollBar(Qt::Horizontal, this);
+    thHS_->setObjectName(QStringLiteral("thHS"));
+    thHS_->setGeometry(8, 249, 457, 17);
+    for (QScrollBar *bar : {thVS_, thHS_}) {
+        bar->setSingleStep(3);
+        bar->setPageStep(15);
+        connect(bar, &QScrollBar::valueChanged, this, [this] { scrollTo(); });
+    }
+
+    for (const ButtonPlace &place : kButtons) {
+        auto *button = new QPushButton(QString::fromLatin1(place.text), this);
+        button->setObjectName(QStringLiteral("Btn%1").arg(place.index));
+        button->setGeometry(place.x, place.y, place.w, 25);
+        connect(button, &QPushButton::clicked, this, [this, index = place.index] { Btn_Click(index); });
+        Btn_[static_cast<std::size_t>(place.index)] = button;
+    }
+
+    pState_ = new platform::SurfaceView(this);
+    pState_->setObjectName(QStringLiteral("pState"));
+    pState_->setGeometry(8, 321, 297, 24);
+    pState_->setFont(platform::Fonts::make(QStringLiteral("SimSun"), 9));
+    lblState_ = new QLabel(kStateIdle, pState_);
+    lblState_->setObjectName(QStringLiteral("lblState"));
+    lblState_->setGeometry(0, 0, 297, 24);
+    lblState_->setAlignment(Qt::AlignCenter);
+    lblState_->setFont(platform::Fonts::make(QStringLiteral("SimSun"), 9));
+}
+
+void frmImgEdit::InitFirst()
+{
+    try {
+        ImgEditStop = false;
+        common::ApplyBackColor(pState_);
+        strip_.setBackColor(common::Shared().gBackColor.toBgr());
+        strip_.clear();
+        pState_->setSurface(&strip_);
+        clearTo(sPic_, 1, 1);
+        clearTo(ePic_, 1, 1);
+        clearTo(current_, 1, 1);
+        QPalette white = thContainer_->palette();
+        white.setColor(QPalette::Window, Qt::white);
+        thContainer_->setPalette(white);
+        thContainer_->setAutoFillBackground(true);
+        thTable_->setSurface(&current_);
+        thTable_->move(0, 0);
+        pictureChanged();
+    } catch (const gmr::Error &error) {
+        platform::Ui::instance().messageBox(this, LoadFailureText(error.number()), kLoadFailureTitle,
+                                            platform::MsgIcon::Information, platform::MsgButtons::Ok);
+    } catch (const std::bad_alloc &) {
+        platform::Ui::instance().messageBox(this, LoadFailureText(kOutOfMemory), kLoadFailureTitle,
+                                            platform::MsgIcon::Information, platform::MsgButtons::Ok);
+    }
+}
+
+void frmImgEdit::open(common::EditedPictureOwner &owner)
+{
+    owner_ = &owner;
+    reloadPicture();
+    ImgEditStop = false;
+    if (!placed_) {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        if (screen)
+            move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+        placed_ = true;
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void frmImgEdit::PicHandle(const QString &EStyle, const QString &AddInf)
+{
+    sPic_.setImage(current_.image());
+    clearTo(ePic_, sPic_.width(), sPic_.height());
+    ApplyEffect(*this, sPic_, ePic_, EStyle, AddInf);
+    takeResult();
+}
+
+void frmImgEdit::SpecialPicHandle(const QString &EStyle, const QString &AddInf)
+{
+    sPic_.setImage(current_.image());
+    clearTo(ePic_, sPic_.width(), sPic_.height());
+    ApplySpecialEffect(*this, sPic_, ePic_, EStyle, AddInf);
+    takeResult();
+}
+
+void frmImgEdit::ResizePic(int w, int h)
+{
+    sPic_.setImage(current_.image());
+    StretchPicture(sPic_, ePic_, std::max(w, 1), std::max(h, 1), this);
+    takeResult();
+}
+
+// The image of ePic becomes the current picture; ePic starts over white.
+void frmImgEdit::takeResult()
+{
+    current_.setImage(ePic_.image());
+    clearTo(ePic_, current_.width(), current_.height());
+    pictureChanged();
+}
+
+void frmImgEdit::Abled(bool flag)
+{
+    for (QPushButton *button : Btn_)
+        button->setEnabled(flag);
+}
+
+void frmImgEdit::Btn_Click(int index)
+{
+    Abled(false);
+    switch (index) {
+    case BtnEffects:
+        MenuEffect_->exec(QCursor::pos());
+        break;
+    case BtnOk:
+        acceptPicture();
+        break;
+    case BtnCancel:
+        dropPicture();
+        break;
+    case BtnShrink:
+        ResizePic(current_.width() / 2, current_.height() / 2);
+        break;
+    case BtnFlipH:
+        PicHandle(QStringLiteral("fliph"), QStringLiteral("newmethod"));
+        break;
+    case BtnFlipV:
+        PicHandle(QStringLiteral("flipv"), QStringLiteral("newmethod"));
+        break;
+    case BtnGrow:
+        growPicture();
+        break;
+    case BtnReload:
+        reloadPicture();
+        break;
+    default:
+        break;
+    }
+    Abled(true);
+}
+
+void frmImgEdit::growPicture()
+{
+    const int w = current_.width();
+    const int h = current_.height();
+    if (w >= kGrowWidthLimit || h >= kGrowHeightLimit) {
+        platform::Ui::instance().messageBox(this, GrowLimitText(w, h), kGrowLimitTitle,
+                                            platform::MsgIcon::Information, platform::MsgButtons::Ok);
+        return;
+    }
+    ResizePic(2 * w, 2 * h);
+}
+
+void frmImgEdit::reloadPicture()
+{
+    if (!owner_)
+        return;
+    current_.setImage(owner_->previewPicture());
+    pictureChanged();
+}
+
+void frmImgEdit::acceptPicture()
+{
+    if (owner_)
+        owner_->acceptEditedPicture(current_.image(), current_.width(), current_.height());
+    hide();
+    ImgEditStop = true;
+}
+
+void frmImgEdit::dropPicture()
+{
+    hide();
+    ImgEditStop = true;
+}
+
+void frmImgEdit::Unload()
+{
+    ImgEditStop = true;
+}
+
+void frmImgEdit::closeEvent(QCloseEvent *event)
+{
+    // The window lives as long as the program: closing only hides it.
+    try {
+        Unload();
+    } catch (const std::exception &) {
+        platform::Ui::instance().messageBox(this, kUnloadFailureText, kUnloadFailureTitle,
+                                            platform::MsgIcon::Information, platform::MsgButtons::Ok);
+    }
+    event->accept();
+}
+
+void frmImgEdit::paintEvent(QPaintEvent *)
+{
+    // The separator above the strip: a white line over a light gray one.
+    QPainter painter(this);
+    painter.setPen(QColor(160, 160, 160));
+    painter.drawLine(8, 312, 480, 312);
+    painter.setPen(Qt::white);
+    painter.drawLine(8, 313, 480, 313);
+}
+
+void frmImgEdit::setStateText(const QString &text)
+{
+    lblState_->setText(text);
+}
+
+void frmImgEdit::pictureChanged()
+{
+    thTable_->resize(std::max(current_.width(), 1), std::max(current_.height(), 1));
+    thTable_->refresh();
+    updateScrollBars();
+}
+
+void frmImgEdit::updateScrollBars()
+{
+    const int w = current_.width();
+    const int h = current_.height();
+    thHS_->setEnabled(w > thContainer_->width());
+    thVS_->setEnabled(h > thContainer_->height());
+    thHS_->setRange(0, scrollMaximum(w, thContainer_->width()));
+    thVS_->setRange(0, scrollMaximum(h, thContainer_->height()));
+    scrollTo();
+}
+
+void frmImgEdit::scrollTo()
+{
+    thTable_->move(-thHS_->value(), -thVS_->value());
+    if (isVisible())
+        thContainer_->setFocus();
+}
+
+} // namespace imageeditor

@@ -1,0 +1,91 @@
+#pragma once
+
+// The Image Editor window: shows the picture it was opened on, runs the
+// effects of the pop-up menu and the flip, shrink and grow buttons on it,
+// and hands it back on OK. The effects themselves live in modImgEdit.
+
+#include "imageeditor/engine/EffectHost.h"
+#include "common/ImageEditorContract.h"
+
+#include <platform/Surface.h>
+
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+class QMenu;
+class QPushButton;
+class QScrollBar;
+
+namespace platform {
+class SurfaceView;
+}
+
+namespace imageeditor {
+
+class frmImgEdit : public QWidget, public common::ImageEditor, private EffectHost {
+    Q_OBJECT
+
+public:
+    // Builds the window and runs its load routine; hidden until opened.
+    explicit frmImgEdit(QWidget *parent = nullptr);
+
+    void open(common::EditedPictureOwner &owner) override;
+
+    void PicHandle(const QString &EStyle, const QString &AddInf);
+    void SpecialPicHandle(const QString &EStyle, const QString &AddInf);
+    // Gives the picture the size w × h by stretching (0 counts as 1).
+    void ResizePic(int w, int h);
+    void Abled(bool flag);
+
+    // The unload routine: the window is going away, so any run stops.
+    void Unload();
+
+    const platform::Surface &currentPicture() const { return current_; }
+    QMenu *effectMenu() const { return MenuEffect_; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    enum ButtonIndex { BtnEffects = 0, BtnOk = 1, BtnCancel = 2, BtnShrink = 3, BtnFlipH = 4, BtnFlipV = 5,
+                       BtnGrow = 6, BtnReload = 7 };
+
+    void InitFirst();
+    void buildControls();
+    void Btn_Click(int index);
+    void growPicture();
+    void reloadPicture();
+    void acceptPicture();
+    void dropPicture();
+    void takeResult();
+    void pictureChanged();
+    void updateScrollBars();
+    void scrollTo();
+
+    platform::Surface &progressStrip() override { return strip_; }
+    int progressBackColor() const override { return strip_.backColor(); }
+    void setStateText(const QString &text) override;
+    QWidget *messageParent() const override { return const_cast<frmImgEdit *>(this); }
+
+    platform::Surface current_; // the picture of thTable
+    platform::Surface sPic_;
+    platform::Surface ePic_;
+    platform::Surface strip_;
+
+    QWidget *thContainer_ = nullptr;
+    platform::SurfaceView *thTable_ = nullptr;
+    QScrollBar *thVS_ = nullptr;
+    QScrollBar *thHS_ = nullptr;
+    std::array<QPushButton *, 8> Btn_{};
+    platform::SurfaceView *pState_ = nullptr;
+    QLabel *lblState_ = nullptr;
+    QMenu *MenuEffect_ = nullptr;
+
+    common::EditedPictureOwner *owner_ = nullptr;
+    bool placed_ = false;
+};
+
+} // namespace imageeditor

@@ -1,0 +1,432 @@
+#include "ImgConvWindowFixture.h"
+
+#include "common/GrayCharSorter.h"
+#include "conversion/ui/ImgConvTexts.h"
+#include "conversion/engine/modTesslo.h"
+
+#include <QApplication>
+
+#include <algorithm>
+#include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace conversion;
+using namespace conversion::testing;
+using platform::MsgAnswer;
+using platform::MsgIcon;
+using platform::testing::ShellCallKind;
+
+namespace {
+
+struct FormatCase {
+    const char *style;
+    const char *extension;
+    const char *start; // the first bytes of the file
+};
+
+} // namespace
+
+TEST_F(ImgConvWindowTest, OpensWithTheDocumentedStartingState)
+{
+    EXPECT_EQ(c().cStyle->currentText(), QStringLiteral("HTML"));
+    EXPECT_EQ(c().cFMode->currentText(), QStringLiteral("Custom Text"));
+    EXPECT_EQ(c().cAlign->currentText(), QStringLiteral("Center"));
+    EXPECT_EQ(c().txtUserChar->toPlainText(), QStringLiteral("VANTREL"));
+    EXPECT_EQ(c().lblState->text(), QStringLiteral("State:Idle :)"));
+    EXPECT_TRUE(c().Chk[0]->isChecked());
+    EXPECT_TRUE(c().Chk[4]->isChecked());
+    for (int i : {1, 2, 3}) {
+        EXPECT_FALSE(c().Chk[i]->isChecked()) << i;
+        EXPECT_FALSE(c().Chk[i]->isEnabled()) << i;
+    }
+    for (int i : {0, 3, 4, 5})
+        EXPECT_FALSE(c().Btn[i]->isEnabled()) << i;
+    EXPECT_EQ(window->state().FontSize, QStringLiteral("-1"));
+    EXPECT_FALSE(window->state().CssSize);
+    EXPECT_EQ(window->state().LineHeight, QStringLiteral("0"));
+    EXPECT_EQ(window->state().CharMode, QStringLiteral("user"));
+    // The default set sorted by ink: most ink first, the blank last.
+    const QString gray = window->state().GraySet;
+    EXPECT_EQ(gray.size(), 21);
+    EXPECT_EQ(gray.back(), u' ');
+    EXPECT_EQ(c().textMYGraySet->text(), gray);
+    EXPECT_EQ(TessloSettings().GrayChars, gray);
+}
+
+TEST_F(ImgConvWindowTest, ConvertsAnOpenedPictureIntoEachFormatAndOpensIt)
+{
+    const QString input = writePicture(QStringLiteral("photo.jpg"), 9, 7, "JPG");
+    openPicture(input);
+    EXPECT_EQ(c().txtInputFile->text(), input);
+    EXPECT_EQ(window->CurrentFileWidth, 9);
+    EXPECT_EQ(window->CurrentFileHeight, 7);
+    EXPECT_TRUE(c().Btn[5]->isEnabled());
+    ASSERT_TRUE(c().Chk[1]->isEnabled());
+    c().Chk[1]->click();
+
+    const FormatCase cases[] = {
+        {"HTML", "photo.html", "<!--Glyphmoor-->"},
+        {"RTF", "photo.rtf", "{\\rtf1"},
+        {"BMP", "photo_m.bmp", "BM"},
+        {"TXT", "photo.txt", ""},
+    };
+    for (const FormatCase &fc : cases) {
+        SCOPED_TRACE(fc.style);
+        chooseStyle(QString::fromLatin1(fc.style));
+        const QString output = pathInTestRoot(QString::fromLatin1(fc.extension));
+        EXPECT_EQ(c().txtOutputFile->text(), output);
+        const std::size_t before = shell->calls().size();
+        pressConvert();
+        ASSERT_TRUE(QFileInfo::exists(output));
+        EXPECT_TRUE(readFile(output).startsWith(fc.start));
+        ASSERT_EQ(shell->calls().size(), before + 1);
+        EXPECT_EQ(shell->calls().back().kind, ShellCallKind::OpenDocument);
+        EXPECT_EQ(shell->calls().back().target, output);
+        // The window is ready for the next run.
+        EXPECT_TRUE(c().Btn[0]->isEnabled());
+        EXPECT_FALSE(c().Btn[3]->isEnabled());
+        EXPECT_EQ(c().lblState->text(), QStringLiteral("State:Idle :)"));
+    }
+    // TXT: gray chars, doubled width, one line per picture row.
+    const QStringList lines = textLines(pathInTestRoot(QStringLiteral("photo.txt")));
+    ASSERT_EQ(lines.size(), 7);
+    for (const QString &line : lines)
+        EXPECT_EQ(line.size(), 18);
+    EXPECT_TRUE(ui->messages().empty());
+}
+
+TEST_F(ImgConvWindowTest, OverwriteAnsweredNoWritesNothing)
+{
+    openPicture(writePicture(QStringLiteral("keep.bmp"), 4, 3));
+    const QString output = pathInTestRoot(QStringLiteral("keep.html"));
+    {
+        QFile file(output);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("old contents");
+    }
+    setOutput(output);
+    ui->answer(MsgAnswer::No);
+    pressConvert();
+
+    ASSERT_EQ(ui->messages().size(), 1u);
+    const auto question = ui->messages().front();
+    EXPECT_EQ(question.text, QStringLiteral("The file ") + output + QStringLiteral(" has already existed,overwrite it?"));
+    EXPECT_EQ(question.title, QStringLiteral("Information :)"));
+    EXPECT_EQ(question.icon, MsgIcon::Question);
+    EXPECT_EQ(readFile(output), QByteArray("old contents"));
+    EXPECT_TRUE(shell->calls().empty());
+    EXPECT_TRUE(c().Btn[0]->isEnabled());
+    EXPECT_TRUE(c().cFMode->isEnabled());
+    EXPECT_TRUE(c().LblFM->isEnabled());
+    EXPECT_TRUE(c().Chk[4]->isEnabled());
+}
+
+TEST_F(ImgConvWindowTest, StopAnsweredYesEndsTheFileEarlyAndDoesNotOpenIt)
+{
+    constexpr int kRows = 80;
+    openPicture(writePicture(QStringLiteral("tall.bmp"), 5, kRows));
+    chooseStyle(QStringLiteral("TXT"));
+    const QString output = pathInTestRoot(QStringLiteral("tall.txt"));
+    setOutput(output);
+
+    // The user presses Stop while the conversion yields between rows.
+    int ticks = 0;
+    bool stopWasEnabled = false;
+    QTimer presser;
+    QObject::connect(&presser, &QTimer::timeout, [&] {
+        if (++ticks == 4) {
+            stopWasEnabled = c().Btn[3]->isEnabled();
+            c().Btn[3]->click();
+        }
+    });
+    presser.start(0);
+    ui->answer(MsgAnswer::Yes);
+    pressConvert();
+    presser.stop();
+
+    EXPECT_TRUE(stopWasEnabled);
+    ASSERT_EQ(ui->messages().size(), 1u);
+    EXPECT_EQ(ui->messages().front().text, QStringLiteral("Do you want to stop converting?"));
+    const int rows = static_cast<int>(textLines(output).size());
+    EXPECT_GT(rows, 0);
+    EXPECT_LT(rows, kRows);
+    EXPECT_TRUE(shell->calls().empty());
+    EXPECT_FALSE(c().Btn[3]->isEnabled());
+    EXPECT_TRUE(c().Btn[0]->isEnabled());
+}
+
+TEST_F(ImgConvWindowTest, AutoBrowseOffEnablesBrowseWhichOpensTheOutput)
+{
+    openPicture(writePicture(QStringLiteral("plain.bmp"), 3, 2));
+    c().Chk[0]->click();
+    EXPECT_FALSE(window->state().AutoBrowse);
+    ASSERT_TRUE(c().Btn[4]->isEnabled());
+
+    // Without an output path Browse explains itself.
+    ui->answer(MsgAnswer::Ok);
+    c().Btn[4]->click();
+    ASSERT_EQ(ui->messages().size(), 1u);
+    EXPECT_EQ(ui->messages().front().text, QStringLiteral("The output file path has not been set!"));
+    EXPECT_EQ(ui->messages().front().title, QStringLiteral("Glyphmoor - Information"));
+
+    const QString output = pathInTestRoot(QStringLiteral("plain.html"));
+    setOutput(output);
+    pressConvert();
+    EXPECT_TRUE(shell->calls().empty());
+    c().Btn[4]->click();
+    ASSERT_EQ(shell->calls().size(), 1u);
+    EXPECT_EQ(shell->calls().front().target, output);
+}
+
+TEST_F(ImgConvWindowTest, TxtLeavesOnlyTheGraySetPathsAndButtonsUsable)
+{
+    openPicture(writePicture(QStringLiteral("txt.bmp"), 3, 2));
+    chooseStyle(QStringLiteral("TXT"));
+    EXPECT_EQ(c().cFMode->currentText(), QStringLiteral("GMR Gray Chars"));
+    EXPECT_TRUE(window->state().GrayMode);
+    EXPECT_TRUE(c().cRtfFontSize->isVisibleTo(window.get()));
+    EXPECT_FALSE(c().cFSize->isVisibleTo(window.get()));
+    EXPECT_EQ(c().cRtfFontSize->currentText(), QStringLiteral("9"));
+    EXPECT_EQ(window->state().FontSize, QStringLiteral("9"));
+
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             c().txtPageCaption, c().pageBGColor, c().cAlign, c().cFMode, c().GrayCharColor, c().Chk[2], c().Chk[3],
+             c().txtFontName, c().cmdFont, c().chkFontI, c().chkFontB, c().cRtfFontSize, c().cFLineHeight,
+             c().txtUserChar, c().LblFM, c().lblCharColor})
+        EXPECT_FALSE(w->isEnabled()) << w->metaObject()->className() << " " << w->toolTip().toStdString();
+    for (QWidget *w : std::initializer_list<QWidget *>{c().textMYGraySet, c().cmdOpen, c().cmdSave, c().Chk[1],
+                                                       c().Chk[0], c().cStyle, c().Btn[5]})
+        EXPECT_TRUE(w->isEnabled()) << w->metaObject()->className();
+
+    // A conversion gives the char mode back as it was: still locked.
+    setOutput(pathInTestRoot(QStringLiteral("txt.txt")));
+    pressConvert();
+    EXPECT_FALSE(c().cFMode->isEnabled());
+    EXPECT_FALSE(c().LblFM->isEnabled());
+}
+
+TEST_F(ImgConvWindowTest, ReturningFromRtfToHtmlRestoresTheLineHeight)
+{
+    choose(c().cFLineHeight, QStringLiteral("CSS - 20%"));
+    EXPECT_EQ(window->state().LineHeight, QStringLiteral("20%"));
+    EXPECT_EQ(c().cFLineHeight->toolTip(), QStringLiteral("Font Line Height:[CSS - 20%]"));
+
+    chooseStyle(QStringLiteral("RTF"));
+    EXPECT_EQ(window->state().LineHeight, QStringLiteral("0"));
+    EXPECT_EQ(c().cFLineHeight->currentIndex(), 0);
+    EXPECT_FALSE(c().cFLineHeight->isEnabled());
+    EXPECT_EQ(c().cAlign->currentText(), QStringLiteral("Left"));
+    EXPECT_EQ(window->state().FontSize, QStringLiteral("2"));
+
+    chooseStyle(QStringLiteral("BMP"));
+    EXPECT_FALSE(c().Chk[4]->isChecked());
+    EXPECT_FALSE(c().cAlign->isEnabled());
+
+    chooseStyle(QStringLiteral("HTML"));
+    EXPECT_EQ(c().cFLineHeight->currentText(), QStringLiteral("CSS - 20%"));
+    EXPECT_EQ(window->state().LineHeight, QStringLiteral("20%"));
+    EXPECT_TRUE(c().cFLineHeight->isEnabled());
+    EXPECT_EQ(c().cAlign->currentText(), QStringLiteral("Center"));
+    EXPECT_TRUE(c().Chk[4]->isChecked());
+    EXPECT_EQ(window->state().FontSize, QStringLiteral("-1"));
+}
+
+TEST_F(ImgConvWindowTest, ListChoicesSetTheirValuesAndTooltips)
+{
+    struct Case {
+        QComboBox *list;
+        const char *entry;
+        QString ImgConvState::*field;
+        const char *value;
+        const char *tooltip;
+    };
+    const Case cases[] = {
+        {c().cFSize, "-2", &ImgConvState::FontSize, "-2", "Font-Size:[-2]"},
+        {c().cFSize, "CSS - 30%", &ImgConvState::FontSize, "30%", "Font-Size:[CSS - 30%]"},
+        {c().cFLineHeight, "CSS - 1Pixel", &ImgConvState::LineHeight, "1px", "Font Line Height:[1px]"},
+        {c().cFLineHeight, "CSS - 1Point", &ImgConvState::LineHeight, "1pt", "Font Line Height:[CSS - 1pt]"},
+        {c().cFLineHeight, "Auto Line Height", &ImgConvState::LineHeight, "0", "Font Line Height:[Auto]"},
+        {c().cFMode, "Hex Numbers", &ImgConvState::CharMode, "hn", nullptr},
+        {c().cFMode, "Random Letters(Lowercase)", &ImgConvState::CharMode, "rll", nullptr},
+    };
+    for (const Case &tc : cases) {
+        SCOPED_TRACE(tc.entry);
+        choose(tc.list, QString::fromLatin1(tc.entry));
+        EXPECT_EQ(window->state().*tc.field, QString::fromLatin1(tc.value));
+        if (tc.tooltip) {
+            EXPECT_EQ(tc.list->toolTip(), QString::fromLatin1(tc.tooltip));
+        }
+    }
+    EXPECT_FALSE(c().txtUserChar->isEnabled());
+    choose(c().cAlign, QStringLiteral("Right"));
+    EXPECT_EQ(TessloSettings().Alignment, QStringLiteral("right"));
+}
+
+TEST_F(ImgConvWindowTest, GraySetRefusalsBringTheDefaultBack)
+{
+    choose(c().cFMode, QStringLiteral("GMR Gray Chars"));
+    QLineEdit *box = c().textMYGraySet;
+    ASSERT_TRUE(box->isEnabled());
+    const QString defaults = window->state().DefaultGraySet;
+
+    box->selectAll();
+    ui->answer(MsgAnswer::Ok);
+    QTest::keyClicks(box, QStringLiteral("x"));
+    ASSERT_EQ(ui->messages().size(), 1u);
+    EXPECT_EQ(ui->messages()[0].text,
+              QStringLiteral("The number of GMR Gray Chars can not be less than 8 ,or only blanks!"));
+    EXPECT_EQ(ui->messages()[0].title, QStringLiteral("Error"));
+    EXPECT_EQ(ui->messages()[0].icon, MsgIcon::Error);
+    EXPECT_EQ(box->text(), defaults);
+    EXPECT_EQ(window->state().GraySet, defaults);
+
+    // A full-width character anywhere in the set.
+    box->setCursorPosition(3);
+    ui->answer(MsgAnswer::Ok);
+    QKeyEvent wide(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(0x4E2D)));
+    QApplication::sendEvent(box, &wide);
+    ASSERT_EQ(ui->messages().size(), 2u);
+    EXPECT_EQ(ui->messages()[1].text, QStringLiteral("The Gray Chars can only be the ASCII Chars!"));
+    EXPECT_EQ(ui->messages()[1].title, QStringLiteral("Set error"));
+    EXPECT_EQ(box->text(), defaults);
+}
+
+TEST_F(ImgConvWindowTest, AnEditedGraySetIsSortedByInkAndShownSortedAfterLeaving)
+{
+    choose(c().cFMode, QStringLiteral("GMR Gray Chars"));
+    QLineEdit *box = c().textMYGraySet;
+    box->selectAll();
+    // Typing a new set keystroke by keystroke would drop below eight
+    // characters; it goes in whole, as pasting does.
+    const QString typed = QStringLiteral(".:-=+*#@");
+    box->insert(typed);
+    const QString sorted = window->state().GraySet;
+    QString permutation = sorted;
+    QString expected = typed;
+    std::sort(permutation.begin(), permutation.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(permutation, expected);
+    EXPECT_EQ(sorted.front(), u'@');
+    common::GrayCharSorter sorter;
+    for (qsizetype i = 1; i < sorted.size(); ++i)
+        EXPECT_GE(sorter.ink(sorted[i - 1]), sorter.ink(sorted[i])) << i;
+    EXPECT_EQ(TessloSettings().GrayChars, sorted);
+    EXPECT_EQ(box->toolTip(), QStringLiteral("\u3014The Gray Chars level number is 8[And the total number is 256]\u3015") + sorted);
+    EXPECT_EQ(box->text(), typed);
+
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(box, &out);
+    EXPECT_EQ(box->text(), sorted);
+}
+
+TEST_F(ImgConvWindowTest, AFailedLoadKeepsThePictureAndItsPath)
+{
+    const QString good = writePicture(QStringLiteral("good.bmp"), 6, 5);
+    openPicture(good);
+    const QString broken = pathInTestRoot(QStringLiteral("broken.jpg"));
+    {
+        QFile file(broken);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a picture");
+    }
+    ui->openFile(broken);
+    ui->answer(MsgAnswer::Ok);
+    c().cmdOpen->click();
+    ASSERT_EQ(ui->messages().size(), 1u);
+    EXPECT_EQ(ui->messages()[0].text, QStringLiteral("Image reading error!"));
+    EXPECT_EQ(ui->messages()[0].title, QStringLiteral("Failed reading the image file :("));
+    EXPECT_EQ(ui->messages()[0].icon, MsgIcon::Warning);
+    EXPECT_EQ(c().txtInputFile->text(), good);
+    EXPECT_EQ(window->CurrentFileWidth, 6);
+    EXPECT_EQ(window->picture().width(), 6);
+
+    ui->openFile(pathInTestRoot(QStringLiteral("missing.bmp")));
+    ui->answer(MsgAnswer::Ok);
+    c().cmdOpen->click();
+    ASSERT_EQ(ui->messages().size(), 2u);
+    EXPECT_EQ(ui->messages()[1].text, QStringLiteral("The file path is invalid or the file is nonexistent!"));
+    EXPECT_EQ(ui->messages()[1].title, QStringLiteral("Glyphmoor information :)"));
+    EXPECT_EQ(c().txtInputFile->text(), good);
+}
+
+TEST_F(ImgConvWindowTest, AutoCaptionAndOutputPathFollowTheInput)
+{
+    const QString input = writePicture(QStringLiteral("cap.tion.bmp"), 2, 2);
+    openPicture(input);
+    ASSERT_TRUE(c().Chk[2]->isEnabled());
+    c().Chk[2]->click();
+    EXPECT_TRUE(c().txtPageCaption->isReadOnly());
+    EXPECT_EQ(c().txtPageCaption->text(), QStringLiteral("Glyphmoor - Image from:[") + input + u']');
+    c().Chk[1]->click();
+    EXPECT_EQ(c().txtOutputFile->text(), pathInTestRoot(QStringLiteral("cap.tion.html")));
+    chooseStyle(QStringLiteral("BMP"));
+    EXPECT_EQ(c().txtOutputFile->text(), pathInTestRoot(QStringLiteral("cap.tion_m.bmp")));
+    EXPECT_FALSE(c().Chk[2]->isEnabled());
+    chooseStyle(QStringLiteral("HTML"));
+    c().Chk[2]->click();
+    EXPECT_FALSE(c().txtPageCaption->isReadOnly());
+}
+
+TEST_F(ImgConvWindowTest, CustomTextComesFromAFileOneBlankAfterEachLine)
+{
+    const QString path = pathInTestRoot(QStringLiteral("words.txt"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("AB\r\nC\xd6\xd0\r\n"); // "中" in code page 936
+    }
+    ui->openFile(path);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(c().txtUserChar->viewport(), &dbl);
+    EXPECT_EQ(c().txtUserChar->toPlainText(), QStringLiteral("AB C\u4E2D "));
+}
+
+TEST_F(ImgConvWindowTest, ColoursComeFromTheColourDialogAndTheDefaultCheck)
+{
+    ui->color(0x00FF00);
+    c().pageBGColor->click();
+    EXPECT_EQ(window->state().BackColor, 0x00FF00);
+    choose(c().cFMode, QStringLiteral("GMR Gray Chars"));
+    ASSERT_TRUE(c().GrayCharColor->isEnabled());
+    ui->color(0x0000FF);
+    c().GrayCharColor->click();
+    EXPECT_EQ(window->state().CharColor, 0x0000FF);
+    ASSERT_TRUE(c().Chk[3]->isEnabled());
+    c().Chk[3]->click();
+    EXPECT_EQ(window->state().BackColor, 0xFFFFFF);
+    EXPECT_EQ(window->state().CharColor, 0);
+}
+
+TEST_F(ImgConvWindowTest, TheHtmlPageCarriesTheChosenFormatting)
+{
+    openPicture(writePicture(QStringLiteral("styled.bmp"), 3, 2));
+    const QString output = pathInTestRoot(QStringLiteral("styled.html"));
+    setOutput(output);
+    c().txtPageCaption->setText(QStringLiteral("My caption"));
+    ui->color(0x0000FF);
+    c().pageBGColor->click();
+    ui->font(platform::FontChoice{QStringLiteral("Courier New"), 9, true, false});
+    c().cmdFont->click();
+    EXPECT_TRUE(c().chkFontB->isChecked());
+    choose(c().cFSize, QStringLiteral("CSS - 30%"));
+    choose(c().cFLineHeight, QStringLiteral("CSS - 1Pixel"));
+    choose(c().cAlign, QStringLiteral("Right"));
+    choose(c().cFMode, QStringLiteral("GMR Gray Chars"));
+    c().Chk[0]->click(); // no auto browse
+    pressConvert();
+
+    const QString page = QString::fromLatin1(readFile(output));
+    for (const char *part : {"<title>My caption</title>", "<body bgcolor=\"FF0000\">",
+                             "  pre { font-size: 30%; line-height:1px; }", "<div align=\"right\">",
+                             "<font face=\"Courier New\"><strong>", "<font color=\"000000\">"})
+        EXPECT_TRUE(page.contains(QString::fromLatin1(part))) << part;
+    EXPECT_FALSE(page.contains(QStringLiteral("<em>")));
+}

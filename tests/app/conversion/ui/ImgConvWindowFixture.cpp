@@ -1,0 +1,85 @@
+#include "ImgConvWindowFixture.h"
+
+#include "conversion/engine/modTesslo.h"
+
+#include <platform/testing/TestEnvironment.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPushButton>
+
+namespace conversion::testing {
+
+void ImgConvWindowTest::SetUp()
+{
+    ui = platform::testing::ScriptedUi::installNew();
+    shell = platform::testing::RecordingShell::installNew();
+    TessloSettings() = ConversionSettings{};
+    window = std::make_unique<frmImgConv>();
+    window->show();
+}
+
+void ImgConvWindowTest::TearDown()
+{
+    window.reset();
+    EXPECT_TRUE(ui->scriptUsedUp()) << "scripted answers left over";
+}
+
+QString ImgConvWindowTest::pathInTestRoot(const QString &name)
+{
+    return QDir(platform::testing::testRoot()).filePath(name);
+}
+
+QString ImgConvWindowTest::writePicture(const QString &name, int width, int height, const char *format)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, (x + y) % 3 == 0 ? qRgb(0, 0, 0) : (x % 2 ? qRgb(200, 30, 30) : qRgb(250, 250, 250)));
+    const QString path = pathInTestRoot(name);
+    EXPECT_TRUE(image.save(path, format)) << path.toStdString();
+    return path;
+}
+
+QByteArray ImgConvWindowTest::readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList ImgConvWindowTest::textLines(const QString &path)
+{
+    QStringList lines = QString::fromLatin1(readFile(path)).split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+void ImgConvWindowTest::openPicture(const QString &path)
+{
+    ui->openFile(path);
+    c().cmdOpen->click();
+}
+
+void ImgConvWindowTest::choose(QComboBox *list, const QString &text)
+{
+    const int index = list->findText(text);
+    ASSERT_GE(index, 0) << text.toStdString();
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+}
+
+void ImgConvWindowTest::setOutput(const QString &path)
+{
+    ui->saveFile(path);
+    c().cmdSave->click();
+}
+
+void ImgConvWindowTest::pressConvert()
+{
+    ASSERT_TRUE(c().Btn[0]->isEnabled());
+    c().Btn[0]->click();
+}
+
+} // namespace conversion::testing

@@ -1,0 +1,344 @@
+#include "EffectTestHost.h"
+
+#include "common/ImageEditorContract.h"
+#include "imageeditor/ui/frmImgEdit.h"
+#include "imageeditor/engine/modImgEdit.h"
+
+#include <platform/Random.h>
+#include <platform/testing/ScriptedUi.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace imageeditor;
+using namespace imageeditor::testing;
+using platform::MsgAnswer;
+using platform::Surface;
+using platform::testing::ScriptedUi;
+
+namespace {
+
+// The Image Conversion window's side: its preview picture and what OK
+// gave back.
+class FakeOwner : public common::EditedPictureOwner {
+public:
+    QImage preview;
+    int accepted = 0;
+    QImage acceptedPicture;
+    int acceptedWidth = 0;
+    int acceptedHeight = 0;
+
+    QImage previewPicture() const override { return preview; }
+    void acceptEditedPicture(const QImage &picture, int width, int height) override
+    {
+        ++accepted;
+        acceptedPicture = picture;
+        acceptedWidth = width;
+        acceptedHeight = height;
+    }
+};
+
+class ImageEditorWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ui = ScriptedUi::installNew();
+        editor = std::make_unique<frmImgEdit>();
+    }
+    void TearDown() override
+    {
+        editor.reset();
+        ImgEditStop = false;
+    }
+
+    void openOn(const Surface &picture)
+    {
+        owner.preview = picture.image();
+        editor->open(owner);
+    }
+    QPushButton *button(int index) const
+    {
+        return editor->findChild<QPushButton *>(QStringLiteral("Btn%1").arg(index));
+    }
+    void click(int index) { QTest::mouseClick(button(index), Qt::LeftButton); }
+    QSize size() const { return {editor->currentPicture().width(), editor->currentPicture().height()}; }
+    QAction *entry(const char *name) const { return editor->findChild<QAction *>(QString::fromLatin1(name)); }
+    QString state() const { return editor->findChild<QLabel *>(QStringLiteral("lblState"))->text(); }
+
+    // Clicks Effects and, once the pop-up is up, picks `name` in it (or in
+    // the submenu `sub`) with the keyboard.
+    void chooseFromMenu(const char *name, const char *sub = nullptr)
+    {
+        bool picked = false;
+        QTimer::singleShot(0, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            ASSERT_TRUE(menu);
+            if (sub) {
+                menu->setActiveAction(entry(sub));
+                QTest::keyClick(menu, Qt::Key_Right);
+                menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                ASSERT_TRUE(menu);
+            }
+            menu->setActiveAction(entry(name));
+            QTest::keyClick(menu, Qt::Key_Return);
+            picked = true;
+        });
+        click(0);
+        EXPECT_TRUE(picked);
+    }
+
+    ScriptedUi *ui = nullptr;
+    FakeOwner owner;
+    std::unique_ptr<frmImgEdit> editor;
+};
+
+bool allButtonsEnabled(const QWidget &window)
+{
+    for (int i = 0; i < 8; ++i)
+        if (!window.findChild<QPushButton *>(QStringLiteral("Btn%1").arg(i))->isEnabled())
+            return false;
+    return true;
+}
+
+} // namespace
+
+TEST_F(ImageEditorWindowTest, WindowLayoutAndMenuEntries)
+{
+    EXPECT_EQ(editor->windowTitle(), "Image Editor");
+    EXPECT_EQ(editor->size(), QSize(488, 353));
+    const struct {
+        int index;
+        const char *text;
+        QRect place;
+    } buttons[] = {{4, "Flip H", {8, 280, 65, 25}},   {5, "Flip V", {80, 280, 65, 25}},
+                   {3, "Shrink", {152, 280, 73, 25}}, {6, "Grow", {232, 280, 73, 25}},
+                   {0, "Effects", {312, 280, 73, 25}}, {7, "Reload", {408, 280, 73, 25}},
+                   {1, "OK", {312, 320, 73, 25}},     {2, "Cancel", {408, 320, 73, 25}}};
+    for (const auto &b : buttons) {
+        EXPECT_EQ(button(b.index)->text(), b.text);
+        EXPECT_EQ(button(b.index)->geometry(), b.place) << b.text;
+    }
+    EXPECT_EQ(state(), "State:Idle :)");
+
+    const struct {
+        const char *name;
+        const char *caption;
+        bool visible;
+    } entries[] = {{"eRed", "RGB Red", true},        {"eGreen", "RGB Green", true},
+                   {"eBlue", "RGB Blue", true},      {"eGray", "Grayscale", true},
+                   {"eInverse", "Inverse Color", true}, {"eMA", "Light and Shade", true},
+                   {"eML", "Light", true},           {"eBA", "Shade", true},
+                   {"eRH", "Soften", true},          {"eRuiHua", "Sharpen", true},
+                   {"eFD", "Rilievo", true},         {"eYH", "Canvas", true},
+                   {"eMK", "Woodcut", true},         {"eTM", "Transparence", false},
+                   {"eWH", "Atomization", false},    {"eDG", "Lamplight", false},
+                   {"eMSK", "Mosaic", true},         {"eZW", "Wrinkle", false},
+                   {"eFBL", "Quality", true},        {"eFBL50", "Become 1/2", true},
+                   {"eFBL33", "Become 1/3", true},   {"eFBL20", "Become 1/5", true}};
+    for (const auto &e : entries) {
+        QAction *action = entry(e.name);
+        ASSERT_TRUE(action) << e.name;
+        EXPECT_EQ(action->text(), e.caption);
+        EXPECT_EQ(action->isVisible(), e.visible) << e.name;
+    }
+    EXPECT_EQ(editor->effectMenu()->title(), "Effect");
+}
+
+TEST_F(ImageEditorWindowTest, MenuEntriesRunTheirEffects)
+{
+    const auto picture = pattern(23, 17);
+    const struct {
+        const char *name;
+        bool special;
+        const char *style;
+        const char *extra;
+    } entries[] = {{"eRed", false, "red", ""},         {"eGreen", false, "green", ""},
+                   {"eBlue", false, "blue", ""},       {"eGray", false, "gray", ""},
+                   {"eInverse", false, "inverse", "newmethod"}, {"eML", true, "ml", "bright"},
+                   {"eBA", true, "ml", "dark"},        {"eRH", true, "rh", ""},
+                   {"eRuiHua", true, "ruihua", ""},    {"eFD", true, "fd", ""},
+                   {"eYH", true, "yh", ""},            {"eMK", true, "mk", ""},
+                   {"eTM", false, "tm", "newmethod"},  {"eWH", false, "wh", "newmethod"},
+                   {"eDG", true, "dg", ""},            {"eMSK", true, "msk", ""},
+                   {"eFBL50", true, "fbl", "1/2"},     {"eFBL33", true, "fbl", "1/3"},
+                   {"eFBL20", true, "fbl", "1/5"}};
+    for (const auto &e : entries) {
+        SCOPED_TRACE(e.name);
+        openOn(*picture);
+        EffectTestHost host;
+        auto expected = whiteLike(*picture);
+        platform::Random::seed(7);
+        if (e.special)
+            ApplySpecialEffect(host, *picture, *expected, QString::fromLatin1(e.style), QString::fromLatin1(e.extra));
+        else
+            ApplyEffect(host, *picture, *expected, QString::fromLatin1(e.style), QString::fromLatin1(e.extra));
+        platform::Random::seed(7);
+        entry(e.name)->trigger();
+        EXPECT_TRUE(samePixels(editor->currentPicture(), *expected));
+    }
+    openOn(*picture);
+    entry("eZW")->trigger();
+    EXPECT_TRUE(samePixels(editor->currentPicture(), *picture));
+}
+
+TEST_F(ImageEditorWindowTest, DrivenThroughTheMenuAndButtons)
+{
+    const auto picture = pattern(40, 30);
+    openOn(*picture);
+    EXPECT_FALSE(ImgEditStop);
+    ASSERT_TRUE(editor->isVisible());
+
+    chooseFromMenu("eGray");
+    const QRgb p = editor->currentPicture().image().pixel(5, 7);
+    EXPECT_TRUE(qRed(p) == qGreen(p) && qGreen(p) == qBlue(p));
+    EXPECT_EQ(state(), "State:Idle :)");
+    EXPECT_TRUE(allButtonsEnabled(*editor));
+
+    chooseFromMenu("eFBL50", "eFBL");
+    EXPECT_EQ(editor->currentPicture().pixel(0, 0), kWhite);
+    EXPECT_EQ(editor->currentPicture().pixel(2, 2), editor->currentPicture().pixel(1, 1));
+
+    click(4); // Flip H
+    click(5); // Flip V
+    EXPECT_EQ(size(), QSize(40, 30));
+    click(6); // Grow
+    EXPECT_EQ(size(), QSize(80, 60));
+    click(3); // Shrink
+    click(3);
+    EXPECT_EQ(size(), QSize(20, 15));
+    click(7); // Reload
+    EXPECT_TRUE(samePixels(editor->currentPicture(), *picture));
+    EXPECT_TRUE(ui->calls().empty());
+
+    editor->grab().save(QStringLiteral("/tmp/h8-image-editor.png"));
+
+    chooseFromMenu("eInverse");
+    click(1); // OK
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_TRUE(ImgEditStop);
+    ASSERT_EQ(owner.accepted, 1);
+    EXPECT_EQ(owner.acceptedWidth, 40);
+    EXPECT_EQ(owner.acceptedHeight, 30);
+    EXPECT_EQ(owner.acceptedPicture.pixel(0, 0) & 0xFFFFFF, ~picture->image().pixel(0, 0) & 0xFFFFFF);
+}
+
+TEST_F(ImageEditorWindowTest, ShrinkAndGrowSizes)
+{
+    const struct {
+        QSize from;
+        int button;
+        QSize to;
+    } cases[] = {{{1, 1}, 3, {1, 1}},       {{3, 5}, 3, {1, 2}},      {{7, 1}, 3, {3, 1}},
+                 {{1599, 1199}, 6, {3198, 2398}}, {{5, 3}, 6, {10, 6}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.from.width() << "x" << c.from.height());
+        openOn(*filled(c.from.width(), c.from.height(), rgb(1, 2, 3)));
+        click(c.button);
+        EXPECT_EQ(size(), c.to);
+        EXPECT_EQ(editor->currentPicture().pixel(c.to.width() - 1, c.to.height() - 1), rgb(1, 2, 3));
+    }
+    EXPECT_TRUE(ui->calls().empty());
+}
+
+TEST_F(ImageEditorWindowTest, GrowRefusesAtTheLimit)
+{
+    for (const QSize from : {QSize(1600, 10), QSize(10, 1200)}) {
+        ui->answer(MsgAnswer::Ok);
+        openOn(*filled(from.width(), from.height(), 0));
+        click(6);
+        EXPECT_EQ(size(), from);
+    }
+    ASSERT_EQ(ui->messages().size(), 2u);
+    EXPECT_EQ(ui->messages()[0].text, "The image size:[width X height:1600X10pixel]\r\n"
+                                      "The image size should be less then 1600X1200(pixel)!The Image is too large!");
+    EXPECT_EQ(ui->messages()[0].title, "Information:O");
+    EXPECT_EQ(ui->messages()[0].icon, platform::MsgIcon::Information);
+}
+
+TEST_F(ImageEditorWindowTest, CancelAndCloseBoxGiveNothingBack)
+{
+    const auto picture = pattern(12, 9);
+    openOn(*picture);
+    entry("eGray")->trigger();
+    click(2); // Cancel
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_TRUE(ImgEditStop);
+    EXPECT_EQ(owner.accepted, 0);
+    EXPECT_TRUE(samePixels(*picture, *pattern(12, 9))); // the owner's picture is untouched
+
+    openOn(*picture);
+    EXPECT_FALSE(ImgEditStop);
+    // Reopening starts from the owner's picture again.
+    EXPECT_TRUE(samePixels(editor->currentPicture(), *picture));
+    entry("eMK")->trigger();
+    editor->close();
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_TRUE(ImgEditStop);
+    EXPECT_EQ(owner.accepted, 0);
+}
+
+TEST_F(ImageEditorWindowTest, ReloadTakesTheOwnersPictureAfterEffects)
+{
+    const auto picture = pattern(30, 20);
+    openOn(*picture);
+    for (const char *name : {"eRed", "eRH", "eMSK"})
+        entry(name)->trigger();
+    click(6);
+    EXPECT_FALSE(samePixels(editor->currentPicture(), *picture));
+    click(7);
+    EXPECT_TRUE(samePixels(editor->currentPicture(), *picture));
+
+    // After OK the owner holds the edited picture, which Reload then brings.
+    entry("eInverse")->trigger();
+    click(1);
+    owner.preview = owner.acceptedPicture;
+    editor->open(owner);
+    entry("eGray")->trigger();
+    click(7);
+    EXPECT_EQ(editor->currentPicture().image(), owner.acceptedPicture);
+}
+
+TEST_F(ImageEditorWindowTest, ScrollBarsFollowThePictureSize)
+{
+    auto *vs = editor->findChild<QScrollBar *>(QStringLiteral("thVS"));
+    auto *hs = editor->findChild<QScrollBar *>(QStringLiteral("thHS"));
+    auto *table = editor->findChild<QWidget *>(QStringLiteral("thTable"));
+    openOn(*pattern(100, 50));
+    EXPECT_FALSE(vs->isEnabled());
+    EXPECT_FALSE(hs->isEnabled());
+
+    openOn(*pattern(600, 250));
+    EXPECT_TRUE(hs->isEnabled());
+    EXPECT_TRUE(vs->isEnabled());
+    EXPECT_EQ(hs->maximum(), 600 - 458);
+    EXPECT_EQ(vs->maximum(), 250 - 242);
+    EXPECT_EQ(hs->singleStep(), 3);
+    EXPECT_EQ(hs->pageStep(), 15);
+    hs->setValue(100);
+    vs->setValue(5);
+    EXPECT_EQ(table->pos(), QPoint(-100, -5));
+    EXPECT_EQ(table->size(), QSize(600, 250));
+
+    click(3); // 300 × 125: both fit again
+    EXPECT_FALSE(hs->isEnabled());
+    EXPECT_FALSE(vs->isEnabled());
+    EXPECT_EQ(table->pos(), QPoint(0, 0));
+}
+
+TEST_F(ImageEditorWindowTest, FailedEffectShowsItsMessageAndTakesTheDestination)
+{
+    ui->answer(MsgAnswer::Ok);
+    openOn(*pattern(9, 1));
+    entry("eMSK")->trigger(); // one row: no steps for the strip
+    ASSERT_EQ(ui->messages().size(), 1u);
+    EXPECT_EQ(ui->messages()[0].title, "Error information :O");
+    EXPECT_TRUE(samePixels(editor->currentPicture(), *filled(9, 1, kWhite)));
+    EXPECT_TRUE(allButtonsEnabled(*editor));
+}
