@@ -1,0 +1,53 @@
+#include "addins/engine/AddInFolder.h"
+
+#include "common/ArtLibraryFiles.h"
+
+#include <QDir>
+
+#include <algorithm>
+
+namespace addins {
+
+QStringList AddInFolder::List() const
+{
+    QDir folder(path_);
+    return folder.entryList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name);
+}
+
+QString AddInFolder::FilePath(const QString &fileName) const
+{
+    return path_ + u'/' + fileName;
+}
+
+QString AddInFolder::DescriptionPath(const QString &name) const
+{
+    return FilePath(name + QStringLiteral(".ini"));
+}
+
+QString AddInFolder::ListName(const QString &fileName)
+{
+    return fileName.left(std::max<qsizetype>(0, fileName.size() - 4));
+}
+
+int AddInFolder::FindNameIndex(const QStringList &fileNames, const QString &name)
+{
+    const QString wanted = name.trimmed();
+    for (qsizetype i = 0; i < fileNames.size(); ++i)
+        if (ListName(fileNames[i]).trimmed() == wanted)
+            return static_cast<int>(i);
+    return 0;
+}
+
+bool AddInFolder::IsAcceptableName(const QString &name)
+{
+    // The art library's rule covers both separators; names become file
+    // names there in the same way.
+    if (name.isEmpty() || name.startsWith(u'.') || common::ArtLibraryFiles::HasForbiddenChar(name))
+        return false;
+    for (const QChar ch : name)
+        if (ch.unicode() < 0x20)
+            return false;
+    return true;
+}
+
+} // namespace addins

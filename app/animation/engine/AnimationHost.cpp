@@ -1,0 +1,7 @@
+#include "animation/engine/AnimationHost.h"
+
+namespace animation {
+
+AnimationHost::~AnimationHost() = default;
+
+} // namespace animation

@@ -1,0 +1,117 @@
+#include "animation/engine/WriteAnimationPage.h"
+
+#include "animation/engine/AnimationPageText.h"
+
+#include <gmr/AAM.h>
+#include <gmr/Create.h>
+#include <gmr/cDIBImage.h>
+#include <platform/Surface.h>
+#include <platform/TextFile.h>
+
+namespace animation {
+
+namespace {
+
+bool writeBlocks(const QString &path, platform::TextWriter::Mode mode, const QStringList &blocks)
+{
+    platform::TextWriter out;
+    if (!out.open(path, mode))
+        return false;
+    for (const QString &block : blocks)
+        out.writeLine(block);
+    return out.close();
+}
+
+// The frame pictures pass through one hidden surface, which holds the
+// picture only while it is copied into the frame image.
+class FrameRun {
+public:
+    FrameRun(const QString &pagePath, const AnimationPageSettings &settings, const PictureList &pictures,
+             AnimationHost &host)
+        : pagePath_(pagePath), settings_(settings), pictures_(pictures), host_(host)
+    {
+        hidden_.setBackColor(0xFFFFFF);
+    }
+
+    void resampleTo(std::int32_t width, std::int32_t height)
+    {
+        width_ = width;
+        height_ = height;
+    }
+
+    bool makeFrame(int index)
+    {
+        std::unique_ptr<gmr::cDIBImage> &image = host_.frameImage();
+        if (!image)
+            image = gmr::create<gmr::cDIBImage>();
+        if (!copyPicture(index, *image))
+            return false;
+        if (width_ > 0) {
+            std::unique_ptr<gmr::cDIBImage> resampled = image->Resample(width_, height_);
+            if (!resampled)
+                return false;
+            image = std::move(resampled);
+        }
+        host_.setStatusText(QStringLiteral("Making frame %1 ...").arg(index + 1));
+        QString ownSet; // empty: the frame maker's own set
+        return host_.frameMaker().MakeFrameChars(pagePath_, image, ownSet, index + 1 == pictures_.count(),
+                                                 settings_.doubleWidth);
+    }
+
+private:
+    bool copyPicture(int index, gmr::cDIBImage &image)
+    {
+        if (!pictures_.load(index, hidden_))
+            return false;
+        const bool copied = image.CopyFromHDC(hidden_.handle(), hidden_.width(), hidden_.height(), 24, 0, 0);
+        hidden_.setImage(QImage());
+        hidden_.resize(1, 1);
+        return copied;
+    }
+
+    const QString &pagePath_;
+    const AnimationPageSettings &settings_;
+    const PictureList &pictures_;
+    AnimationHost &host_;
+    platform::Surface hidden_;
+    std::int32_t width_ = 0;
+    std::int32_t height_ = 0;
+};
+
+bool writeFrames(const QString &pagePath, std::int32_t targetWidth, std::int32_t targetHeight,
+                 const AnimationPageSettings &settings, const PictureList &pictures, AnimationHost &host)
+{
+    FrameRun run(pagePath, settings, pictures, host);
+    // Decided once per run.
+    if (settings.sameSize && targetWidth > 0 && targetHeight > 0)
+        run.resampleTo(targetWidth, targetHeight);
+    for (int i = 0; i < pictures.count(); ++i)
+        if (!run.makeFrame(i))
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool WriteAnimationPage(const QString &pagePath, const QString &graySet, std::int32_t targetWidth,
+                        std::int32_t targetHeight, const AnimationPageSettings &settings,
+                        const PictureList &pictures, AnimationHost &host)
+{
+    try {
+        if (!writeBlocks(pagePath, platform::TextWriter::Mode::CreateOrEmpty, AnimationPageText::head(settings)))
+            return false;
+        host.frameMaker().setGrayCharSet(graySet);
+        if (!writeFrames(pagePath, targetWidth, targetHeight, settings, pictures, host))
+            return false;
+        if (!writeBlocks(pagePath, platform::TextWriter::Mode::Append, AnimationPageText::tail(settings)))
+            return false;
+        host.setStatusText(QStringLiteral("Finish!"));
+        return true;
+    } catch (...) {
+        // A library error (an image too large to hold, say) fails the run
+        // like any other.
+        return false;
+    }
+}
+
+} // namespace animation
