@@ -5,6 +5,7 @@
 #include "imageeditor/ui/ImageEditorModule.h"
 #include "shell/ProgramRun.h"
 #include "shell/modMain.h"
+#include "wordart/ui/modWordArtMain.h"
 
 #include <gmr/Component.h>
 #include <platform/Fonts.h>
@@ -29,6 +30,7 @@ int main(int argc, char **argv)
     // Each module window registers its factory (common::ModuleRegistry).
     conversion::modImgConvMain();
     imageeditor::RegisterImageEditor();
+    wordart::modWordArtMain();
 
     shell::Main();
     int result = 0;

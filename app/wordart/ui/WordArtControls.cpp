@@ -1,0 +1,130 @@
+#include "wordart/ui/WordArtControls.h"
+
+#include "wordart/ui/WordArtTexts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QToolButton>
+
+namespace wordart {
+
+namespace {
+
+template <typename W>
+W *place(W *widget, const char *name, int x, int y, int w, int h)
+{
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(x, y, w, h);
+    return widget;
+}
+
+QLabel *label(QWidget *parent, const char *name, const QString &text, int x, int y, int w)
+{
+    return place(new QLabel(text, parent), name, x, y, w, 20);
+}
+
+QLineEdit *lineEdit(QWidget *parent, const char *name, int x, int y, int w)
+{
+    return place(new QLineEdit(parent), name, x, y, w, 22);
+}
+
+QPushButton *button(QWidget *parent, const char *name, const QString &text, int x, int y, int w)
+{
+    return place(new QPushButton(text, parent), name, x, y, w, 24);
+}
+
+QToolButton *styleButton(QWidget *parent, const char *name, const QString &text, bool bold, bool italic, int x,
+                         int y)
+{
+    auto *b = place(new QToolButton(parent), name, x, y, 26, 24);
+    b->setText(text);
+    b->setCheckable(true);
+    QFont f = b->font();
+    f.setBold(bold);
+    f.setItalic(italic);
+    b->setFont(f);
+    return b;
+}
+
+void buildWord(QWidget &window, WordArtControls &c)
+{
+    c.frameWord = place(new QGroupBox(QStringLiteral("Word"), &window), "frameWord", 8, 4, 270, 84);
+    c.lblWZInput = label(c.frameWord, "lblWZInput", QStringLiteral("Input words:"), 10, 20, 80);
+    c.textWZInput = lineEdit(c.frameWord, "textWZInput", 92, 19, 114);
+    c.textWZInput->setToolTip(texts::inputTip());
+    c.btnWZ[0] = button(c.frameWord, "btnWZ0", QStringLiteral("Make"), 210, 18, 52);
+    c.lblWZLoop = label(c.frameWord, "lblWZLoop", QStringLiteral("Cycle effect string:"), 10, 52, 110);
+    c.textWZLoop = lineEdit(c.frameWord, "textWZLoop", 122, 51, 140);
+}
+
+void buildFont(QWidget &window, WordArtControls &c)
+{
+    c.frameFont = place(new QGroupBox(QStringLiteral("Font Property"), &window), "frameFont", 284, 4, 257, 84);
+    c.lblWZFontName = label(c.frameFont, "lblWZFontName", QStringLiteral("Name:"), 10, 20, 36);
+    c.textWZFontName = lineEdit(c.frameFont, "textWZFontName", 48, 19, 140);
+    c.textWZFontName->setReadOnly(true);
+    c.btnWZ[4] = button(c.frameFont, "btnWZ4", QStringLiteral("Font"), 194, 18, 55);
+    c.lblWZFontSize = label(c.frameFont, "lblWZFontSize", QStringLiteral("Size:"), 10, 52, 36);
+    c.textWZFontSize = lineEdit(c.frameFont, "textWZFontSize", 48, 51, 40);
+    c.textWZFontSize->setReadOnly(true);
+    c.textWZFontSize->setToolTip(texts::sizeTip());
+    c.WZFontSizeScroll = place(new QScrollBar(Qt::Horizontal, c.frameFont), "WZFontSizeScroll", 90, 52, 90, 20);
+    c.WZFontSizeScroll->setRange(8, 144);
+    c.WZFontSizeScroll->setToolTip(texts::sizeTip());
+    c.chkWZFontB = styleButton(c.frameFont, "chkWZFontB", QStringLiteral("B"), true, false, 190, 50);
+    c.chkWZFontI = styleButton(c.frameFont, "chkWZFontI", QStringLiteral("I"), false, true, 222, 50);
+}
+
+void buildOptions(QWidget &window, WordArtControls &c)
+{
+    c.frameEffects = place(new QGroupBox(QStringLiteral("Effects"), &window), "frameEffects", 8, 92, 130, 56);
+    c.comWZEffect = place(new QComboBox(c.frameEffects), "comWZEffect", 10, 22, 110, 22);
+    c.comWZEffect->addItems(texts::effectNames());
+
+    c.frameChars =
+        place(new QGroupBox(QStringLiteral("Char Configuration"), &window), "frameChars", 144, 92, 190, 56);
+    c.lblWZbjFront = label(c.frameChars, "lblWZbjFront", QStringLiteral("Foreground:"), 8, 23, 62);
+    c.textWZbjFront = lineEdit(c.frameChars, "textWZbjFront", 70, 22, 24);
+    c.lblWZbjBack = label(c.frameChars, "lblWZbjBack", QStringLiteral("Background:"), 100, 23, 62);
+    c.textWZbjBack = lineEdit(c.frameChars, "textWZbjBack", 160, 22, 24);
+    for (QLineEdit *box : {c.textWZbjFront, c.textWZbjBack})
+        box->setMaxLength(1);
+
+    c.chkWZBeginAddMode =
+        place(new QCheckBox(QStringLiteral("Use Joint Mode"), &window), "chkWZBeginAddMode", 344, 92, 190, 18);
+    c.frameJoint = place(new QGroupBox(QStringLiteral("Joint Mode"), &window), "frameJoint", 340, 110, 201, 38);
+    c.optWZAddMode[0] = place(new QRadioButton(QStringLiteral("Horizontal"), c.frameJoint), "optWZAddMode0", 10, 15, 90, 20);
+    c.optWZAddMode[1] = place(new QRadioButton(QStringLiteral("Vertical"), c.frameJoint), "optWZAddMode1", 104, 15, 90, 20);
+}
+
+void buildDisplay(QWidget &window, WordArtControls &c)
+{
+    c.lblWZShowBox = label(&window, "lblWZShowBox", QStringLiteral("Display Area:"), 8, 152, 120);
+    c.textWZShowBox = place(new QPlainTextEdit(&window), "textWZShowBox", 8, 172, 533, 200);
+    c.textWZShowBox->setToolTip(texts::displayTip());
+    c.textWZShowBox->setReadOnly(true);
+    c.textWZShowBox->setLineWrapMode(QPlainTextEdit::NoWrap);
+    c.textWZShowBox->setWordWrapMode(QTextOption::NoWrap);
+    c.btnWZ[1] = button(&window, "btnWZ1", QStringLiteral("Save"), 8, 380, 80);
+    c.btnWZ[2] = button(&window, "btnWZ2", QStringLiteral("Clear"), 94, 380, 80);
+    c.btnWZ[3] = button(&window, "btnWZ3", QStringLiteral("Spacefold"), 180, 380, 90);
+}
+
+} // namespace
+
+void BuildWordArtControls(QWidget &window, WordArtControls &c)
+{
+    buildWord(window, c);
+    buildFont(window, c);
+    buildOptions(window, c);
+    buildDisplay(window, c);
+}
+
+} // namespace wordart

@@ -1,0 +1,143 @@
+#include "LiteralWordArtGrid.h"
+
+#include "wordart/engine/modWordArt.h"
+
+#include <platform/Cp936.h>
+#include <platform/Surface.h>
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+namespace wordart {
+namespace {
+
+struct Style {
+    double points;
+    bool bold;
+    bool italic;
+};
+
+QString describe(const QString &font, const Style &s, const QString &text)
+{
+    return QStringLiteral("%1 %2pt%3%4 \"%5\"")
+        .arg(font)
+        .arg(s.points)
+        .arg(s.bold ? QStringLiteral(" bold") : QString())
+        .arg(s.italic ? QStringLiteral(" italic") : QString())
+        .arg(text);
+}
+
+int inkCount(const WZGrid &grid)
+{
+    int ink = 0;
+    for (int y = 0; y <= grid.H(); ++y)
+        for (int x = 0; x <= grid.W(); ++x)
+            ink += grid.at(x, y).Ink;
+    return ink;
+}
+
+// The grid from one drawing and measured prefixes is the grid from drawing
+// and rereading every prefix, cell for cell.
+TEST(RenderWordArtGrid, EqualsDrawingEveryPrefix)
+{
+    const QStringList fonts = {QStringLiteral("Courier New"), QStringLiteral("Liberation Serif"),
+                               QStringLiteral("DejaVu Sans"), QStringLiteral("SimSun"),
+                               QStringLiteral("WenQuanYi Micro Hei")};
+    const QStringList texts = {QStringLiteral("VantrelSoft"), QStringLiteral("a b  c "),
+                               QString::fromUtf8("中文 Word"), QStringLiteral("AV"),
+                               QStringLiteral("WAVE To Yay"), QStringLiteral("x")};
+    const Style styles[] = {{4, false, false},  {10.5, false, false}, {10.5, true, false},
+                            {21, false, true}, {36, true, true},     {72, false, false}};
+    platform::Surface fast;
+    platform::Surface literal;
+    for (const QString &font : fonts) {
+        for (const Style &style : styles) {
+            fast.setFont(font, style.points, style.bold, style.italic);
+            literal.setFont(font, style.points, style.bold, style.italic);
+            for (const QString &text : texts) {
+                SCOPED_TRACE(describe(font, style, text).toStdString());
+                WZGrid expected;
+                WZGrid actual;
+                testing::LiteralWordArtGrid(literal, text, expected);
+                RenderWordArtGrid(fast, text, actual);
+                ASSERT_EQ(actual.W(), expected.W());
+                ASSERT_EQ(actual.H(), expected.H());
+                EXPECT_TRUE(actual == expected);
+                EXPECT_GT(inkCount(actual), 0);
+            }
+        }
+    }
+}
+
+// Kerning makes a prefix narrower than the sum of its characters, which is
+// why the engine measures prefixes instead of adding advances.
+TEST(RenderWordArtGrid, KernedPairIsNarrowerThanItsCharacters)
+{
+    platform::Surface surface;
+    surface.setFont(QStringLiteral("Liberation Serif"), 36);
+    surface.setTextAntialiasing(false);
+    EXPECT_LT(surface.textWidth(QStringLiteral("AV")),
+              surface.textWidth(QStringLiteral("A")) + surface.textWidth(QStringLiteral("V")));
+}
+
+TEST(RenderWordArtGrid, ColumnsBelongToTheCharacterWhoseAdvanceCoversThem)
+{
+    platform::Surface surface;
+    surface.setFont(QStringLiteral("Courier New"), 10.5);
+    WZGrid grid;
+    RenderWordArtGrid(surface, QStringLiteral("a b"), grid);
+    const int advance = surface.textWidth(QStringLiteral("a"));
+    ASSERT_EQ(grid.W(), 3 * advance);
+    ASSERT_EQ(grid.H(), surface.lineHeight());
+    for (int y = 0; y <= grid.H(); ++y) {
+        EXPECT_EQ(grid.at(0, y).CharIndex, 1);
+        EXPECT_EQ(grid.at(advance, y).CharIndex, 1);
+        EXPECT_EQ(grid.at(advance + 1, y).CharIndex, 2);
+        EXPECT_EQ(grid.at(2 * advance, y).CharIndex, 2);
+        EXPECT_EQ(grid.at(2 * advance + 1, y).CharIndex, 3);
+        // The blank leaves its columns without ink.
+        for (int x = advance + 1; x < 2 * advance; ++x)
+            EXPECT_EQ(grid.at(x, y).Ink, 0) << x << "," << y;
+    }
+
+    RenderWordArtGrid(surface, QStringLiteral("W"), grid);
+    for (int x = 0; x <= grid.W(); ++x)
+        EXPECT_EQ(grid.at(x, grid.H() / 2).CharIndex, 1);
+}
+
+// Follow over a Chinese character: its ink cells take the character, its
+// other cells U+3000, so every row shows the same width.
+TEST(RenderWordArtGrid, FollowWithChineseGivesRowsOfEqualDisplayWidth)
+{
+    const QString text = QString::fromUtf8("中A");
+    for (const QString &font : {QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Courier New")}) {
+        SCOPED_TRACE(font.toStdString());
+        platform::Surface surface;
+        surface.setFont(font, 21);
+        WZGrid grid;
+        RenderWordArtGrid(surface, text, grid);
+        const std::optional<QString> art =
+            ComposeWordArt(grid, text, WordArtEffect::Follow, QStringLiteral("*"), QStringLiteral("#"), QString());
+        ASSERT_TRUE(art.has_value());
+        QStringList rows = art->split(QStringLiteral("\r\n"));
+        ASSERT_EQ(rows.takeLast(), QString());
+        ASSERT_EQ(rows.size(), grid.H() + 1);
+        const qsizetype width = platform::cp936::encode(rows[0]).size();
+        bool sawChinese = false;
+        for (const QString &row : rows) {
+            EXPECT_EQ(platform::cp936::encode(row).size(), width);
+            sawChinese = sawChinese || row.contains(QChar(0x4E2D));
+            for (int x = 0; x <= grid.W(); ++x) {
+                if (grid.at(x, 0).CharIndex == 1)
+                    EXPECT_TRUE(row[x] == QChar(0x4E2D) || row[x] == QChar(0x3000));
+                else
+                    EXPECT_TRUE(row[x] == u'A' || row[x] == u' ');
+            }
+        }
+        EXPECT_TRUE(sawChinese);
+    }
+}
+
+} // namespace
+} // namespace wordart
