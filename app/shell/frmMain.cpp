@@ -6,6 +6,7 @@
 #include "common/SettingsTable.h"
 #include "shell/ShellPictures.h"
 #include "shell/frmAbout.h"
+#include "shell/frmOption.h"
 #include "shell/modMain.h"
 
 #include <gmr/Common.h>
@@ -302,8 +303,8 @@ void frmMain::ShowAbout()
 
 void frmMain::ShowOptions()
 {
-    // The Options window opens here, modal, once it exists; until then the
-    // button has nothing to show.
+    frmOption options(inet_, this);
+    options.exec();
 }
 
 void frmMain::closeEvent(QCloseEvent *event)

@@ -1,0 +1,135 @@
+// The controls of the Options window and where they lie.
+
+#include "shell/frmOption.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace shell {
+
+namespace {
+
+// The tree and Close on the left, one page at a time on the right.
+constexpr QRect kTree{8, 8, 130, 172};
+constexpr QRect kClose{8, 188, 130, 26};
+constexpr QRect kPage{146, 8, 325, 206};
+// Inside a page: a box with its "..." button, and the two buttons at the
+// bottom right.
+constexpr int kBoxWidth = 290;
+constexpr int kBrowseX = 295;
+constexpr int kBrowseWidth = 30;
+constexpr int kFieldHeight = 22;
+constexpr int kLabelHeight = 16;
+constexpr QRect kDefaultButton{165, 180, 76, 26};
+constexpr QRect kSaveButton{249, 180, 76, 26};
+
+template <typename T> T *named(T *control, const char *name)
+{
+    control->setObjectName(QLatin1String(name));
+    return control;
+}
+
+QLabel *label(QWidget *page, const QString &text, const char *name, const QRect &geometry)
+{
+    auto *l = named(new QLabel(text, page), name);
+    l->setGeometry(geometry);
+    return l;
+}
+
+QPushButton *button(QWidget *page, const QString &text, const char *name, const QRect &geometry)
+{
+    auto *b = named(new QPushButton(text, page), name);
+    b->setGeometry(geometry);
+    return b;
+}
+
+QLineEdit *readOnlyBox(QWidget *page, const char *name, int top)
+{
+    auto *box = named(new QLineEdit(page), name);
+    box->setReadOnly(true);
+    box->setGeometry(0, top, kBoxWidth, kFieldHeight);
+    return box;
+}
+
+QPushButton *browseButton(QWidget *page, const char *name, int top)
+{
+    return button(page, QStringLiteral("..."), name, {kBrowseX, top, kBrowseWidth, kFieldHeight});
+}
+
+QWidget *page(QWidget *window, const char *name)
+{
+    auto *p = named(new QWidget(window), name);
+    p->setGeometry(kPage);
+    p->hide();
+    return p;
+}
+} // namespace
+
+void frmOption::buildTree()
+{
+    treeOption_ = named(new QTreeWidget(this), "treeOption");
+    treeOption_->setHeaderHidden(true);
+    treeOption_->setRootIsDecorated(false);
+    treeOption_->setGeometry(kTree);
+    cmdClose_ = button(this, QStringLiteral("Close"), "cmdClose", kClose);
+}
+
+void frmOption::buildGeneralPage()
+{
+    pageGeneral_ = page(this, "pageGeneral");
+    QWidget *p = pageGeneral_;
+    label(p, QStringLiteral("Default Path of My Art Library:(*)"), "lblMyArtLib", {0, 0, kPage.width(), kLabelHeight});
+    txtMyArtLib_ = readOnlyBox(p, "txtMyArtLib", 18);
+    cmdBrowseAL_ = browseButton(p, "cmdBrowseAL", 18);
+    label(p, QStringLiteral("Default Path of AddIn(s):(*)"), "lblAddIn", {0, 48, kPage.width(), kLabelHeight});
+    txtAddIn_ = readOnlyBox(p, "txtAddIn", 66);
+    cmdBrowsePi_ = browseButton(p, "cmdBrowsePi", 66);
+    label(p, QStringLiteral("Default Display Font of ASCII Art:"), "lblDisplayFont",
+          {0, 96, kPage.width(), kLabelHeight});
+    txtDisplayFont_ = readOnlyBox(p, "txtDisplayFont", 114);
+    cmdFont_ = browseButton(p, "cmdFont", 114);
+    label(p, QStringLiteral("(* need restart Glyphmoor)"), "lblRestart", {0, 146, kPage.width(), kLabelHeight});
+    cmdGeneralDefault_ = button(p, QStringLiteral("Default"), "cmdGeneralDefault", kDefaultButton);
+    cmdGeneralSave_ = button(p, QStringLiteral("Save"), "cmdGeneralSave", kSaveButton);
+}
+
+void frmOption::buildProxyPage()
+{
+    pageProxy_ = page(this, "pageProxy");
+    QWidget *p = pageProxy_;
+    chkProxy_ = named(new QCheckBox(QStringLiteral("Use Proxy"), p), "chkProxy");
+    chkProxy_->setGeometry(0, 0, 150, 20);
+    frameProxy_ = named(new QGroupBox(QStringLiteral("Proxy Options"), p), "frameProxy");
+    frameProxy_->setGeometry(0, 24, kPage.width(), 148);
+
+    struct Field {
+        const char *caption;
+        const char *labelName;
+        const char *boxName;
+        QLineEdit **box;
+    };
+    const Field fields[] = {
+        {"Proxy:", "lblProxy", "txtProxy", &txtProxy_},
+        {"Port:", "lblPort", "txtPort", &txtPort_},
+        {"UserName:", "lblUserName", "txtUserName", &txtUserName_},
+        {"Password:", "lblPassword", "txtPassword", &txtPassword_},
+    };
+    int top = 24;
+    for (std::size_t i = 0; i < std::size(fields); ++i, top += 30) {
+        const Field &field = fields[i];
+        proxyLabels_[i] = label(frameProxy_, QLatin1String(field.caption), field.labelName, {12, top, 72, kFieldHeight});
+        *field.box = named(new QLineEdit(frameProxy_), field.boxName);
+        (*field.box)->setGeometry(90, top, 222, kFieldHeight);
+    }
+    txtPassword_->setEchoMode(QLineEdit::Password);
+    // Stars, as the user knows them, whatever the style would draw.
+    txtPassword_->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+    cmdProxyDefault_ = button(p, QStringLiteral("Default"), "cmdProxyDefault", kDefaultButton);
+    cmdProxySave_ = button(p, QStringLiteral("Save"), "cmdProxySave", kSaveButton);
+}
+
+} // namespace shell
