@@ -1,0 +1,286 @@
+#include "animation/ui/AniMakerControls.h"
+
+#include "animation/engine/AnimationDefaults.h"
+#include "animation/ui/UpwardScrollBox.h"
+
+#include <platform/SurfaceView.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+
+namespace animation {
+
+namespace {
+
+// The window is 549 × 411 pixels: along the top the Input and Output
+// frames (on the panel a run disables) and the preview; below them the
+// TextArea Style frame; the status strip and the three buttons at the
+// bottom.
+constexpr int kFieldHeight = 20;
+constexpr int kStyleFrameHeight = 190;
+constexpr int kStyleUpperHeight = 108;
+
+QGroupBox *frame(QWidget *parent, const QString &caption, int x, int y, int w, int h)
+{
+    auto *box = new QGroupBox(caption, parent);
+    box->setGeometry(x, y, w, h);
+    return box;
+}
+
+QLabel *label(QWidget *parent, const QString &text, int x, int y, int w, bool right = true)
+{
+    auto *l = new QLabel(text, parent);
+    l->setAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    l->setGeometry(x, y, w, kFieldHeight);
+    return l;
+}
+
+QPushButton *button(QWidget *parent, const QString &text, int x, int y, int w, int h, const QString &tooltip = {})
+{
+    auto *b = new QPushButton(text, parent);
+    b->setGeometry(x, y, w, h);
+    b->setToolTip(tooltip);
+    return b;
+}
+
+QLineEdit *lineEdit(QWidget *parent, int x, int y, int w, const QString &tooltip, bool readOnly)
+{
+    auto *e = new QLineEdit(parent);
+    e->setGeometry(x, y, w, kFieldHeight);
+    e->setToolTip(tooltip);
+    e->setReadOnly(readOnly);
+    return e;
+}
+
+QComboBox *list(QWidget *parent, int x, int y, int w, const QStringList &entries, const QString &tooltip)
+{
+    auto *c = new QComboBox(parent);
+    c->addItems(entries);
+    c->setGeometry(x, y, w, kFieldHeight);
+    c->setToolTip(tooltip);
+    c->setMaxVisibleItems(12);
+    return c;
+}
+
+QCheckBox *check(QWidget *parent, const QString &text, int y, const QString &tooltip)
+{
+    auto *c = new QCheckBox(text, parent);
+    c->setGeometry(6, y, 231, 18);
+    c->setToolTip(tooltip);
+    return c;
+}
+
+QPushButton *swatch(QWidget *parent, int x, int y, const QString &tooltip)
+{
+    auto *s = button(parent, QString(), x, y, 40, kFieldHeight, tooltip);
+    s->setFocusPolicy(Qt::TabFocus);
+    return s;
+}
+
+QPushButton *toggle(QWidget *parent, const QString &text, int x, int y, const QString &tooltip, bool bold, bool italic)
+{
+    auto *t = button(parent, text, x, y, 20, kFieldHeight, tooltip);
+    t->setCheckable(true);
+    QFont f = t->font();
+    f.setBold(bold);
+    f.setItalic(italic);
+    t->setFont(f);
+    return t;
+}
+
+UpwardScrollBox *scrollBox(QWidget *parent, int x, int y, int w, int low, int high, int small, int large)
+{
+    auto *s = new UpwardScrollBox(parent, low, high, small, large);
+    s->setGeometry(x, y, w, kFieldHeight);
+    return s;
+}
+
+// Two arrows, one up and one down: the picture of the colour exchange.
+QIcon exchangeIcon()
+{
+    QPixmap picture(24, 20);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(40, 40, 160));
+    QPainterPath up;
+    up.addPolygon(QPolygonF({{7, 1}, {13, 8}, {9, 8}, {9, 18}, {5, 18}, {5, 8}, {1, 8}}));
+    QPainterPath down;
+    down.addPolygon(QPolygonF({{17, 19}, {11, 12}, {15, 12}, {15, 2}, {19, 2}, {19, 12}, {23, 12}}));
+    p.drawPath(up);
+    p.drawPath(down);
+    return QIcon(picture);
+}
+
+void buildInput(AniMakerControls &c)
+{
+    c.fraInput = frame(c.panel, QStringLiteral("Input"), 4, 2, 170, 182);
+    c.lblImgList = label(c.fraInput, QStringLiteral("Image File List:"), 8, 14, 150, false);
+    c.lstImgList = new QListWidget(c.fraInput);
+    c.lstImgList->setGeometry(8, 34, 154, 104);
+    c.lstImgList->setMouseTracking(true);
+    QWidget *f = c.fraInput;
+    c.cmdAddImg = button(f, QStringLiteral("Add"), 8, 141, 50, 19, QStringLiteral("Add"));
+    c.cmdRemoveImg = button(f, QStringLiteral("Remove"), 60, 141, 50, 19, QStringLiteral("Remove"));
+    c.cmdPosUp = button(f, QStringLiteral("Up"), 112, 141, 50, 19, QStringLiteral("Up"));
+    c.cmdPosDown = button(f, QStringLiteral("Down"), 8, 161, 50, 19, QStringLiteral("Down"));
+    c.cmdOpenImgList = button(f, QStringLiteral("Open..."), 60, 161, 50, 19, QStringLiteral("Open image file(s) list..."));
+    c.cmdSaveImgList = button(f, QStringLiteral("Save..."), 112, 161, 50, 19, QStringLiteral("Save image file(s) list..."));
+}
+
+void buildOutput(AniMakerControls &c)
+{
+    c.fraOutput = frame(c.panel, QStringLiteral("Output"), 178, 2, 243, 182);
+    QWidget *f = c.fraOutput;
+    label(f, QStringLiteral("Output File:"), 4, 16, 114);
+    c.txtOutputFile = lineEdit(f, 122, 16, 91, QStringLiteral("The file path you want to output"), true);
+    c.cmdSave = button(f, QStringLiteral("..."), 215, 16, 22, kFieldHeight);
+    label(f, QStringLiteral("Page Caption:"), 4, 38, 114);
+    c.txtPageCaption = lineEdit(f, 122, 38, 115, QStringLiteral("The caption of the output file..."), false);
+    label(f, QStringLiteral("TextArea Alignment:"), 4, 60, 114);
+    c.cAlign = list(f, 122, 60, 115, AnimationDefaults::alignments(), QStringLiteral("The alignment of the output file..."));
+    label(f, QStringLiteral("Page Background Color:"), 4, 82, 114);
+    c.pageBGColor = swatch(f, 122, 82, QStringLiteral("The background color of the output file..."));
+
+    c.Chk[1] = check(f, QStringLiteral("Auto resize the images to the same size"), 104, QString());
+    c.lblSameWidth = label(f, QStringLiteral("Width"), 14, 124, 34);
+    c.txtSameWidth = scrollBox(f, 50, 124, 42, 1, 9999, 1, 10);
+    c.lblSameHeight = label(f, QStringLiteral("Height"), 112, 124, 38);
+    c.txtSameHeight = scrollBox(f, 152, 124, 42, 1, 9999, 1, 10);
+    c.Chk[2] = check(f, QStringLiteral("Auto enlarge the width"), 144, QStringLiteral("Auto enlarge the width of the output file"));
+    c.Chk[0] = check(f, QStringLiteral("Auto browse in the Browser"), 162, QStringLiteral("Auto browse in the Browser"));
+}
+
+void buildPreview(QWidget &window, AniMakerControls &c)
+{
+    c.fraPreview = frame(&window, QStringLiteral("Preview Image "), 429, 2, 116, 182);
+    c.picPreBox = new QWidget(c.fraPreview);
+    c.picPreBox->setGeometry(8, 18, 100, 158);
+    QPalette white = c.picPreBox->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    c.picPreBox->setPalette(white);
+    c.picPreBox->setAutoFillBackground(true);
+    c.imgMYPre = new platform::SurfaceView(c.picPreBox);
+    c.imgMYPre->setStretched(true);
+    c.imgMYPre->setMouseTracking(true);
+    c.imgMYPre->setGeometry(0, 0, 0, 0);
+}
+
+void buildCommon(AniMakerControls &c)
+{
+    c.fraCommon = frame(c.fraStyle, QStringLiteral("Common"), 6, 16, 150, 86);
+    QWidget *f = c.fraCommon;
+    label(f, QStringLiteral("Row"), 4, 16, 62);
+    c.txtTARow = scrollBox(f, 70, 16, 54, 1, 9999, 1, 5);
+    c.txtTARow->setToolTip(QStringLiteral("Rows number of TextArea [1,9999]"));
+    label(f, QStringLiteral("Col"), 4, 38, 62);
+    c.txtTACol = scrollBox(f, 70, 38, 54, 1, 9999, 1, 5);
+    c.txtTACol->setToolTip(QStringLiteral("Cols number of TextArea [1,9999]"));
+    label(f, QStringLiteral("Interval(ms)"), 4, 60, 62);
+    c.txtTimeInterval = scrollBox(f, 70, 60, 54, 0, 10000, 10, 50);
+    c.txtTimeInterval->setToolTip(QStringLiteral("Time interval of two frames [0,10000](millisecond)"));
+}
+
+void buildFont(AniMakerControls &c)
+{
+    c.fraFont = frame(c.fraStyle, QStringLiteral("Font Property"), 160, 16, 262, 86);
+    QWidget *f = c.fraFont;
+    label(f, QStringLiteral("Name:"), 4, 16, 66);
+    c.txtFontName = lineEdit(f, 74, 16, 112, QString(), true);
+    c.cmdFont = button(f, QStringLiteral("..."), 188, 16, 22, kFieldHeight, QStringLiteral("Set font face"));
+    c.chkFontI = toggle(f, QStringLiteral("I"), 214, 16, QStringLiteral("Italic"), false, true);
+    c.chkFontB = toggle(f, QStringLiteral("B"), 236, 16, QStringLiteral("Bold"), true, false);
+    label(f, QStringLiteral("Size:"), 4, 38, 66);
+    c.cRtfFontSize = list(f, 74, 38, 60, AnimationDefaults::fontSizes(), QStringLiteral("The font-size of the output file..."));
+    label(f, QStringLiteral("Line Height:"), 4, 60, 66);
+    c.cFLineHeight = list(f, 74, 60, 112, AnimationDefaults::lineHeights(), QStringLiteral("The line-height of the output file..."));
+}
+
+void buildCharMode(AniMakerControls &c)
+{
+    c.fraCharMode = frame(c.fraStyle, QStringLiteral("Char Mode"), 6, 104, 380, 80);
+    QWidget *f = c.fraCharMode;
+    label(f, QStringLiteral("Mode:"), 4, 20, 40);
+    c.cFMode = list(f, 48, 20, 110, AnimationDefaults::charModes(),
+                    QStringLiteral("The char mode of the output file.Different modes,different effects."));
+    label(f, QStringLiteral("Char:"), 4, 46, 40);
+    c.textMYGraySet = lineEdit(f, 48, 46, 324, QString(), true);
+    c.textMYGraySet->setMaxLength(AnimationDefaults::kMaxGrayChars);
+}
+
+void buildColor(AniMakerControls &c)
+{
+    c.fraColor = frame(c.fraStyle, QStringLiteral("Color"), 390, 104, 145, 80);
+    QWidget *f = c.fraColor;
+    label(f, QStringLiteral("Fore:"), 4, 20, 36);
+    c.picTAForeColor = swatch(f, 44, 20, QStringLiteral("TextArea Fore Color"));
+    label(f, QStringLiteral("Back:"), 4, 46, 36);
+    c.picTABkColor = swatch(f, 44, 46, QStringLiteral("TextArea Back Color"));
+    c.imgChangeColor = button(f, QString(), 94, 30, 38, 28, QStringLiteral("Exchange colors"));
+    c.imgChangeColor->setIcon(exchangeIcon());
+    c.imgChangeColor->setIconSize(QSize(24, 20));
+    c.imgChangeColor->setFlat(true);
+}
+
+void buildStyle(QWidget &window, AniMakerControls &c)
+{
+    c.fraStyle = frame(&window, QStringLiteral("TextArea Style"), 4, 188, 541, kStyleFrameHeight);
+    buildCommon(c);
+    buildFont(c);
+    buildCharMode(c);
+    buildColor(c);
+    c.cmdOpenStyle = button(c.fraStyle, QStringLiteral("Open Style..."), 426, 22, 109, 24, QStringLiteral("Open style from file..."));
+    c.cmdSaveStyle = button(c.fraStyle, QStringLiteral("Save Style..."), 426, 49, 109, 24, QStringLiteral("Save style to file..."));
+    c.chkOptionShow = button(c.fraStyle, QStringLiteral("Option"), 426, 76, 109, 24, QStringLiteral("Show/Hide the options"));
+    c.chkOptionShow->setCheckable(true);
+}
+
+void buildBottom(QWidget &window, AniMakerControls &c)
+{
+    constexpr int y = 382;
+    c.lblState = new QLabel(&window);
+    c.lblState->setGeometry(4, y, 296, 25);
+    c.lblState->setAlignment(Qt::AlignCenter);
+    c.lblState->setAutoFillBackground(true);
+    c.Btn[0] = button(&window, QStringLiteral("Make"), 308, y, 76, 25, QStringLiteral("Make animation"));
+    c.Btn[3] = button(&window, QStringLiteral("Stop"), 388, y, 76, 25, QStringLiteral("Stop making animation"));
+    c.Btn[4] = button(&window, QStringLiteral("Browse"), 468, y, 77, 25, QStringLiteral("Browse the output file"));
+}
+
+} // namespace
+
+void BuildAniMakerControls(QWidget &window, AniMakerControls &c)
+{
+    c.panel = new QWidget(&window);
+    c.panel->setGeometry(0, 0, 425, 186);
+    buildInput(c);
+    buildOutput(c);
+    buildPreview(window, c);
+    buildStyle(window, c);
+    buildBottom(window, c);
+}
+
+void ShowSwatch(QPushButton *swatch, int bgr)
+{
+    const QColor shown(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+    swatch->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #808080; }"
+                                         "QPushButton:disabled { border: 1px solid #c0c0c0; }")
+                              .arg(shown.name()));
+}
+
+void ShowStyleOptions(AniMakerControls &c, bool whole)
+{
+    c.fraCharMode->setVisible(whole);
+    c.fraColor->setVisible(whole);
+    c.fraStyle->resize(c.fraStyle->width(), whole ? kStyleFrameHeight : kStyleUpperHeight);
+}
+
+} // namespace animation

@@ -1,0 +1,177 @@
+#include "animation/ui/ImageListPanel.h"
+
+#include "animation/ui/AniMakerTexts.h"
+
+#include <common/AppTitle.h>
+#include <gmr/Common.h>
+#include <gmr/Create.h>
+#include <platform/SurfaceView.h>
+#include <platform/Ui.h>
+
+#include <QFileInfo>
+#include <QListWidget>
+
+#include <algorithm>
+
+namespace animation {
+
+namespace {
+
+using platform::MsgButtons;
+using platform::MsgIcon;
+
+void tellReadError(QWidget *parent, const QString &path)
+{
+    platform::Ui::instance().messageBox(parent, AniMakerTexts::imageReadError(path), common::ErrorTitle(),
+                                        MsgIcon::Warning, MsgButtons::Ok);
+}
+
+} // namespace
+
+ImageListPanel::ImageListPanel(AniMakerControls &c, QWidget &window) : c_(c), window_(window)
+{
+    preview_.setBackColor(0xFFFFFF);
+}
+
+bool ImageListPanel::PreviewImage(const QString &path)
+{
+    if (path.trimmed().isEmpty() || !preview_.load(path)) {
+        tellReadError(&window_, path);
+        return false;
+    }
+    previewWidth_ = preview_.width();
+    previewHeight_ = preview_.height();
+    showPreview();
+    return true;
+}
+
+void ImageListPanel::showPreview()
+{
+    const int boxWidth = c_.picPreBox->width();
+    const int boxHeight = c_.picPreBox->height();
+    // Shrunk to fit, never enlarged.
+    const double r = std::max({static_cast<double>(previewWidth_) / boxWidth,
+                               static_cast<double>(previewHeight_) / boxHeight, 1.0});
+    const int w = std::max(1, static_cast<int>(previewWidth_ / r));
+    const int h = std::max(1, static_cast<int>(previewHeight_ / r));
+    c_.imgMYPre->setGeometry((boxWidth - w) / 2, (boxHeight - h) / 2, w, h);
+    c_.imgMYPre->setSurface(&preview_);
+    c_.imgMYPre->refresh();
+    c_.imgMYPre->update();
+}
+
+void ImageListPanel::clearPreview()
+{
+    c_.imgMYPre->setSurface(nullptr);
+    c_.imgMYPre->setGeometry(0, 0, 0, 0);
+    preview_.setImage(QImage());
+    preview_.resize(1, 1);
+}
+
+void ImageListPanel::add()
+{
+    const auto chosen = platform::Ui::instance().openFile(&window_, QStringLiteral("Add"),
+                                                          AniMakerTexts::pictureFilter(), QString());
+    if (!chosen || chosen->trimmed().isEmpty())
+        return;
+    const QString name = *chosen;
+    if (!gmr::shared<gmr::Common>().AvailFile(name.trimmed()) || !QFileInfo(name).isFile()) {
+        platform::Ui::instance().messageBox(&window_, AniMakerTexts::invalidPicturePath(), common::InformationTitle(),
+                                            MsgIcon::Information, MsgButtons::Ok);
+        return;
+    }
+    if (!PreviewImage(name))
+        return;
+    const int at = c_.lstImgList->currentRow() + 1; // 0 without a selection
+    c_.lstImgList->insertItem(at, name);
+    c_.lstImgList->setCurrentRow(at);
+}
+
+void ImageListPanel::remove()
+{
+    const int row = c_.lstImgList->currentRow();
+    if (row < 0)
+        return;
+    delete c_.lstImgList->takeItem(row);
+    const int left = c_.lstImgList->count();
+    if (left == 0) {
+        clearPreview();
+        return;
+    }
+    c_.lstImgList->setCurrentRow(std::min(row, left - 1));
+}
+
+void ImageListPanel::exchange(int from, int to)
+{
+    QListWidgetItem *a = c_.lstImgList->item(from);
+    QListWidgetItem *b = c_.lstImgList->item(to);
+    const QString text = a->text();
+    a->setText(b->text());
+    b->setText(text);
+    c_.lstImgList->setCurrentRow(to);
+}
+
+void ImageListPanel::moveUp()
+{
+    const int row = c_.lstImgList->currentRow();
+    if (row > 0)
+        exchange(row, row - 1);
+}
+
+void ImageListPanel::moveDown()
+{
+    const int row = c_.lstImgList->currentRow();
+    if (row >= 0 && row + 1 < c_.lstImgList->count())
+        exchange(row, row + 1);
+}
+
+void ImageListPanel::itemClicked()
+{
+    const int row = c_.lstImgList->currentRow();
+    if (row < 0)
+        return;
+    if (!PreviewImage(c_.lstImgList->item(row)->text())) {
+        delete c_.lstImgList->takeItem(row);
+        if (c_.lstImgList->count() == 0)
+            clearPreview();
+    }
+}
+
+QStringList ImageListPanel::paths() const
+{
+    QStringList list;
+    for (int i = 0; i < c_.lstImgList->count(); ++i)
+        list.append(c_.lstImgList->item(i)->text());
+    return list;
+}
+
+void ImageListPanel::setPaths(const QStringList &paths)
+{
+    c_.lstImgList->clear();
+    c_.lstImgList->addItems(paths);
+    clearPreview();
+    if (paths.isEmpty())
+        return;
+    c_.lstImgList->setCurrentRow(0);
+    // A picture that cannot be read stays listed; clicking it removes it.
+    if (preview_.load(paths.first())) {
+        previewWidth_ = preview_.width();
+        previewHeight_ = preview_.height();
+        showPreview();
+    }
+}
+
+QString ImageListPanel::listTooltip() const
+{
+    const QListWidgetItem *item = c_.lstImgList->currentItem();
+    return item ? item->text() : QString();
+}
+
+QString ImageListPanel::previewTooltip() const
+{
+    if (c_.lstImgList->count() == 0)
+        return AniMakerTexts::noPreviewTooltip();
+    return AniMakerTexts::previewTooltip(previewWidth_, previewHeight_);
+}
+
+} // namespace animation

@@ -1,0 +1,525 @@
+#include "animation/ui/frmASCAniMaker.h"
+
+#include "animation/engine/ImageListFile.h"
+#include "animation/engine/StyleFile.h"
+#include "animation/engine/WriteAnimationPage.h"
+#include "animation/ui/AniMakerTexts.h"
+#include "animation/ui/UpwardScrollBox.h"
+
+#include <common/AppTitle.h>
+#include <common/ui/ApplyBackColor.h>
+#include <common/ui/WindowAction.h>
+#include <gmr/AAM.h>
+#include <gmr/Create.h>
+#include <gmr/cDIBImage.h>
+#include <platform/Fonts.h>
+#include <platform/Shell.h>
+#include <platform/SurfaceView.h>
+#include <platform/Ui.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <functional>
+
+namespace animation {
+
+namespace {
+
+using platform::MsgButtons;
+using platform::MsgIcon;
+
+common::ActionFailure generalFailure()
+{
+    return {AniMakerTexts::actionFailed(), common::ErrorTitle(), MsgIcon::Information};
+}
+
+common::ActionFailure makeFailure()
+{
+    return {AniMakerTexts::makingFailed(), common::InformationTitle(), MsgIcon::Information};
+}
+
+common::ActionFailure openFailure()
+{
+    return {AniMakerTexts::openError(), common::AppTitle(), MsgIcon::Warning};
+}
+
+common::ActionFailure saveFailure()
+{
+    return {AniMakerTexts::saveError(), common::AppTitle(), MsgIcon::Warning};
+}
+
+void tell(QWidget *parent, const QString &text)
+{
+    platform::Ui::instance().messageBox(parent, text, common::InformationTitle(), MsgIcon::Information,
+                                        MsgButtons::Ok);
+}
+
+// Choosing an entry as the user does, so that its handler runs.
+void chooseEntry(QComboBox *list, const QString &text)
+{
+    const int index = std::max(0, list->findText(text));
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+}
+
+// Make and the panel are disabled for a run and enabled again whatever
+// way it ends.
+class RunLock {
+public:
+    explicit RunLock(const AniMakerControls &c) : c_(c) { setEnabled(false); }
+    ~RunLock() { setEnabled(true); }
+    RunLock(const RunLock &) = delete;
+    RunLock &operator=(const RunLock &) = delete;
+
+private:
+    void setEnabled(bool on)
+    {
+        c_.Btn[0]->setEnabled(on);
+        c_.panel->setEnabled(on);
+    }
+    const AniMakerControls &c_;
+};
+
+// A run that throws past the writer leaves Stop disabled, as a finished
+// run does.
+class StopEnabled {
+public:
+    explicit StopEnabled(QPushButton *stop) : stop_(stop) { stop_->setEnabled(true); }
+    ~StopEnabled() { stop_->setEnabled(false); }
+    StopEnabled(const StopEnabled &) = delete;
+    StopEnabled &operator=(const StopEnabled &) = delete;
+
+private:
+    QPushButton *stop_;
+};
+
+} // namespace
+
+frmASCAniMaker::frmASCAniMaker(common::SharedSettings &settings, QWidget *parent)
+    : QWidget(parent), settings_(settings), images_(c_, *this), gray_(c_, *this)
+{
+    setObjectName(QStringLiteral("frmASCAniMaker"));
+    setWindowTitle(AniMakerTexts::caption());
+    setFixedSize(kWidth, kHeight);
+    setFont(platform::Fonts::make(QStringLiteral("MS Sans Serif"), 8.25));
+    BuildAniMakerControls(*this, c_);
+    connectInput();
+    connectOutput();
+    connectStyle();
+    connectButtons();
+    Form_Load();
+}
+
+frmASCAniMaker::~frmASCAniMaker() = default;
+
+void frmASCAniMaker::Form_Load()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{this, c_.panel, c_.fraInput, c_.fraOutput, c_.fraPreview,
+                                                       c_.fraStyle, c_.fraCommon, c_.fraFont, c_.fraCharMode,
+                                                       c_.fraColor, c_.Chk[0], c_.Chk[1], c_.Chk[2], c_.lblState})
+        common::ApplyBackColor(w);
+    c_.Chk[0]->setChecked(true);
+    c_.Chk[1]->setChecked(false);
+    c_.Chk[2]->setChecked(true);
+    c_.Btn[4]->setEnabled(false);
+    sameSizeToggled(false);
+    pageColor_ = platform::kBlack;
+    foreColor_ = platform::kBlack;
+    backColor_ = platform::kWhite;
+    showColours();
+    c_.chkOptionShow->setChecked(false);
+    ShowStyleOptions(c_, true);
+    c_.txtTARow->setValue(30);
+    c_.txtTACol->setValue(60);
+    c_.txtTimeInterval->setValue(200);
+    c_.txtSameWidth->setValue(80);
+    c_.txtSameHeight->setValue(60);
+    memory_ = common::CustomCssMemory{};
+    gray_.reset();
+    c_.txtFontName->setText(settings_.gDisplayFont);
+    fillLists();
+    c_.lblState->setText(AniMakerTexts::idleStatus());
+    c_.Btn[3]->setEnabled(false);
+}
+
+void frmASCAniMaker::fillLists()
+{
+    chooseEntry(c_.cRtfFontSize, QStringLiteral("1"));
+    chooseEntry(c_.cFLineHeight, QStringLiteral("Auto"));
+    chooseEntry(c_.cAlign, QStringLiteral("Center"));
+    chooseEntry(c_.cFMode, QStringLiteral("Common"));
+}
+
+void frmASCAniMaker::connectInput()
+{
+    auto action = [this](QPushButton *b, std::function<void()> f) {
+        connect(b, &QPushButton::clicked, this, [this, f] { common::RunAction(this, generalFailure(), f); });
+    };
+    // Add ignores every error: a picture that fails simply is not added.
+    connect(c_.cmdAddImg, &QPushButton::clicked, this, [this] {
+        try {
+            images_.add();
+        } catch (...) {
+        }
+    });
+    action(c_.cmdRemoveImg, [this] { images_.remove(); });
+    action(c_.cmdPosUp, [this] { images_.moveUp(); });
+    action(c_.cmdPosDown, [this] { images_.moveDown(); });
+    connect(c_.lstImgList, &QListWidget::itemClicked, this,
+            [this] { common::RunAction(this, generalFailure(), [this] { images_.itemClicked(); }); });
+    connect(c_.cmdOpenImgList, &QPushButton::clicked, this, [this] { openImageList(); });
+    connect(c_.cmdSaveImgList, &QPushButton::clicked, this, [this] { saveImageList(); });
+    c_.lstImgList->viewport()->installEventFilter(this);
+    c_.imgMYPre->installEventFilter(this);
+    c_.picPreBox->setMouseTracking(true);
+    c_.picPreBox->installEventFilter(this);
+}
+
+void frmASCAniMaker::connectOutput()
+{
+    connect(c_.cmdSave, &QPushButton::clicked, this, [this] { chooseOutput(); });
+    c_.txtOutputFile->installEventFilter(this);
+    connect(c_.txtPageCaption, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (!text.trimmed().isEmpty())
+            c_.txtPageCaption->setToolTip(AniMakerTexts::captionTooltip(text));
+    });
+    connect(c_.pageBGColor, &QPushButton::clicked, this, [this] { chooseColour(pageColor_, c_.pageBGColor); });
+    connect(c_.Chk[0], &QCheckBox::toggled, this, [this](bool on) { c_.Btn[4]->setEnabled(!on); });
+    connect(c_.Chk[1], &QCheckBox::toggled, this, [this](bool on) { sameSizeToggled(on); });
+}
+
+void frmASCAniMaker::connectStyle()
+{
+    connect(c_.txtFontName, &QLineEdit::textChanged, this,
+            [this](const QString &text) { c_.txtFontName->setToolTip(text.trimmed()); });
+    c_.txtFontName->installEventFilter(this);
+    connect(c_.cmdFont, &QPushButton::clicked, this, [this] { chooseFont(); });
+    connect(c_.cFLineHeight, &QComboBox::activated, this,
+            [this] { common::RunAction(this, generalFailure(), [this] { lineHeightChosen(); }); });
+    connect(c_.cFMode, &QComboBox::activated, this, [this] {
+        common::RunAction(this, generalFailure(), [this] { gray_.modeChosen(c_.cFMode->currentText()); });
+    });
+    connect(c_.textMYGraySet, &QLineEdit::textChanged, this,
+            [this] { common::RunAction(this, generalFailure(), [this] { gray_.changed(); }); });
+    connect(c_.picTAForeColor, &QPushButton::clicked, this, [this] { chooseColour(foreColor_, c_.picTAForeColor); });
+    connect(c_.picTABkColor, &QPushButton::clicked, this, [this] { chooseColour(backColor_, c_.picTABkColor); });
+    connect(c_.imgChangeColor, &QPushButton::clicked, this, [this] { exchangeColours(); });
+    connect(c_.cmdOpenStyle, &QPushButton::clicked, this, [this] { openStyle(); });
+    connect(c_.cmdSaveStyle, &QPushButton::clicked, this, [this] { saveStyle(); });
+    connect(c_.chkOptionShow, &QPushButton::toggled, this, [this](bool down) { ShowStyleOptions(c_, !down); });
+}
+
+void frmASCAniMaker::connectButtons()
+{
+    connect(c_.Btn[0], &QPushButton::clicked, this, [this] { make(); });
+    connect(c_.Btn[3], &QPushButton::clicked, this, [this] { frameMaker().StopProcess(); });
+    connect(c_.Btn[4], &QPushButton::clicked, this, [this] { browse(); });
+}
+
+bool frmASCAniMaker::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        if (watched == c_.txtOutputFile) {
+            chooseOutput();
+            return true;
+        }
+        if (watched == c_.txtFontName) {
+            chooseFont();
+            return true;
+        }
+    }
+    if (event->type() == QEvent::MouseMove) {
+        if (watched == c_.lstImgList->viewport())
+            c_.lstImgList->setToolTip(images_.listTooltip());
+        else if (watched == c_.imgMYPre || watched == c_.picPreBox)
+            c_.imgMYPre->setToolTip(images_.previewTooltip());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QString frmASCAniMaker::alignmentWord() const
+{
+    return c_.cAlign->currentText().toLower();
+}
+
+void frmASCAniMaker::showColours()
+{
+    ShowSwatch(c_.pageBGColor, pageColor_.toBgr());
+    ShowSwatch(c_.picTAForeColor, foreColor_.toBgr());
+    ShowSwatch(c_.picTABkColor, backColor_.toBgr());
+}
+
+void frmASCAniMaker::sameSizeToggled(bool on)
+{
+    c_.lblSameWidth->setEnabled(on);
+    c_.lblSameHeight->setEnabled(on);
+    c_.txtSameWidth->setEnabled(on);
+    c_.txtSameHeight->setEnabled(on);
+}
+
+void frmASCAniMaker::chooseOutput()
+{
+    common::RunAction(this, generalFailure(), [this] {
+        const auto chosen =
+            platform::Ui::instance().saveFile(this, QStringLiteral("Save As"), AniMakerTexts::pageFilter(), QString());
+        if (chosen && !chosen->trimmed().isEmpty())
+            c_.txtOutputFile->setText(*chosen);
+    });
+}
+
+void frmASCAniMaker::chooseFont()
+{
+    common::RunAction(this, generalFailure(), [this] {
+        platform::FontChoice initial;
+        initial.name = c_.txtFontName->text().trimmed();
+        initial.italic = c_.chkFontI->isChecked();
+        initial.bold = c_.chkFontB->isChecked();
+        const auto chosen = platform::Ui::instance().chooseFont(this, initial);
+        if (!chosen)
+            return;
+        c_.txtFontName->setText(chosen->name);
+        c_.chkFontI->setChecked(chosen->italic);
+        c_.chkFontB->setChecked(chosen->bold);
+    });
+}
+
+void frmASCAniMaker::chooseColour(platform::Colour &colour, QPushButton *swatch)
+{
+    common::RunAction(this, generalFailure(), [this, &colour, swatch] {
+        if (const auto chosen = platform::Ui::instance().chooseColor(this, colour.toBgr())) {
+            colour = platform::Colour::fromBgr(*chosen);
+            ShowSwatch(swatch, colour.toBgr());
+        }
+    });
+}
+
+void frmASCAniMaker::exchangeColours()
+{
+    std::swap(foreColor_, backColor_);
+    showColours();
+}
+
+void frmASCAniMaker::lineHeightChosen()
+{
+    const QString item = c_.cFLineHeight->currentText();
+    QString tip;
+    if (item == u"Auto") {
+        lineHeight_ = QStringLiteral("0");
+        tip = QStringLiteral("Auto");
+    } else if (item == u"1px") {
+        lineHeight_ = item;
+        tip = item;
+    } else if (item == u"Custom...") {
+        lineHeight_ = memory_.askLineHeight(this);
+        tip = QStringLiteral("CSS - Custom...(") + lineHeight_ + u')';
+    } else {
+        lineHeight_ = item;
+        tip = QStringLiteral("CSS - ") + item;
+    }
+    c_.cFLineHeight->setToolTip(QStringLiteral("Font Line Height:[") + tip + u']');
+}
+
+AnimationPageSettings frmASCAniMaker::pageSettings() const
+{
+    AnimationPageSettings s;
+    s.caption = c_.txtPageCaption->text();
+    s.fontName = c_.txtFontName->text();
+    s.fontSize = c_.cRtfFontSize->currentText();
+    s.italic = c_.chkFontI->isChecked();
+    s.bold = c_.chkFontB->isChecked();
+    s.lineHeight = lineHeight_;
+    s.foreColor = foreColor_;
+    s.backColor = backColor_;
+    s.pageColor = pageColor_;
+    s.interval = c_.txtTimeInterval->box()->text();
+    s.alignment = alignmentWord();
+    s.rows = c_.txtTARow->box()->text();
+    s.cols = c_.txtTACol->box()->text();
+    s.doubleWidth = c_.Chk[2]->isChecked();
+    s.sameSize = c_.Chk[1]->isChecked();
+    return s;
+}
+
+void frmASCAniMaker::setStatusText(const QString &text)
+{
+    c_.lblState->setText(text);
+}
+
+gmr::AAM &frmASCAniMaker::frameMaker()
+{
+    if (!aam_)
+        aam_ = gmr::create<gmr::AAM>();
+    return *aam_;
+}
+
+std::unique_ptr<gmr::cDIBImage> &frmASCAniMaker::frameImage()
+{
+    return frameImage_;
+}
+
+void frmASCAniMaker::make()
+{
+    common::RunAction(this, makeFailure(), [this] {
+        if (c_.lstImgList->count() == 0)
+            tell(this, AniMakerTexts::noInputImages());
+        else if (c_.txtOutputFile->text().trimmed().isEmpty())
+            tell(this, AniMakerTexts::noOutputPath());
+        else
+            MakeAnimation();
+        c_.lblState->setText(AniMakerTexts::idleStatus());
+    });
+}
+
+void frmASCAniMaker::MakeAnimation()
+{
+    const RunLock locked(c_);
+    const QString path = c_.txtOutputFile->text();
+    if (QFileInfo::exists(path) &&
+        platform::Ui::instance().messageBox(this, AniMakerTexts::overwriteQuestion(path), common::InformationTitle(),
+                                            MsgIcon::Question, MsgButtons::YesNo) != platform::MsgAnswer::Yes)
+        return;
+    gmr::AAM &maker = frameMaker();
+    bool written = false;
+    {
+        const StopEnabled stop(c_.Btn[3]);
+        maker.setToStop(false);
+        const bool sameSize = c_.Chk[1]->isChecked();
+        const std::int32_t width = sameSize ? c_.txtSameWidth->value() : -1;
+        const std::int32_t height = sameSize ? c_.txtSameHeight->value() : -1;
+        written = WriteAnimationPage(path, c_.textMYGraySet->text(), width, height, pageSettings(),
+                                     PictureFiles(images_.paths()), *this);
+    }
+    if (!written && !maker.ToStop()) {
+        tell(this, AniMakerTexts::makingFailed());
+        return;
+    }
+    if (!maker.ToStop() && c_.Chk[0]->isChecked())
+        openPage();
+}
+
+void frmASCAniMaker::openPage()
+{
+    platform::Shell::instance().openDocument(c_.txtOutputFile->text(), this);
+}
+
+void frmASCAniMaker::browse()
+{
+    common::RunAction(this, generalFailure(), [this] {
+        const QString path = c_.txtOutputFile->text();
+        if (path.trimmed().isEmpty()) {
+            tell(this, AniMakerTexts::noOutputPath());
+            return;
+        }
+        if (QFileInfo(path).isFile())
+            openPage();
+    });
+}
+
+void frmASCAniMaker::openImageList()
+{
+    common::RunAction(this, openFailure(), [this] {
+        const auto chosen = platform::Ui::instance().openFile(this, QStringLiteral("Open"),
+                                                              AniMakerTexts::imageListFilter(), QString());
+        if (!chosen || chosen->trimmed().isEmpty())
+            return;
+        const std::optional<QStringList> pictures = ImageListFile::read(*chosen);
+        if (!pictures)
+            throw std::runtime_error("image list unreadable");
+        images_.setPaths(*pictures);
+    });
+}
+
+void frmASCAniMaker::saveImageList()
+{
+    common::RunAction(this, saveFailure(), [this] {
+        const auto chosen = platform::Ui::instance().saveFile(this, QStringLiteral("Save As"),
+                                                              AniMakerTexts::imageListFilter(), QString());
+        if (!chosen || chosen->trimmed().isEmpty())
+            return;
+        if (!ImageListFile::write(*chosen, images_.paths()))
+            throw std::runtime_error("image list not written");
+    });
+}
+
+TextAreaStyle frmASCAniMaker::textAreaStyle() const
+{
+    TextAreaStyle s;
+    s.rows = c_.txtTARow->value();
+    s.cols = c_.txtTACol->value();
+    s.interval = c_.txtTimeInterval->value();
+    s.fontName = c_.txtFontName->text();
+    s.fontSize = c_.cRtfFontSize->currentText();
+    s.italic = c_.chkFontI->isChecked();
+    s.bold = c_.chkFontB->isChecked();
+    s.lineHeight = c_.cFLineHeight->currentText();
+    s.customLineHeightNumber = memory_.LastCustomLineHeight.FSNum;
+    s.customLineHeightUnit = memory_.LastCustomLineHeight.SType;
+    s.charMode = c_.cFMode->currentText();
+    s.customChars = gray_.customSet();
+    s.foreColor = foreColor_;
+    s.backColor = backColor_;
+    return s;
+}
+
+void frmASCAniMaker::applyTextAreaStyle(const TextAreaStyle &s)
+{
+    c_.txtTARow->setValue(s.rows);
+    c_.txtTACol->setValue(s.cols);
+    c_.txtTimeInterval->setValue(s.interval);
+    c_.txtFontName->setText(s.fontName);
+    c_.cRtfFontSize->setCurrentText(s.fontSize);
+    c_.chkFontI->setChecked(s.italic);
+    c_.chkFontB->setChecked(s.bold);
+    const QString custom = QString::number(s.customLineHeightNumber) + s.customLineHeightUnit;
+    memory_.LastCustomLineHeight = {custom, s.customLineHeightNumber, s.customLineHeightUnit};
+    // The style's line height is taken as saved, without asking again.
+    c_.cFLineHeight->setCurrentText(s.lineHeight);
+    if (s.lineHeight == u"Custom...") {
+        lineHeight_ = custom;
+        c_.cFLineHeight->setToolTip(QStringLiteral("Font Line Height:[CSS - Custom...(") + custom +
+                                    QStringLiteral(")]"));
+    } else {
+        lineHeightChosen();
+    }
+    gray_.setCustomSet(s.customChars);
+    chooseEntry(c_.cFMode, s.charMode);
+    foreColor_ = s.foreColor;
+    backColor_ = s.backColor;
+    showColours();
+}
+
+void frmASCAniMaker::openStyle()
+{
+    common::RunAction(this, openFailure(), [this] {
+        const auto chosen =
+            platform::Ui::instance().openFile(this, QStringLiteral("Open"), AniMakerTexts::styleFilter(), QString());
+        if (!chosen || chosen->trimmed().isEmpty())
+            return;
+        TextAreaStyle style = textAreaStyle();
+        if (!StyleFile::read(*chosen, style))
+            throw std::runtime_error("style unreadable");
+        applyTextAreaStyle(style);
+    });
+}
+
+void frmASCAniMaker::saveStyle()
+{
+    common::RunAction(this, saveFailure(), [this] {
+        const auto chosen = platform::Ui::instance().saveFile(this, QStringLiteral("Save As"),
+                                                              AniMakerTexts::styleFilter(), QString());
+        if (!chosen || chosen->trimmed().isEmpty())
+            return;
+        if (!StyleFile::write(*chosen, textAreaStyle()))
+            throw std::runtime_error("style not written");
+    });
+}
+
+} // namespace animation
