@@ -1,6 +1,7 @@
 // The program: registers the class library and every module window, then
 // runs the start-up and the event loop until the main window ends it.
 
+#include "addins/ui/modAddInMain.h"
 #include "conversion/ui/modImgConvMain.h"
 #include "imageeditor/ui/ImageEditorModule.h"
 #include "shell/ProgramRun.h"
@@ -31,6 +32,7 @@ int main(int argc, char **argv)
     conversion::modImgConvMain();
     imageeditor::RegisterImageEditor();
     wordart::modWordArtMain();
+    addins::modAddInMain();
 
     shell::Main();
     int result = 0;
