@@ -29,7 +29,10 @@ HtmlWriter::HtmlWriter(const WriterContext &context)
 
 QString HtmlWriter::headText() const
 {
+    // The page is in code page 936; without the declaration a browser guesses,
+    // and short Chinese texts whose bytes also pass as UTF-8 come out wrong.
     return QStringLiteral("<!--Glyphmoor-->\r\n<html><head>\r\n"
+                          "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=gbk\">\r\n"
                           "<meta name=\"Generator\" content=\"Glyphmoor 2 By Vantrel Software\"> ");
 }
 

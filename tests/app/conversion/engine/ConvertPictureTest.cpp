@@ -37,6 +37,7 @@ unsigned grayPixel(int level)
 }
 
 const char kHtmlHead[] = "<!--Glyphmoor-->\r\n<html><head>\r\n"
+                         "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=gbk\">\r\n"
                          "<meta name=\"Generator\" content=\"Glyphmoor 2 By Vantrel Software\"> \r\n";
 const char kRtfHead[] = "{\\rtf1\\ansi\\ansicpg936\\deff0\\deflang2052"
                         "{\\fonttbl{\\f0\\fnil\\fprq1\\fcharset0 Courier New;}}\r\n";

@@ -1,0 +1,142 @@
+// The converted page opened in a real browser: headless Chromium loads a
+// harness page that holds the page in a frame and reports what the browser
+// made of it (its encoding, its title and the art's text).
+
+#include "ConversionTestHost.h"
+
+#include "conversion/engine/modTesslo.h"
+
+#include <platform/testing/ScriptedUi.h>
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
+
+using conversion::ConversionRequest;
+using conversion::ConvertPicture;
+using conversion::TessloSettings;
+using conversion::testing::TestHost;
+using platform::testing::ScriptedUi;
+
+namespace {
+
+// Waits for the frame to load, then reports it. The page itself holds no
+// script of ours; "scripted" is set only if a script in the page ran.
+const char kHarness[] = R"(<html><body>
+<iframe id="art" src="art.html" width="600" height="300"></iframe>
+<script>
+function report() {
+  var doc = document.getElementById("art").contentDocument;
+  var pre = doc.getElementsByTagName("pre");
+  var out = document.createElement("pre");
+  out.id = "result";
+  out.textContent = encodeURIComponent(JSON.stringify({
+    charset: doc.characterSet,
+    title: doc.title,
+    art: pre.length ? pre[0].textContent : "",
+    scripted: !!document.getElementById("art").contentWindow.scripted
+  }));
+  document.body.appendChild(out);
+}
+document.getElementById("art").onload = report;
+</script></body></html>
+)";
+
+QString chromium()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("chromium"));
+}
+
+// The harness's report, or an empty object when there is none.
+QJsonObject openInChromium(const QString &harness, const QString &profile)
+{
+    QProcess browser;
+    browser.start(chromium(), {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
+                               QStringLiteral("--disable-gpu"), QStringLiteral("--allow-file-access-from-files"),
+                               QStringLiteral("--user-data-dir=") + profile,
+                               QStringLiteral("--virtual-time-budget=5000"), QStringLiteral("--dump-dom"),
+                               QUrl::fromLocalFile(harness).toString()});
+    if (!browser.waitForFinished(90000)) {
+        browser.kill();
+        browser.waitForFinished();
+        ADD_FAILURE() << "chromium did not finish";
+        return {};
+    }
+    const QString dom = QString::fromUtf8(browser.readAllStandardOutput());
+    const QString open = QStringLiteral("<pre id=\"result\">");
+    const qsizetype start = dom.indexOf(open);
+    const qsizetype end = dom.indexOf(QStringLiteral("</pre>"), start);
+    if (start < 0 || end < 0) {
+        ADD_FAILURE() << "no report in the page:\n"
+                      << dom.toStdString() << "\n" << browser.readAllStandardError().toStdString();
+        return {};
+    }
+    const QString encoded = dom.mid(start + open.size(), end - start - open.size());
+    return QJsonDocument::fromJson(QUrl::fromPercentEncoding(encoded.toUtf8()).toUtf8()).object();
+}
+
+struct Page {
+    QString caption;
+    QString text;
+    QString fontName = QStringLiteral("Courier New");
+    int width = 4;
+};
+
+QJsonObject convertAndOpen(const Page &page)
+{
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        ADD_FAILURE() << "no temporary folder";
+        return {};
+    }
+    conversion::testing::resetSettings(QStringLiteral("HTML"));
+    conversion::ConversionSettings &s = TessloSettings();
+    s.Alignment = QStringLiteral("left");
+    s.FontName = page.fontName;
+    s.DoubleWidth = false;
+    platform::Surface picture;
+    conversion::testing::paint(picture, page.width, 1, [](int, int) { return 0x336699u; });
+    TestHost host;
+    host.text = page.text;
+    ConversionRequest request;
+    request.Picture = &picture;
+    request.OutputPath = dir.filePath(QStringLiteral("art.html"));
+    request.BackColor = 0xFFFFFF;
+    request.FontSize = QStringLiteral("-1");
+    request.PageCaption = page.caption;
+    request.CharMode = QStringLiteral("user");
+    if (!ConvertPicture(request, host).succeeded()) {
+        ADD_FAILURE() << "conversion failed";
+        return {};
+    }
+    QFile harness(dir.filePath(QStringLiteral("harness.html")));
+    if (!harness.open(QIODevice::WriteOnly) || harness.write(kHarness) < 0) {
+        ADD_FAILURE() << "cannot write the harness";
+        return {};
+    }
+    harness.close();
+    return openInChromium(harness.fileName(), dir.filePath(QStringLiteral("profile")));
+}
+
+} // namespace
+
+TEST(HtmlInBrowser, ShortChineseTextAndCaptionShowAsTyped)
+{
+    if (chromium().isEmpty())
+        GTEST_SKIP() << "chromium is not installed";
+    ScriptedUi::installNew();
+    // The bytes of 小猫 in code page 936 also pass as UTF-8 ("Сè"), so only
+    // the page's declaration tells the browser which they are.
+    const QJsonObject report = convertAndOpen({.caption = QStringLiteral("猫"), .text = QStringLiteral("小猫")});
+    EXPECT_EQ(report.value(QStringLiteral("charset")).toString().toStdString(), "GBK");
+    EXPECT_EQ(report.value(QStringLiteral("title")).toString().toStdString(), "猫");
+    // The check takes 小; the four cells then take 猫小猫小.
+    EXPECT_TRUE(report.value(QStringLiteral("art")).toString().contains(QStringLiteral("猫小猫小")))
+        << report.value(QStringLiteral("art")).toString().toStdString();
+}
