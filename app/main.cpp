@@ -2,6 +2,7 @@
 // runs the start-up and the event loop until the main window ends it.
 
 #include "addins/ui/modAddInMain.h"
+#include "animation/ui/modASCAniMakerMain.h"
 #include "conversion/ui/modImgConvMain.h"
 #include "imageeditor/ui/ImageEditorModule.h"
 #include "shell/ProgramRun.h"
@@ -30,6 +31,7 @@ int main(int argc, char **argv)
 
     // Each module window registers its factory (common::ModuleRegistry).
     conversion::modImgConvMain();
+    animation::modASCAniMakerMain();
     imageeditor::RegisterImageEditor();
     wordart::modWordArtMain();
     addins::modAddInMain();
