@@ -1,3 +1,5 @@
+#include "ToolRun.h"
+
 #include <platform/testing/TestEnvironment.h>
 
 #include <gtest/gtest.h>
@@ -6,25 +8,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QProcess>
 
 namespace {
 
-struct ToolRun {
-    int exitCode;
-    QByteArray out;
-    QByteArray err;
-};
-
 ToolRun convert(const QStringList &arguments)
 {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("QT_QPA_PLATFORM")); // the tool picks offscreen itself
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(GMR_CONVERT_PATH), arguments);
-    process.waitForFinished(60000);
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    return RunConvert(arguments);
 }
 
 class ConvertToolTest : public ::testing::Test {
@@ -71,7 +60,7 @@ TEST_F(ConvertToolTest, FailuresGiveOneLineAndLeaveNoFile)
         QStringList arguments;
         const char *says;
     } cases[] = {
-        {{QStringLiteral("--bogus"), picture_, out}, "unknown option --bogus"},
+        {{QStringLiteral("--bogus"), picture_, out}, "Unknown option 'bogus'"},
         {{QStringLiteral("--mode"), QStringLiteral("sparkle"), picture_, out}, "unknown mode"},
         {{QStringLiteral("--bg"), QStringLiteral("red"), picture_, out}, "--bg"},
         {{picture_}, "INPUT and OUTPUT"},
@@ -79,6 +68,12 @@ TEST_F(ConvertToolTest, FailuresGiveOneLineAndLeaveNoFile)
         {{QStringLiteral(GMR_CONVERT_PATH), out}, "cannot read picture"},
         {{picture_, dir_ + QStringLiteral("/no folder/x.html")}, "cannot write"},
         {{QStringLiteral("--text"), QStringLiteral("   "), picture_, out}, "blank"},
+        {{QStringLiteral("--size-cells=0x0"), picture_, out}, "--size-cells"},
+        {{QStringLiteral("-s"), QStringLiteral("12"), picture_, out}, "--size-cells"},
+        {{QStringLiteral("--encoding=utf-8"), QStringLiteral("--format=rtf"), picture_, out}, "--encoding"},
+        {{QStringLiteral("--encoding"), QStringLiteral("latin1"), picture_, out}, "unknown encoding"},
+        {{picture_, out, out}, "several pictures need --output-dir"},
+        {{QStringLiteral("-d"), dir_, QStringLiteral("-")}, "standard input"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.says);

@@ -20,7 +20,7 @@ ParseOutcome Parse(QCommandLineParser &parser, const QStringList &arguments, con
         return ParseOutcome::ExitFailure;
     }
     if (parser.isSet(QStringLiteral("help"))) {
-        std::fputs(qUtf8Printable(parser.helpText()), stdout);
+        std::fputs(qUtf8Printable(HelpText(parser, info)), stdout);
         return ParseOutcome::ExitSuccess;
     }
     if (parser.isSet(QStringLiteral("version"))) {
@@ -28,6 +28,25 @@ ParseOutcome Parse(QCommandLineParser &parser, const QStringList &arguments, con
         return ParseOutcome::ExitSuccess;
     }
     return ParseOutcome::Run;
+}
+
+QString HelpText(const QCommandLineParser &parser, const ToolInfo &info)
+{
+    QString text = parser.helpText();
+    // The parser names the program by whatever path started it.
+    const qsizetype lineEnd = text.indexOf(u'\n');
+    const QString usage = text.left(lineEnd);
+    const qsizetype options = usage.indexOf(QStringLiteral(" [options]"));
+    if (usage.startsWith(QStringLiteral("Usage: ")) && options > 0) {
+        const QString tail = usage.mid(options);
+        QString head = QStringLiteral("Usage: ") + info.name + tail;
+        for (const QString &form : info.moreUsage)
+            head += u'\n' + QString(7, u' ') + info.name + u' ' + form;
+        text = head + text.mid(lineEnd);
+    }
+    if (!info.epilogue.isEmpty())
+        text += u'\n' + info.epilogue;
+    return text;
 }
 
 void PrintError(const QString &tool, const QString &message)

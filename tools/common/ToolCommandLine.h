@@ -20,7 +20,16 @@ struct ToolInfo {
     QString name;        // "gmr-convert"
     QString version;     // "2.2.288"
     QString description; // first lines of --help
+    // Further forms of the command, shown under the generated usage line
+    // ("[options] INPUT... --output-dir DIR").
+    QStringList moreUsage = {};
+    // Printed after the generated option list (formats, exit status, examples).
+    QString epilogue = {};
 };
+
+// The generated help with the tool's name (not the path it was started by)
+// in the usage lines, followed by the epilogue.
+QString HelpText(const QCommandLineParser &parser, const ToolInfo &info);
 
 enum class ParseOutcome { Run, ExitSuccess, ExitFailure };
 

@@ -1,6 +1,6 @@
 #include "ConsoleHost.h"
 
-#include <conversion/modTesslo.h>
+#include "conversion/engine/modTesslo.h"
 
 #include <csignal>
 #include <cstdio>

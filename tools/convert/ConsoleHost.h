@@ -4,7 +4,7 @@
 // options, progress goes to a bar on stderr, and an interrupt (Ctrl+C)
 // becomes a stop request.
 
-#include <conversion/ConversionHost.h>
+#include "conversion/engine/ConversionHost.h"
 
 #include <QString>
 

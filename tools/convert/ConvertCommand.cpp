@@ -2,15 +2,23 @@
 
 #include "ConsoleHost.h"
 #include "ConsoleUi.h"
+#include "OutputTarget.h"
+#include "PictureInput.h"
 
-#include <conversion/ConversionDefaults.h>
-#include <conversion/GrayCharSorter.h>
-#include <conversion/modTesslo.h>
+#include "common/GrayCharSorter.h"
+#include "conversion/engine/ConversionDefaults.h"
+#include "conversion/engine/modTesslo.h"
+#include "tools/common/ToolCommandLine.h"
 
 #include <platform/Cp936.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QSet>
 #include <QStringDecoder>
 #include <QTemporaryFile>
 
@@ -18,12 +26,16 @@
 #include <memory>
 #include <utility>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace convert {
 
 namespace {
+
+// The window's default gray set as its ink sorter orders it with the fonts
+// the program installs. Known in advance so that gray text needs no font
+// database; --sort-gray sorts on the spot.
+const QString kSortedDefaultGrayChars = QStringLiteral("MMMNNQH$OC?7!>\";:'.- ");
 
 // UTF-8 when the bytes are valid UTF-8, else code page 936 as the window
 // reads its text files.
@@ -34,20 +46,9 @@ QString decodeText(const QByteArray &bytes)
     return utf8.hasError() ? platform::cp936::decode(bytes) : text;
 }
 
-// What a file created by the user's shell would get.
-QFileDevice::Permissions defaultPermissions()
+bool stderrIsTerminal()
 {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    const mode_t mode = 0666 & ~mask;
-    QFileDevice::Permissions p;
-    if (mode & S_IRUSR) p |= QFileDevice::ReadOwner | QFileDevice::ReadUser;
-    if (mode & S_IWUSR) p |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
-    if (mode & S_IRGRP) p |= QFileDevice::ReadGroup;
-    if (mode & S_IWGRP) p |= QFileDevice::WriteGroup;
-    if (mode & S_IROTH) p |= QFileDevice::ReadOther;
-    if (mode & S_IWOTH) p |= QFileDevice::WriteOther;
-    return p;
+    return ::isatty(STDERR_FILENO) != 0;
 }
 
 } // namespace
@@ -56,13 +57,8 @@ ConvertCommand::ConvertCommand(ConvertOptions options) : options_(std::move(opti
 
 int ConvertCommand::fail(const QString &message) const
 {
-    std::fprintf(stderr, "gmr-convert: %s\n", message.toLocal8Bit().constData());
-    return 1;
-}
-
-bool ConvertCommand::loadPicture()
-{
-    return picture_.load(options_.input);
+    tools::PrintError(QStringLiteral("gmr-convert"), message);
+    return tools::kExitFailure;
 }
 
 bool ConvertCommand::loadCustomText()
@@ -90,54 +86,94 @@ bool ConvertCommand::loadCustomText()
 
 QString ConvertCommand::graySet() const
 {
-    if (!options_.grayChars.isEmpty() && !options_.sortGray)
-        return options_.grayChars;
+    if (options_.mode != u"gray")
+        return QString();
+    if (!options_.sortGray)
+        return options_.grayChars.isEmpty() ? kSortedDefaultGrayChars : options_.grayChars;
     // The window shows its default set re-sorted by ink.
     const QString set = options_.grayChars.isEmpty() ? conversion::ConversionDefaults::grayChars() : options_.grayChars;
-    return conversion::GrayCharSorter().sorted(set);
+    return common::GrayCharSorter().sorted(set);
 }
 
 void ConvertCommand::applySettings() const
 {
     conversion::ConversionSettings &s = conversion::TessloSettings();
-    s.OutputFormat = options_.format;
+    // PNG is drawn as BMP and re-encoded.
+    s.OutputFormat = options_.format == u"PNG" ? QStringLiteral("BMP") : options_.format;
     s.Alignment = options_.align;
     s.FontName = options_.fontName;
     s.DoubleWidth = options_.doubleWidth.value_or(true);
     s.GrayMode = options_.mode == u"gray";
-    s.GrayChars = s.GrayMode ? graySet() : QString();
+    s.GrayChars = graySet_;
     s.StopRequested = false;
+    s.Utf8Text = options_.utf8;
 }
 
 int ConvertCommand::run()
 {
-    if (!QFileInfo::exists(options_.input))
-        return fail(QStringLiteral("cannot read picture '%1': no such file").arg(options_.input));
-    if (!loadPicture())
-        return fail(QStringLiteral("cannot read picture '%1': not a JPG, BMP, GIF, ICO or PNG picture")
-                        .arg(options_.input));
     if (!loadCustomText())
         return fail(QStringLiteral("cannot read text file '%1'").arg(options_.textFile));
+    graySet_ = graySet();
+    auto ownedUi = std::make_unique<ConsoleUi>();
+    ui_ = ownedUi.get();
+    platform::Ui::install(std::move(ownedUi));
+    ConsoleHost::installInterruptHandler();
+    if (options_.batch())
+        return runBatch();
+    // A bar would mix with the art on a terminal.
+    const bool rowProgress = !options_.quiet && options_.output != u"-" && stderrIsTerminal();
+    return convertOne(options_.inputs.constFirst(), options_.output, rowProgress);
+}
 
-    // The art is written beside OUTPUT first: same folder, same file system.
-    QTemporaryFile part(options_.output + QStringLiteral(".XXXXXX.part"));
-    if (!part.open())
-        return fail(QStringLiteral("cannot write '%1': %2").arg(options_.output, part.errorString()));
-    part.close();
-    const int status = convertTo(part.fileName());
-    if (status == 0 && !moveIntoPlace(part.fileName()))
-        return fail(QStringLiteral("cannot write '%1'").arg(options_.output));
-    if (status == 0)
-        part.setAutoRemove(false);
+int ConvertCommand::runBatch()
+{
+    if (!QDir().mkpath(options_.outputDir))
+        return fail(QStringLiteral("cannot create folder '%1'").arg(options_.outputDir));
+    const bool countPictures = !options_.quiet && stderrIsTerminal();
+    const qsizetype total = options_.inputs.size();
+    QSet<QString> written;
+    int status = tools::kExitSuccess;
+    for (qsizetype i = 0; i < total; ++i) {
+        const QString &input = options_.inputs[i];
+        const QString output = batchOutputPath(options_, input);
+        if (countPictures) {
+            std::fprintf(stderr, "\r\033[K[%lld/%lld] %s", static_cast<long long>(i + 1), static_cast<long long>(total),
+                         qUtf8Printable(QFileInfo(input).fileName()));
+            std::fflush(stderr);
+        }
+        int one = tools::kExitFailure;
+        if (written.contains(QFileInfo(output).absoluteFilePath())) {
+            if (countPictures)
+                std::fputs("\r\033[K", stderr);
+            fail(QStringLiteral("skipped '%1': '%2' was written from an earlier picture").arg(input, output));
+        } else {
+            // Failures go to stderr on a line of their own.
+            if (countPictures)
+                std::fputs("\r\033[K", stderr);
+            one = convertOne(input, output, false);
+        }
+        if (one == tools::kExitInterrupted)
+            return one;
+        if (one == tools::kExitSuccess)
+            written.insert(QFileInfo(output).absoluteFilePath());
+        else
+            status = tools::kExitFailure;
+    }
+    if (countPictures)
+        std::fputs("\r\033[K", stderr);
     return status;
 }
 
-int ConvertCommand::convertTo(const QString &partPath)
+int ConvertCommand::convertOne(const QString &input, const QString &output, bool rowProgress)
 {
-    applySettings();
+    platform::Surface picture;
+    if (const QString error = LoadPicture(input, picture); !error.isEmpty())
+        return fail(error);
+    // A doubled cell is about square on screen; a single one twice as tall as wide.
+    ScaleToCells(picture, options_.sizeCells, options_.doubleWidth.value_or(true) ? 1.0 : 2.0);
+
     conversion::ConversionRequest request;
-    request.Picture = &picture_;
-    request.OutputPath = partPath;
+    request.Picture = &picture;
     request.BackColor = options_.background;
     request.CharColor = options_.foreground;
     request.FontSize = options_.size;
@@ -148,37 +184,89 @@ int ConvertCommand::convertTo(const QString &partPath)
     request.Italic = options_.italic;
     request.Bold = options_.bold;
 
-    auto ownedUi = std::make_unique<ConsoleUi>();
-    ConsoleUi *ui = ownedUi.get();
-    platform::Ui::install(std::move(ownedUi));
-    ConsoleHost::installInterruptHandler();
+    OutputTarget target(output);
+    const bool picture_format = options_.format == u"BMP" || options_.format == u"PNG";
+    QString error;
+    if (target.toStandardOutput() && !picture_format) {
+        // Text goes out as it is made.
+        request.OutputDescriptor = STDOUT_FILENO;
+        return convertTo(request, output, rowProgress);
+    }
+    if (!target.toStandardOutput() && !target.prepare(error))
+        return fail(error);
+    // A picture is drawn as BMP into a file of its own first when it must
+    // be re-encoded or copied out.
+    std::unique_ptr<QTemporaryFile> drawn;
+    if (options_.format == u"PNG" || target.toStandardOutput()) {
+        drawn = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/gmr-convert-XXXXXX.bmp"));
+        if (!drawn->open())
+            return fail(QStringLiteral("cannot write a temporary file: %1").arg(drawn->errorString()));
+        drawn->close();
+        request.OutputPath = drawn->fileName();
+    } else {
+        request.OutputPath = target.partPath();
+    }
+    int status = convertTo(request, output, rowProgress);
+    if (status != tools::kExitSuccess)
+        return status;
+    QString finished = request.OutputPath;
+    std::unique_ptr<QTemporaryFile> png;
+    if (options_.format == u"PNG") {
+        if (target.toStandardOutput()) {
+            png = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/gmr-convert-XXXXXX.png"));
+            if (!png->open())
+                return fail(QStringLiteral("cannot write a temporary file: %1").arg(png->errorString()));
+            png->close();
+            finished = png->fileName();
+        } else {
+            finished = target.partPath();
+        }
+        if (const int s = writePng(request.OutputPath, finished, output); s != tools::kExitSuccess)
+            return s;
+    }
+    if (target.toStandardOutput())
+        return OutputTarget::copyToStandardOutput(finished) ? tools::kExitSuccess
+                                                            : fail(QStringLiteral("cannot write to standard output"));
+    if (!target.commit())
+        return fail(QStringLiteral("cannot write '%1'").arg(output));
+    return tools::kExitSuccess;
+}
+
+int ConvertCommand::convertTo(const conversion::ConversionRequest &request, const QString &output, bool rowProgress)
+{
+    applySettings();
     conversion::ConversionResult result;
     {
-        ConsoleHost host(customText_, !options_.quiet && ::isatty(STDERR_FILENO));
+        ConsoleHost host(customText_, rowProgress);
         result = conversion::ConvertPicture(request, host);
     }
     using Outcome = conversion::ConversionResult::Outcome;
     switch (result.outcome) {
     case Outcome::Completed:
-        return 0;
+        return tools::kExitSuccess;
     case Outcome::Stopped:
-        std::fprintf(stderr, "gmr-convert: interrupted\n");
-        return 130;
+        tools::PrintError(QStringLiteral("gmr-convert"), QStringLiteral("interrupted"));
+        return tools::kExitInterrupted;
     case Outcome::BlankText:
         return fail(QStringLiteral("the custom text is blank"));
     case Outcome::Failed:
         break;
     }
     if (result.detail.isEmpty())
-        return fail(ui->lastMessage());
-    return fail(QStringLiteral("cannot write '%1': %2").arg(options_.output, result.detail));
+        return fail(ui_->lastMessage());
+    return fail(QStringLiteral("cannot write '%1': %2").arg(output, result.detail));
 }
 
-bool ConvertCommand::moveIntoPlace(const QString &partPath)
+int ConvertCommand::writePng(const QString &bmpPath, const QString &pngPath, const QString &output)
 {
-    QFile::setPermissions(partPath, defaultPermissions());
-    // rename(2) replaces an existing OUTPUT in one step.
-    return ::rename(QFile::encodeName(partPath).constData(), QFile::encodeName(options_.output).constData()) == 0;
+    QImageReader reader(bmpPath, "bmp");
+    const QImage image = reader.read();
+    if (image.isNull())
+        return fail(QStringLiteral("cannot write '%1': the drawn picture cannot be read back").arg(output));
+    QImageWriter writer(pngPath, "png");
+    if (!writer.write(image))
+        return fail(QStringLiteral("cannot write '%1': %2").arg(output, writer.errorString()));
+    return tools::kExitSuccess;
 }
 
 } // namespace convert

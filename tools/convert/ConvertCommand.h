@@ -1,36 +1,42 @@
 #pragma once
 
-// One gmr-convert run: load the picture and the custom text, write the art
-// into a temporary file beside OUTPUT and move it into place only when the
-// conversion succeeded, so a failure leaves no file behind.
+// The conversions of one gmr-convert run: one picture into OUTPUT (a file
+// or standard output), or many pictures into a folder in one process. Each
+// output is written beside its target first and moved into place only when
+// its conversion succeeded.
 
 #include "ConvertOptions.h"
 
-#include <platform/Surface.h>
+#include "conversion/engine/ConversionRequest.h"
 
 #include <QString>
 
 namespace convert {
 
+class ConsoleUi;
+
 class ConvertCommand {
 public:
     explicit ConvertCommand(ConvertOptions options);
 
-    // The exit status; on failure one line has gone to stderr.
+    // The exit status; every failure has put one line on stderr.
     int run();
 
 private:
-    bool loadPicture();
+    int runBatch();
+    // One picture; the exit status. `rowProgress`: a bar on stderr.
+    int convertOne(const QString &input, const QString &output, bool rowProgress);
     bool loadCustomText();
     QString graySet() const;
     void applySettings() const;
-    int convertTo(const QString &partPath);
-    bool moveIntoPlace(const QString &partPath);
+    int convertTo(const conversion::ConversionRequest &request, const QString &output, bool rowProgress);
+    int writePng(const QString &bmpPath, const QString &pngPath, const QString &output);
     int fail(const QString &message) const;
 
     ConvertOptions options_;
-    platform::Surface picture_;
     QString customText_;
+    QString graySet_;
+    ConsoleUi *ui_ = nullptr;
 };
 
 } // namespace convert

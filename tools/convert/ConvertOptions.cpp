@@ -1,9 +1,12 @@
 #include "ConvertOptions.h"
 
-#include <conversion/ConversionDefaults.h>
+#include "conversion/engine/ConversionDefaults.h"
+#include "tools/common/ToolValues.h"
 
 #include <platform/Cp936.h>
 
+#include <QCommandLineOption>
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -11,12 +14,19 @@ namespace convert {
 
 namespace {
 
+constexpr int kMaxCellsPerSide = 8192;
+
 const QStringList kModes = {QStringLiteral("gray"), QStringLiteral("user"), QStringLiteral("rl"),
                             QStringLiteral("rll"),  QStringLiteral("rlu"),  QStringLiteral("rn"),
                             QStringLiteral("bn"),   QStringLiteral("hn")};
+const QStringList kFormats = {QStringLiteral("HTML"), QStringLiteral("RTF"), QStringLiteral("TXT"),
+                              QStringLiteral("BMP"),  QStringLiteral("PNG"), QStringLiteral("ANSI")};
 
 QString formatFromExtension(const QString &path)
 {
+    // Standard output is most often a terminal, or a pager such as less -R.
+    if (path == u"-")
+        return QStringLiteral("ANSI");
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == u"rtf")
         return QStringLiteral("RTF");
@@ -24,17 +34,16 @@ QString formatFromExtension(const QString &path)
         return QStringLiteral("TXT");
     if (suffix == u"bmp")
         return QStringLiteral("BMP");
+    if (suffix == u"png")
+        return QStringLiteral("PNG");
+    if (suffix == u"ans")
+        return QStringLiteral("ANSI");
     return QStringLiteral("HTML");
 }
 
-// RRGGBB, red first, into 0x00BBGGRR.
-std::optional<int> parseColour(const QString &text)
+QString extensionOf(const QString &format)
 {
-    static const QRegularExpression pattern(QStringLiteral("^[0-9A-Fa-f]{6}$"));
-    if (!pattern.match(text).hasMatch())
-        return std::nullopt;
-    const uint rgb = text.toUInt(nullptr, 16);
-    return static_cast<int>((rgb >> 16 & 0xFF) | (rgb & 0xFF00) | (rgb & 0xFF) << 16);
+    return format == u"ANSI" ? QStringLiteral("ans") : format.toLower();
 }
 
 bool isCssLength(const QString &text)
@@ -67,23 +76,30 @@ QString checkGrayChars(const QString &set)
     return QString();
 }
 
+// The style whose defaults a format takes: PNG is BMP in another file.
+QString styleOf(const QString &format)
+{
+    return format == u"PNG" ? QStringLiteral("BMP") : format;
+}
+
 // Fills in what the window would choose for the style, then checks values
 // that depend on it.
 QString complete(ConvertOptions &o)
 {
     if (o.format.isEmpty())
-        o.format = formatFromExtension(o.output);
+        o.format = o.batch() ? QStringLiteral("HTML") : formatFromExtension(o.output);
     // The window runs TXT in gray-chars mode whatever the mode list said.
     if (o.format == u"TXT")
         o.mode = QStringLiteral("gray");
+    const QString style = styleOf(o.format);
     if (o.size.isEmpty()) {
-        o.size = conversion::ConversionDefaults::fontSize(o.format);
+        o.size = conversion::ConversionDefaults::fontSize(style);
         o.css = false;
     }
     if (o.align.isEmpty())
-        o.align = conversion::ConversionDefaults::alignment(o.format);
+        o.align = conversion::ConversionDefaults::alignment(style);
     if (!o.doubleWidth)
-        o.doubleWidth = conversion::ConversionDefaults::doubleWidth(o.format);
+        o.doubleWidth = conversion::ConversionDefaults::doubleWidth(style);
     if (const QString e = checkSize(o); !e.isEmpty())
         return e;
     if (o.lineHeight != u"0" && !isCssLength(o.lineHeight))
@@ -93,168 +109,236 @@ QString complete(ConvertOptions &o)
                                                                    : o.grayChars);
             !e.isEmpty())
             return e;
+    if (o.utf8 && o.format != u"HTML" && o.format != u"TXT" && o.format != u"ANSI")
+        return QStringLiteral("--encoding utf-8 is for html and txt (ansi is always UTF-8)");
+    return QString();
+}
+
+struct Options {
+    QCommandLineOption format{QStringLiteral("format"),
+                              QStringLiteral("Output format: html, rtf, txt, bmp, png or ansi (24-bit colour terminal "
+                                             "text). Default: from OUTPUT's extension (.rtf .txt .bmp .png .ans), "
+                                             "ansi for -, else html."),
+                              QStringLiteral("FORMAT")};
+    QCommandLineOption sizeCells{{QStringLiteral("s"), QStringLiteral("size-cells")},
+                                 QStringLiteral("Scale the picture to W x H cells first; a side of 0 keeps the "
+                                                "proportions. Default: one cell per pixel."),
+                                 QStringLiteral("WxH")};
+    QCommandLineOption outputDir{{QStringLiteral("d"), QStringLiteral("output-dir")},
+                                 QStringLiteral("Convert every INPUT into DIR, each output named after its picture "
+                                                "with the format's extension."),
+                                 QStringLiteral("DIR")};
+    QCommandLineOption mode{QStringLiteral("mode"),
+                            QStringLiteral("Characters: gray (gray set, one colour), user (custom text), rl, rll, "
+                                           "rlu (random letters: all, lower, upper case), rn, bn, hn (random "
+                                           "decimal, binary, hex digits). Default user; txt is always gray."),
+                            QStringLiteral("MODE")};
+    QCommandLineOption text{QStringLiteral("text"), QStringLiteral("Custom text (default \"VANTREL\")."),
+                            QStringLiteral("TEXT")};
+    QCommandLineOption textFile{QStringLiteral("text-file"),
+                                QStringLiteral("Custom text from a file (UTF-8 or code page 936)."),
+                                QStringLiteral("FILE")};
+    QCommandLineOption grayChars{QStringLiteral("gray-chars"),
+                                 QStringLiteral("Gray set, darkest first, used as given. Default: the Image "
+                                                "Conversion window's set, sorted by ink."),
+                                 QStringLiteral("CHARS")};
+    QCommandLineOption sortGray{QStringLiteral("sort-gray"),
+                                QStringLiteral("Sort the gray set by the ink of each character first.")};
+    QCommandLineOption font{QStringLiteral("font"),
+                            QStringLiteral("Font of the art (default \"Courier New\"; \"\" writes no font element)."),
+                            QStringLiteral("NAME")};
+    QCommandLineOption size{QStringLiteral("size"),
+                            QStringLiteral("Font size. html: -1, -2 ... or a CSS size with --css; rtf, txt, bmp, "
+                                           "png: points. Defaults: html -1, txt 9, others 2."),
+                            QStringLiteral("SIZE")};
+    QCommandLineOption css{QStringLiteral("css"), QStringLiteral("SIZE is a CSS size (60%, 9px, 7pt).")};
+    QCommandLineOption lineHeight{QStringLiteral("line-height"),
+                                  QStringLiteral("html: 0 (default) for automatic, else a CSS length."),
+                                  QStringLiteral("LH")};
+    QCommandLineOption align{QStringLiteral("align"),
+                             QStringLiteral("center, left or right (default center for html, left otherwise)."),
+                             QStringLiteral("ALIGN")};
+    QCommandLineOption bg{QStringLiteral("bg"), QStringLiteral("Page background (default 000000)."),
+                          QStringLiteral("RRGGBB")};
+    QCommandLineOption fg{QStringLiteral("fg"), QStringLiteral("Colour of the gray-mode characters (default 000000)."),
+                          QStringLiteral("RRGGBB")};
+    QCommandLineOption caption{QStringLiteral("caption"), QStringLiteral("Page title (html)."),
+                               QStringLiteral("TEXT")};
+    QCommandLineOption doubleWidth{QStringLiteral("double-width"),
+                                   QStringLiteral("Two columns per cell (default, except bmp and png).")};
+    QCommandLineOption noDoubleWidth{QStringLiteral("no-double-width"), QStringLiteral("One column per cell.")};
+    QCommandLineOption bold{QStringLiteral("bold"), QStringLiteral("Bold characters.")};
+    QCommandLineOption italic{QStringLiteral("italic"), QStringLiteral("Italic characters.")};
+    QCommandLineOption encoding{QStringLiteral("encoding"),
+                                QStringLiteral("html and txt: cp936 (default, as the window writes) or utf-8."),
+                                QStringLiteral("NAME")};
+    QCommandLineOption quiet{{QStringLiteral("q"), QStringLiteral("quiet")}, QStringLiteral("No progress on stderr.")};
+
+    void addTo(QCommandLineParser &parser) const
+    {
+        parser.addOptions({format, sizeCells, outputDir, mode, text, textFile, grayChars, sortGray, font, size, css,
+                           lineHeight, align, bg, fg, caption, doubleWidth, noDoubleWidth, bold, italic, encoding,
+                           quiet});
+    }
+};
+
+const tools::ToolInfo &toolInfo()
+{
+    static const tools::ToolInfo info{
+        QStringLiteral("gmr-convert"),
+        QStringLiteral("(Glyphmoor) ") + QStringLiteral(GLYPHMOOR_VERSION),
+        QStringLiteral("Turns pictures (JPG, BMP, GIF, ICO, PNG) into character art: HTML, RTF, plain text,\n"
+                       "a BMP or PNG picture, or colour text for the terminal."),
+        {QStringLiteral("[options] INPUT... --output-dir DIR")},
+        QStringLiteral("INPUT - reads the picture from standard input; OUTPUT - writes to standard output.\n"
+                       "Every output is written beside its target first and moved into place when complete.\n"
+                       "\n"
+                       "Examples:\n"
+                       "  gmr-convert -s 40x0 photo.jpg -                  colour text in the terminal\n"
+                       "  gmr-convert -s 200x0 photo.jpg art.html          a web page\n"
+                       "  gmr-convert -s 120x0 --encoding utf-8 photo.jpg art.txt\n"
+                       "  gmr-convert -s 100x0 --format png photo.jpg art.png\n"
+                       "  gmr-convert -s 80x0 -d out/ *.jpg                one page per picture\n"
+                       "\n"
+                       "Exit status: 0 on success; 1 on a bad option, an unreadable picture, an unwritable\n"
+                       "output or a blank custom text (no output is left behind), and in batch mode when any\n"
+                       "picture failed; 130 when interrupted.\n")};
+    return info;
+}
+
+// The values of the options, unchecked.
+QString readOptions(const QCommandLineParser &parser, const Options &opt, ConvertOptions &o)
+{
+    o.quiet = parser.isSet(opt.quiet);
+    o.sortGray = parser.isSet(opt.sortGray);
+    o.css = parser.isSet(opt.css);
+    o.bold = parser.isSet(opt.bold);
+    o.italic = parser.isSet(opt.italic);
+    if (parser.isSet(opt.noDoubleWidth))
+        o.doubleWidth = false;
+    else if (parser.isSet(opt.doubleWidth))
+        o.doubleWidth = true;
+    if (parser.isSet(opt.format)) {
+        const QString v = parser.value(opt.format).toUpper();
+        if (!kFormats.contains(v))
+            return QStringLiteral("unknown format '%1' (html, rtf, txt, bmp, png or ansi)").arg(parser.value(opt.format));
+        o.format = v;
+    }
+    if (parser.isSet(opt.mode)) {
+        const QString v = parser.value(opt.mode).toLower();
+        if (!kModes.contains(v))
+            return QStringLiteral("unknown mode '%1' (gray, user, rl, rll, rlu, rn, bn or hn)").arg(parser.value(opt.mode));
+        o.mode = v;
+    }
+    if (parser.isSet(opt.text))
+        o.text = parser.value(opt.text);
+    o.textFile = parser.value(opt.textFile);
+    if (parser.isSet(opt.text) && parser.isSet(opt.textFile))
+        return QStringLiteral("--text and --text-file cannot be used together");
+    o.grayChars = parser.value(opt.grayChars);
+    if (parser.isSet(opt.font))
+        o.fontName = parser.value(opt.font).trimmed();
+    o.size = parser.value(opt.size).trimmed();
+    if (parser.isSet(opt.lineHeight))
+        o.lineHeight = parser.value(opt.lineHeight).trimmed();
+    if (parser.isSet(opt.align)) {
+        const QString v = parser.value(opt.align).toLower();
+        if (v != u"center" && v != u"left" && v != u"right")
+            return QStringLiteral("unknown alignment '%1' (center, left or right)").arg(parser.value(opt.align));
+        o.align = v;
+    }
+    for (const auto &[option, into] : {std::pair{&opt.bg, &o.background}, std::pair{&opt.fg, &o.foreground}}) {
+        if (!parser.isSet(*option))
+            continue;
+        const std::optional<int> colour = tools::ParseColour(parser.value(*option));
+        if (!colour)
+            return QStringLiteral("--%1 takes a colour as six hex digits RRGGBB, not '%2'")
+                .arg(option->names().constFirst(), parser.value(*option));
+        *into = *colour;
+    }
+    o.caption = parser.value(opt.caption);
+    if (parser.isSet(opt.encoding)) {
+        const QString v = parser.value(opt.encoding).toLower();
+        if (v == u"utf-8" || v == u"utf8")
+            o.utf8 = true;
+        else if (v != u"cp936" && v != u"gbk")
+            return QStringLiteral("unknown encoding '%1' (cp936 or utf-8)").arg(parser.value(opt.encoding));
+    }
+    if (parser.isSet(opt.sizeCells)) {
+        const std::optional<QSize> cells = tools::ParseCellSize(parser.value(opt.sizeCells), kMaxCellsPerSide);
+        if (!cells)
+            return QStringLiteral("--size-cells takes WxH, each side 0 to %1 and not both 0, not '%2'")
+                .arg(kMaxCellsPerSide)
+                .arg(parser.value(opt.sizeCells));
+        o.sizeCells = *cells;
+    }
+    o.outputDir = parser.value(opt.outputDir);
+    if (parser.isSet(opt.outputDir) && o.outputDir.isEmpty())
+        return QStringLiteral("--output-dir needs a folder");
+    return QString();
+}
+
+QString readArguments(const QStringList &positional, ConvertOptions &o)
+{
+    if (o.batch()) {
+        if (positional.isEmpty())
+            return QStringLiteral("no INPUT given (see --help)");
+        if (positional.contains(QStringLiteral("-")))
+            return QStringLiteral("standard input (-) cannot be used with --output-dir");
+        o.inputs = positional;
+        return QString();
+    }
+    if (positional.size() < 2)
+        return QStringLiteral("INPUT and OUTPUT are needed (see --help)");
+    if (positional.size() > 2)
+        return QStringLiteral("too many arguments: %1 (several pictures need --output-dir)")
+            .arg(positional.mid(2).join(u' '));
+    o.inputs = {positional[0]};
+    o.output = positional[1];
     return QString();
 }
 
 } // namespace
 
-std::optional<ConvertOptions> parseArguments(const QStringList &arguments, QString &error)
+bool ConvertOptions::drawsText() const
 {
-    ConvertOptions o;
+    return format == u"BMP" || format == u"PNG" || (mode == u"gray" && sortGray);
+}
+
+ParsedCommandLine parseCommandLine(const QStringList &arguments)
+{
+    ParsedCommandLine result;
+    const tools::ToolInfo &info = toolInfo();
+    QCommandLineParser parser;
+    tools::SetUpParser(parser, info);
+    const Options opt;
+    opt.addTo(parser);
+    parser.addPositionalArgument(QStringLiteral("INPUT"), QStringLiteral("Picture to convert (- for standard input)."));
+    parser.addPositionalArgument(QStringLiteral("OUTPUT"),
+                                 QStringLiteral("File to write (- for standard output); none with --output-dir."));
+    result.status = tools::Parse(parser, arguments, info);
+    if (result.status != tools::ParseOutcome::Run)
+        return result;
+
+    ConvertOptions &o = result.options;
     o.mode = QStringLiteral("user");
     o.text = conversion::ConversionDefaults::customText();
     o.fontName = conversion::ConversionDefaults::fontName();
-    QStringList positional;
-    bool textGiven = false;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString arg = arguments[i];
-        auto value = [&](QString &into) {
-            if (i + 1 >= arguments.size()) {
-                error = QStringLiteral("option %1 needs a value").arg(arg);
-                return false;
-            }
-            into = arguments[++i];
-            return true;
-        };
-        QString v;
-        if (arg == u"--help" || arg == u"-h") {
-            o.help = true;
-        } else if (arg == u"--version") {
-            o.version = true;
-        } else if (arg == u"-q" || arg == u"--quiet") {
-            o.quiet = true;
-        } else if (arg == u"--format") {
-            if (!value(v))
-                return std::nullopt;
-            v = v.toUpper();
-            if (v != u"HTML" && v != u"RTF" && v != u"TXT" && v != u"BMP") {
-                error = QStringLiteral("unknown format '%1' (html, rtf, txt or bmp)").arg(arguments[i]);
-                return std::nullopt;
-            }
-            o.format = v;
-        } else if (arg == u"--mode") {
-            if (!value(v))
-                return std::nullopt;
-            if (!kModes.contains(v.toLower())) {
-                error = QStringLiteral("unknown mode '%1' (gray, user, rl, rll, rlu, rn, bn or hn)").arg(v);
-                return std::nullopt;
-            }
-            o.mode = v.toLower();
-        } else if (arg == u"--text") {
-            if (!value(o.text))
-                return std::nullopt;
-            textGiven = true;
-        } else if (arg == u"--text-file") {
-            if (!value(o.textFile))
-                return std::nullopt;
-        } else if (arg == u"--gray-chars") {
-            if (!value(o.grayChars))
-                return std::nullopt;
-        } else if (arg == u"--sort-gray") {
-            o.sortGray = true;
-        } else if (arg == u"--font") {
-            if (!value(v))
-                return std::nullopt;
-            o.fontName = v.trimmed();
-        } else if (arg == u"--size") {
-            if (!value(v))
-                return std::nullopt;
-            o.size = v.trimmed();
-        } else if (arg == u"--css") {
-            o.css = true;
-        } else if (arg == u"--line-height") {
-            if (!value(v))
-                return std::nullopt;
-            o.lineHeight = v.trimmed();
-        } else if (arg == u"--align") {
-            if (!value(v))
-                return std::nullopt;
-            v = v.toLower();
-            if (v != u"center" && v != u"left" && v != u"right") {
-                error = QStringLiteral("unknown alignment '%1' (center, left or right)").arg(arguments[i]);
-                return std::nullopt;
-            }
-            o.align = v;
-        } else if (arg == u"--bg" || arg == u"--fg") {
-            if (!value(v))
-                return std::nullopt;
-            const std::optional<int> colour = parseColour(v);
-            if (!colour) {
-                error = QStringLiteral("%1 takes a colour as six hex digits RRGGBB, not '%2'").arg(arg, v);
-                return std::nullopt;
-            }
-            (arg == u"--bg" ? o.background : o.foreground) = *colour;
-        } else if (arg == u"--caption") {
-            if (!value(o.caption))
-                return std::nullopt;
-        } else if (arg == u"--double-width") {
-            o.doubleWidth = true;
-        } else if (arg == u"--no-double-width") {
-            o.doubleWidth = false;
-        } else if (arg == u"--bold") {
-            o.bold = true;
-        } else if (arg == u"--italic") {
-            o.italic = true;
-        } else if (arg == u"--") {
-            positional.append(arguments.mid(i + 1));
-            break;
-        } else if (arg.startsWith(u'-') && arg.size() > 1) {
-            error = QStringLiteral("unknown option %1 (see --help)").arg(arg);
-            return std::nullopt;
-        } else {
-            positional.append(arg);
-        }
+    QString error = readOptions(parser, opt, o);
+    if (error.isEmpty())
+        error = readArguments(parser.positionalArguments(), o);
+    if (error.isEmpty())
+        error = complete(o);
+    if (!error.isEmpty()) {
+        tools::PrintError(info.name, error);
+        result.status = tools::ParseOutcome::ExitFailure;
     }
-    if (o.help || o.version)
-        return o;
-    if (textGiven && !o.textFile.isEmpty()) {
-        error = QStringLiteral("--text and --text-file cannot be used together");
-        return std::nullopt;
-    }
-    if (positional.size() != 2) {
-        error = positional.size() < 2 ? QStringLiteral("INPUT and OUTPUT are needed (see --help)")
-                                      : QStringLiteral("too many arguments: %1 (see --help)").arg(positional.mid(2).join(u' '));
-        return std::nullopt;
-    }
-    o.input = positional[0];
-    o.output = positional[1];
-    error = complete(o);
-    if (!error.isEmpty())
-        return std::nullopt;
-    return o;
+    return result;
 }
 
-QString usageText()
+QString batchOutputPath(const ConvertOptions &options, const QString &input)
 {
-    return QStringLiteral(
-        "Usage: gmr-convert [options] INPUT OUTPUT\n"
-        "Turns a picture (JPG, BMP, GIF, ICO, PNG) into character art, one character cell per pixel.\n"
-        "\n"
-        "  --format html|rtf|txt|bmp     default: from OUTPUT's extension (.html/.htm, .rtf, .txt, .bmp), else html\n"
-        "  --mode gray|user|rl|rll|rlu|rn|bn|hn\n"
-        "                                default user (custom text); txt always uses gray\n"
-        "  --text TEXT | --text-file FILE\n"
-        "                                custom text, default \"VANTREL\"\n"
-        "  --gray-chars CHARS            gray set, darkest first, used as given;\n"
-        "                                default the Image Conversion window's set\n"
-        "  --sort-gray                   re-sort the gray set by measured ink first\n"
-        "  --font NAME                   default \"Courier New\"; \"\" gives no font element\n"
-        "  --size SIZE                   html: -1, -2 or a CSS size with --css; rtf, txt, bmp: points\n"
-        "                                defaults: html -1, rtf 2, bmp 2, txt 9\n"
-        "  --css                         SIZE is a CSS size (60%, 9px, 7pt)\n"
-        "  --line-height LH              0 (default) = automatic, else a CSS length (html)\n"
-        "  --align center|left|right     default center for html, left otherwise\n"
-        "  --bg RRGGBB  --fg RRGGBB      page background and gray-mode character colour; default 000000\n"
-        "  --caption TEXT                page title\n"
-        "  --double-width | --no-double-width\n"
-        "                                two columns per cell; default on, except bmp\n"
-        "  --bold --italic\n"
-        "  -q, --quiet                   no progress bar\n"
-        "  -h, --help                    show this help\n"
-        "  --version                     show the version\n"
-        "\n"
-        "Exit status: 0 on success, 1 on a bad option, an unreadable picture, an unwritable output\n"
-        "or a blank custom text (no output file is left behind then), 130 when interrupted.\n");
+    return QDir(options.outputDir).filePath(QFileInfo(input).completeBaseName() + u'.' + extensionOf(options.format));
 }
 
 } // namespace convert

@@ -1,7 +1,10 @@
 #pragma once
 
-// The command line of gmr-convert, read into the values of one conversion.
+// The command line of gmr-convert, read into the values of its conversions.
 
+#include "tools/common/ToolCommandLine.h"
+
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -10,9 +13,12 @@
 namespace convert {
 
 struct ConvertOptions {
-    QString input;
+    // One picture and its OUTPUT, or several pictures with outputDir set.
+    // "-" is standard input (one INPUT) or standard output (OUTPUT).
+    QStringList inputs;
     QString output;
-    QString format;         // "HTML", "RTF", "TXT", "BMP"
+    QString outputDir;
+    QString format;         // "HTML", "RTF", "TXT", "BMP", "PNG", "ANSI"
     QString mode;           // "gray" or a character mode code
     QString text;
     QString textFile;
@@ -30,14 +36,29 @@ struct ConvertOptions {
     bool bold = false;
     bool italic = false;
     bool quiet = false;
-    bool help = false;
-    bool version = false;
+    bool utf8 = false;      // --encoding utf-8
+    // --size-cells: the picture is scaled to this many cells first; a side
+    // of 0 follows the picture's proportions. Empty: one cell per pixel.
+    QSize sizeCells;
+
+    bool batch() const { return !outputDir.isEmpty(); }
+    // BMP and PNG draw text, and so does sorting a gray set by ink: only
+    // these need a GUI application and the font database.
+    bool drawsText() const;
 };
 
-// Reads the arguments (without the program name). On a bad command line
-// returns nothing and puts one line saying why into error.
-std::optional<ConvertOptions> parseArguments(const QStringList &arguments, QString &error);
+struct ParsedCommandLine {
+    tools::ParseOutcome status = tools::ParseOutcome::ExitFailure;
+    ConvertOptions options;
+};
 
-QString usageText();
+// Reads the arguments (program name first). Prints the help or the version
+// on standard output, or one error line on standard error, as the status
+// says.
+ParsedCommandLine parseCommandLine(const QStringList &arguments);
+
+// The output file name of a picture in batch mode: its name with the
+// format's extension, in the output folder.
+QString batchOutputPath(const ConvertOptions &options, const QString &input);
 
 } // namespace convert

@@ -5,9 +5,11 @@
 
 #include <platform/Fonts.h>
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -19,32 +21,33 @@ void quietQtMessages(QtMsgType type, const QMessageLogContext &, const QString &
         std::fprintf(stderr, "gmr-convert: %s\n", message.toLocal8Bit().constData());
 }
 
+// Text formats need no fonts: a core application starts in a fraction of
+// the time and memory of a GUI one with its font database.
+std::unique_ptr<QCoreApplication> makeApplication(int &argc, char **argv, bool drawsText)
+{
+    if (!drawsText)
+        return std::make_unique<QCoreApplication>(argc, argv);
+    // Drawing text needs a GUI application, but never a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    auto app = std::make_unique<QGuiApplication>(argc, argv);
+    platform::Fonts::installSubstitutions();
+    return app;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QStringList arguments;
-    for (int i = 1; i < argc; ++i)
+    for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    QString error;
-    const std::optional<convert::ConvertOptions> options = convert::parseArguments(arguments, error);
-    if (!options) {
-        std::fprintf(stderr, "gmr-convert: %s\n", error.toLocal8Bit().constData());
-        return 1;
-    }
-    if (options->help) {
-        std::fputs(convert::usageText().toLocal8Bit().constData(), stdout);
-        return 0;
-    }
-    if (options->version) {
-        std::printf("gmr-convert (Glyphmoor) %s\n", GLYPHMOOR_VERSION);
-        return 0;
-    }
+    const convert::ParsedCommandLine parsed = convert::parseCommandLine(arguments);
+    if (parsed.status == tools::ParseOutcome::ExitSuccess)
+        return tools::kExitSuccess;
+    if (parsed.status == tools::ParseOutcome::ExitFailure)
+        return tools::kExitFailure;
     qInstallMessageHandler(quietQtMessages);
-    // Drawing text needs a GUI application, but never a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    platform::Fonts::installSubstitutions();
-    return convert::ConvertCommand(*options).run();
+    const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv, parsed.options.drawsText());
+    return convert::ConvertCommand(parsed.options).run();
 }

@@ -12,6 +12,9 @@ struct ConversionRequest {
     // The source picture, one pixel per character cell.
     const platform::Surface *Picture = nullptr;
     QString OutputPath;
+    // An open descriptor (standard output) that the text formats write to
+    // instead of OutputPath; left open. -1: write OutputPath.
+    int OutputDescriptor = -1;
     // Colours are 0x00BBGGRR.
     int BackColor = 0;
     int CharColor = 0;

@@ -1,5 +1,6 @@
 #include "conversion/engine/ConversionRun.h"
 
+#include "conversion/engine/AnsiWriter.h"
 #include "conversion/engine/BmpWriter.h"
 #include "conversion/engine/HtmlWriter.h"
 #include "conversion/engine/Messages.h"
@@ -81,6 +82,9 @@ std::unique_ptr<ArtWriter> ConversionRun::makeWriter(const WriterContext &contex
         return std::make_unique<TxtWriter>(context);
     if (format == u"BMP")
         return std::make_unique<BmpWriter>(context, host_.dialogParent());
+    // Terminal text, for the command-line tool.
+    if (format == u"ANSI")
+        return std::make_unique<AnsiWriter>(context);
     return nullptr;
 }
 

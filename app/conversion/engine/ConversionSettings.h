@@ -19,6 +19,9 @@ struct ConversionSettings {
     QString GrayChars;
     bool GrayMode = false;
     bool StopRequested = false;
+    // HTML and TXT in UTF-8 instead of code page 936 (the command-line
+    // tool's --encoding; the window never sets it).
+    bool Utf8Text = false;
 
     // The custom text as loaded for the current conversion.
     QString CustomText;

@@ -40,9 +40,9 @@ void OutputBuffer::makeRoom(qsizetype bytes)
 
 void OutputBuffer::appendText(QStringView text)
 {
-    // Code page 936 takes at most two bytes per UTF-16 unit.
-    char *at = reserve(text.size() * 2);
-    const QByteArray bytes = platform::cp936::encode(text);
+    // Code page 936 takes at most two bytes per UTF-16 unit, UTF-8 three.
+    char *at = reserve(text.size() * 3);
+    const QByteArray bytes = utf8_ ? text.toUtf8() : platform::cp936::encode(text);
     std::memcpy(at, bytes.constData(), static_cast<std::size_t>(bytes.size()));
     size_ += bytes.size();
 }

@@ -43,8 +43,9 @@ public:
         size_ += length;
     }
     void append(const QByteArray &bytes) { append(bytes.constData(), bytes.size()); }
-    // Code page 936.
+    // Code page 936, or UTF-8 after setUtf8(true).
     void appendText(QStringView text);
+    void setUtf8(bool on) { utf8_ = on; }
     void appendLine(QStringView text);
     void appendCrLf() { append("\r\n", 2); }
 
@@ -66,6 +67,7 @@ private:
     qsizetype size_ = 0;
     qsizetype capacity_ = 0;
     bool failed_ = false;
+    bool utf8_ = false;
 };
 
 } // namespace conversion

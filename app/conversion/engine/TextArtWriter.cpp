@@ -1,5 +1,7 @@
 #include "conversion/engine/TextArtWriter.h"
 
+#include "conversion/engine/Utf8Escapes.h"
+
 #include <algorithm>
 
 namespace conversion {
@@ -14,16 +16,27 @@ TextArtWriter::~TextArtWriter() = default;
 bool TextArtWriter::open(QFileDevice &scratch)
 {
     scratch_ = &scratch;
+    // Only the formats that have a UTF-8 form (HTML, TXT) switch.
+    const bool utf8 = settings().Utf8Text && Utf8Escapes::variantOf(escape_) != escape_;
+    if (utf8)
+        escape_ = Utf8Escapes::variantOf(escape_);
     // The custom text is loaded by now, so its characters can be encoded.
     if (settings().GrayMode)
         grayTable_ = std::make_unique<GrayLevelTable>(context().tesslo, settings().GrayChars,
                                                       settings().DoubleWidth, escape_);
     else
         cellChars_ = EncodedChars(context().cells.chars(), escape_);
-    file_.setFileName(request().OutputPath);
-    if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        return false;
+    if (request().OutputDescriptor >= 0) {
+        if (!file_.open(request().OutputDescriptor, QIODevice::WriteOnly | QIODevice::Unbuffered,
+                        QFileDevice::DontCloseHandle))
+            return false;
+    } else {
+        file_.setFileName(request().OutputPath);
+        if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+            return false;
+    }
     out_.attach(&file_);
+    out_.setUtf8(utf8);
     return true;
 }
 

@@ -1,0 +1,95 @@
+#include "conversion/engine/AnsiWriter.h"
+
+#include "conversion/engine/ColorDigits.h"
+#include "conversion/engine/Utf8Escapes.h"
+
+#include <cstring>
+
+namespace conversion {
+
+namespace {
+
+constexpr char kRowEnd[] = "\x1b[0m\n";
+// "ESC[38;2;255;255;255m"
+constexpr int kSwitchBytes = 19;
+
+// "R;G;B" of 0x00RRGGBB.
+char *putRgb(QRgb pixel, char *at)
+{
+    at = ColorDigits::putDecimal(qRed(pixel), at);
+    *at++ = ';';
+    at = ColorDigits::putDecimal(qGreen(pixel), at);
+    *at++ = ';';
+    at = ColorDigits::putDecimal(qBlue(pixel), at);
+    return at;
+}
+
+// Request colours are 0x00BBGGRR.
+QRgb fromBgr(int color)
+{
+    return qRgb(color & 0xFF, color >> 8 & 0xFF, color >> 16 & 0xFF);
+}
+
+char *putBytes(const QByteArray &bytes, char *at)
+{
+    std::memcpy(at, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return at + bytes.size();
+}
+
+} // namespace
+
+AnsiWriter::AnsiWriter(const WriterContext &context)
+    : TextArtWriter(context, &Utf8Escapes::appendTerminal)
+{
+}
+
+bool AnsiWriter::open(QFileDevice &scratch)
+{
+    char bytes[32];
+    char *end = putRgb(fromBgr(request().BackColor), bytes);
+    rowStart_ = QByteArray("\x1b[48;2;") + QByteArray(bytes, end - bytes) + QByteArray(";38;2;");
+    return TextArtWriter::open(scratch);
+}
+
+void AnsiWriter::grayRow(const QRgb *line)
+{
+    const GrayLevelTable &table = grayTable();
+    char *at = reserveRow(0);
+    at = putBytes(rowStart_, at);
+    at = putRgb(fromBgr(request().CharColor), at);
+    *at++ = 'm';
+    for (const QRgb *end = line + context().width; line < end; ++line)
+        at = table.put(GrayLevelTable::grayOf(*line), at);
+    std::memcpy(at, kRowEnd, sizeof kRowEnd - 1);
+    out().commit(at + sizeof kRowEnd - 1);
+    out().flushIfLarge();
+}
+
+void AnsiWriter::colorRow(const QRgb *line)
+{
+    CellTextSource &cells = context().cells;
+    CellPick pick;
+    char *at = reserveRow(kSwitchBytes);
+    // Every row opens with the colour of its first cell: a terminal line
+    // needs no empty run.
+    QRgb current = *line & 0xFFFFFF;
+    at = putBytes(rowStart_, at);
+    at = putRgb(current, at);
+    *at++ = 'm';
+    for (const QRgb *end = line + context().width; line < end; ++line) {
+        const QRgb pixel = *line & 0xFFFFFF;
+        if (pixel != current) {
+            current = pixel;
+            std::memcpy(at, "\x1b[38;2;", 7);
+            at = putRgb(current, at + 7);
+            *at++ = 'm';
+        }
+        cells.next(pick);
+        at = putCell(pick, at);
+    }
+    std::memcpy(at, kRowEnd, sizeof kRowEnd - 1);
+    out().commit(at + sizeof kRowEnd - 1);
+    out().flushIfLarge();
+}
+
+} // namespace conversion

@@ -1,0 +1,26 @@
+#pragma once
+
+// Runs gmr-convert as a user would: its exit status, standard output and
+// standard error.
+
+#include <QByteArray>
+#include <QImage>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+struct ToolRun {
+    int exitCode;
+    QByteArray out;
+    QByteArray err;
+};
+
+// `input` goes to the tool's standard input; `extraEnv` is added to the
+// environment (QT_QPA_PLATFORM is removed: the tool chooses itself).
+ToolRun RunConvert(const QStringList &arguments, const QByteArray &input = {},
+                   const QProcessEnvironment &extraEnv = {});
+
+QByteArray ReadAll(const QString &path);
+
+// Pictures written as BMP, the format every build reads.
+void SavePicture(const QImage &image, const QString &path);

@@ -1,0 +1,47 @@
+#include "tools/common/ToolValues.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tools {
+
+std::optional<int> ParseColour(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[0-9A-Fa-f]{6}$"));
+    if (!pattern.match(text).hasMatch())
+        return std::nullopt;
+    const uint rgb = text.toUInt(nullptr, 16);
+    return static_cast<int>((rgb >> 16 & 0xFF) | (rgb & 0xFF00) | (rgb & 0xFF) << 16);
+}
+
+std::optional<QSize> ParseCellSize(const QString &text, int maxSide)
+{
+    static const QRegularExpression pattern(QStringLiteral("^([0-9]{1,6})[xX]([0-9]{1,6})$"));
+    const QRegularExpressionMatch match = pattern.match(text.trimmed());
+    if (!match.hasMatch())
+        return std::nullopt;
+    const int width = match.captured(1).toInt();
+    const int height = match.captured(2).toInt();
+    if (width > maxSide || height > maxSide || (width == 0 && height == 0))
+        return std::nullopt;
+    return QSize(width, height);
+}
+
+QSize CompleteCellSize(QSize wanted, QSize picture, double cellAspect)
+{
+    if (picture.isEmpty())
+        return wanted;
+    // Shown height over shown width of the picture, in cells.
+    const double ratio = static_cast<double>(picture.height()) / picture.width() / cellAspect;
+    int width = wanted.width();
+    int height = wanted.height();
+    if (width == 0)
+        width = static_cast<int>(std::lround(height / ratio));
+    if (height == 0)
+        height = static_cast<int>(std::lround(width * ratio));
+    return QSize(std::max(width, 1), std::max(height, 1));
+}
+
+} // namespace tools

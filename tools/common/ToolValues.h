@@ -1,0 +1,26 @@
+#pragma once
+
+// Included as "tools/common/ToolValues.h".
+// Option values the command-line tools read the same way: colours as six
+// hex digits and sizes as WxH.
+
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+namespace tools {
+
+// "RRGGBB", red first, into 0x00BBGGRR; nothing for anything else.
+std::optional<int> ParseColour(const QString &text);
+
+// "WxH" (or "WXH") with whole numbers from 0 to maxSide; nothing for
+// anything else, or when both are 0.
+std::optional<QSize> ParseCellSize(const QString &text, int maxSide);
+
+// A size with one side 0 completed from `picture` so that the art keeps the
+// picture's proportions when one cell is `cellAspect` times as tall as it
+// is wide (1 for square cells). Each side is at least 1.
+QSize CompleteCellSize(QSize wanted, QSize picture, double cellAspect);
+
+} // namespace tools

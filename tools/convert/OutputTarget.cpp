@@ -1,0 +1,77 @@
+#include "OutputTarget.h"
+
+#include <QFile>
+
+#include <cstdio>
+#include <utility>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace convert {
+
+namespace {
+
+// What a file created by the user's shell would get.
+QFileDevice::Permissions defaultPermissions()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    const mode_t mode = 0666 & ~mask;
+    QFileDevice::Permissions p;
+    if (mode & S_IRUSR) p |= QFileDevice::ReadOwner | QFileDevice::ReadUser;
+    if (mode & S_IWUSR) p |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
+    if (mode & S_IRGRP) p |= QFileDevice::ReadGroup;
+    if (mode & S_IWGRP) p |= QFileDevice::WriteGroup;
+    if (mode & S_IROTH) p |= QFileDevice::ReadOther;
+    if (mode & S_IWOTH) p |= QFileDevice::WriteOther;
+    return p;
+}
+
+} // namespace
+
+OutputTarget::OutputTarget(QString output) : output_(std::move(output)) {}
+
+bool OutputTarget::prepare(QString &error)
+{
+    // Same folder, same file system: the rename is one step.
+    part_ = std::make_unique<QTemporaryFile>(output_ + QStringLiteral(".XXXXXX.part"));
+    if (!part_->open()) {
+        error = QStringLiteral("cannot write '%1': %2").arg(output_, part_->errorString());
+        return false;
+    }
+    part_->close();
+    return true;
+}
+
+QString OutputTarget::partPath() const
+{
+    return part_ ? part_->fileName() : QString();
+}
+
+bool OutputTarget::commit()
+{
+    const QString part = partPath();
+    QFile::setPermissions(part, defaultPermissions());
+    // rename(2) replaces an existing OUTPUT in one step.
+    if (::rename(QFile::encodeName(part).constData(), QFile::encodeName(output_).constData()) != 0)
+        return false;
+    part_->setAutoRemove(false);
+    return true;
+}
+
+bool OutputTarget::copyToStandardOutput(const QString &path)
+{
+    QFile in(path);
+    QFile out;
+    if (!in.open(QIODevice::ReadOnly) || !out.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    while (!in.atEnd()) {
+        const QByteArray block = in.read(1 << 20);
+        if (block.isEmpty() || out.write(block) != block.size())
+            return false;
+    }
+    return true;
+}
+
+} // namespace convert

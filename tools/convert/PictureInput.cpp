@@ -1,0 +1,74 @@
+#include "PictureInput.h"
+
+#include "tools/common/ToolValues.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+
+#include <cstdio>
+
+namespace convert {
+
+namespace {
+
+QString notAPicture(const QString &input)
+{
+    return QStringLiteral("cannot read picture '%1': not a JPG, BMP, GIF, ICO or PNG picture").arg(input);
+}
+
+// As a picture file is read: an icon gives its largest image, a GIF its
+// first frame.
+QImage readImage(QIODevice &device)
+{
+    QImageReader reader(&device);
+    reader.setDecideFormatFromContent(true);
+    if (reader.format() != "ico")
+        return reader.read();
+    QImage largest;
+    do {
+        const QImage image = reader.read();
+        if (image.width() * static_cast<qint64>(image.height()) >
+            largest.width() * static_cast<qint64>(largest.height()))
+            largest = image;
+    } while (reader.jumpToNextImage());
+    return largest;
+}
+
+} // namespace
+
+QString LoadPicture(const QString &input, platform::Surface &picture)
+{
+    if (input != u"-") {
+        if (!QFileInfo::exists(input))
+            return QStringLiteral("cannot read picture '%1': no such file").arg(input);
+        return picture.load(input) ? QString() : notAPicture(input);
+    }
+    QFile in;
+    if (!in.open(stdin, QIODevice::ReadOnly))
+        return QStringLiteral("cannot read standard input");
+    QBuffer buffer;
+    buffer.setData(in.readAll());
+    buffer.open(QIODevice::ReadOnly);
+    const QImage image = readImage(buffer);
+    if (image.isNull())
+        return notAPicture(QStringLiteral("-"));
+    picture.setImage(image);
+    return QString();
+}
+
+void ScaleToCells(platform::Surface &picture, QSize cells, double cellAspect)
+{
+    if (!cells.isValid())
+        return;
+    const QSize target = tools::CompleteCellSize(cells, picture.image().size(), cellAspect);
+    if (target == picture.image().size())
+        return;
+    // Area averaging when shrinking, so each cell gets the colour of its
+    // whole patch of the picture.
+    picture.setImage(picture.image().scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+} // namespace convert

@@ -1,0 +1,22 @@
+#pragma once
+
+// Reading the picture of one conversion: a file or standard input, then
+// scaled to the wanted number of cells.
+
+#include <platform/Surface.h>
+
+#include <QSize>
+#include <QString>
+
+namespace convert {
+
+// Loads `input` ("-" for standard input) into `picture`; on failure returns
+// the reason, else an empty text.
+QString LoadPicture(const QString &input, platform::Surface &picture);
+
+// Scales the picture to `cells` (a side of 0 follows its proportions,
+// shown in cells `cellAspect` times as tall as wide). Nothing when cells is
+// not valid (no --size-cells).
+void ScaleToCells(platform::Surface &picture, QSize cells, double cellAspect);
+
+} // namespace convert
