@@ -18,6 +18,7 @@
 #include <functional>
 #include <limits>
 #include <set>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -140,14 +141,42 @@ TEST_F(CommonTest, AvailFileTellsWhetherAFileIsThereOrCouldBe)
     EXPECT_EQ(tree(), (QStringList{"exists.txt", "folder/", "pic001.bmp"}));
 }
 
+// Root may write anywhere, so under root (as in CI) the check runs in a
+// child process that has dropped to an unprivileged user.
 TEST_F(CommonTest, AvailFileIsFalseInAFolderWithoutTheRightToWrite)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root may write anywhere";
-    QDir(dir_.path()).mkdir("locked");
-    QFile::setPermissions(at("locked"), QFile::ReadOwner | QFile::ExeOwner);
-    EXPECT_FALSE(common_.AvailFile(at("locked/new.txt")));
-    QFile::setPermissions(at("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QTemporaryDir shared(QDir::tempPath() + QStringLiteral("/gmr-avail-XXXXXX"));
+    ASSERT_TRUE(shared.isValid());
+    const QString open = shared.filePath(QStringLiteral("open"));
+    const QString locked = shared.filePath(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir().mkdir(open) && QDir().mkdir(locked));
+    const auto all = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                     QFile::ExeOther;
+    QFile::setPermissions(shared.path(), all | QFile::WriteOwner);
+    QFile::setPermissions(open, all | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther);
+    QFile::setPermissions(locked, all);
+
+    auto check = [&] {
+        // The unprivileged user can write where it may, and not in locked.
+        return common_.AvailFile(open + QStringLiteral("/new.txt")) &&
+               !common_.AvailFile(locked + QStringLiteral("/new.txt"));
+    };
+    if (::geteuid() != 0) {
+        EXPECT_TRUE(check());
+    } else {
+        constexpr uid_t kNobody = 65534;
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const bool dropped = ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0 && ::geteuid() == kNobody;
+            ::_exit(dropped ? (check() ? 0 : 1) : 2);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the check failed, 2: could not drop privileges";
+    }
+    QFile::setPermissions(locked, all | QFile::WriteOwner);
 }
 
 TEST_F(CommonTest, GetRandomNumberStaysInRangeAndVaries)

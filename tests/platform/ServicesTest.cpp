@@ -54,6 +54,14 @@ TEST(ScriptedUi, UnexpectedCallFailsTheTest)
         "Unexpected message box");
     ui->input(QStringLiteral("text"));
     EXPECT_NONFATAL_FAILURE(ui->openFile(nullptr, "Open", "", ""), "scripted next: input box");
+    ui->discardScript();
+}
+
+// Run by CTest on its own, which expects the run to fail: an answer that
+// nobody asks for fails the test binary.
+TEST(ScriptedUi, DISABLED_UnusedAnswerFailsTheRun)
+{
+    ScriptedUi::installNew()->answer(MsgAnswer::Yes);
 }
 
 TEST(Random, DrawsDifferentValuesInRange)
@@ -100,8 +108,13 @@ TEST(Fonts, WindowsNamesFindInstalledFontsAtNinetySixDpi)
         {"Fixedsys", "DejaVu Sans Mono"},
         {"SimSun", "WenQuanYi Micro Hei"},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(QFontInfo(Fonts::make(c.windowsName, 9)).family(), QString::fromLatin1(c.family)) << c.windowsName;
+    // A machine that has the Windows font itself uses it; otherwise the
+    // substitute must be found, never some other family.
+    for (const Case &c : cases) {
+        const QString family = QFontInfo(Fonts::make(c.windowsName, 9)).family();
+        EXPECT_TRUE(family == QString::fromLatin1(c.family) || family == QString::fromLatin1(c.windowsName))
+            << c.windowsName << " gave " << family.toStdString();
+    }
     EXPECT_EQ(Fonts::make("Courier New", 9).pixelSize(), 12);
     EXPECT_EQ(Fonts::pointsToPixels(12), 16);
 }

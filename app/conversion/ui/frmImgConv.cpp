@@ -252,6 +252,12 @@ QString frmImgConv::customText() const
     return text;
 }
 
+void frmImgConv::rowStarting(int row, int)
+{
+    if (rowObserver_)
+        rowObserver_(row);
+}
+
 void frmImgConv::yield()
 {
     c_.pState->refresh();

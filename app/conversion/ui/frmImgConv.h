@@ -17,6 +17,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 #include <cstdint>
 #include <memory>
 
@@ -65,7 +67,12 @@ public:
     void setStatusText(const QString &text) override;
     QString customText() const override;
     void yield() override;
+    void rowStarting(int row, int rows) override;
     QWidget *dialogParent() const override { return const_cast<frmImgConv *>(this); }
+
+    // Called before each row of a conversion, before the window yields:
+    // where a test acts "while the conversion runs", row by row.
+    void setRowObserver(std::function<void(int row)> observer) { rowObserver_ = std::move(observer); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -73,6 +80,8 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    std::function<void(int)> rowObserver_;
+
     void Form_Load();
     void connectControls();
     void connectChecks();

@@ -136,27 +136,25 @@ TEST_F(ImgConvWindowTest, StopAnsweredYesEndsTheFileEarlyAndDoesNotOpenIt)
     const QString output = pathInTestRoot(QStringLiteral("tall.txt"));
     setOutput(output);
 
-    // The user presses Stop while the conversion yields between rows.
-    int ticks = 0;
+    // The user presses Stop while row 3 is converted; the window handles the
+    // click when it yields, and the run stops before the next row.
     bool stopWasEnabled = false;
-    QTimer presser;
-    QObject::connect(&presser, &QTimer::timeout, [&] {
-        if (++ticks == 4) {
+    window->setRowObserver([&](int row) {
+        if (row == 3) {
             stopWasEnabled = c().Btn[3]->isEnabled();
             c().Btn[3]->click();
         }
     });
-    presser.start(0);
     ui->answer(MsgAnswer::Yes);
     pressConvert();
-    presser.stop();
+    window->setRowObserver({});
 
     EXPECT_TRUE(stopWasEnabled);
     ASSERT_EQ(ui->messages().size(), 1u);
     EXPECT_EQ(ui->messages().front().text, QStringLiteral("Do you want to stop converting?"));
     const int rows = static_cast<int>(textLines(output).size());
-    EXPECT_GT(rows, 0);
-    EXPECT_LT(rows, kRows);
+    // Rows 0 to 2 were written; row 3 saw the stop before it was converted.
+    EXPECT_EQ(rows, 3);
     EXPECT_TRUE(shell->calls().empty());
     EXPECT_FALSE(c().Btn[3]->isEnabled());
     EXPECT_TRUE(c().Btn[0]->isEnabled());

@@ -46,6 +46,8 @@ public:
     // The recorded message boxes only.
     std::vector<UiCall> messages() const;
     bool scriptUsedUp() const { return script_.empty(); }
+    // Drops the answers not asked for (a test that checks the script itself).
+    void discardScript() { script_.clear(); }
 
     MsgAnswer messageBox(QWidget *parent, const QString &text, const QString &title, MsgIcon icon,
                          MsgButtons buttons) override;
