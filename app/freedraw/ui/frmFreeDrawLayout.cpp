@@ -1,0 +1,174 @@
+// Builds the controls of the Free Draw window at their places.
+
+#include "freedraw/ui/frmFreeDraw.h"
+
+#include "freedraw/engine/CanvasGeometry.h"
+#include "freedraw/ui/FreeDrawTexts.h"
+#include "freedraw/ui/ToolIcons.h"
+
+#include <platform/Fonts.h>
+#include <platform/SurfaceView.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QToolButton>
+
+namespace freedraw {
+
+namespace {
+
+struct ButtonPlace {
+    int index;
+    int x, y, w, h;
+    const char *text;
+};
+
+constexpr ButtonPlace kButtons[] = {
+    {1, 80, 277, 81, 22, "Import..."}, {2, 168, 277, 81, 22, "Save"},
+    {0, 280, 277, 81, 22, "Clear"},                  {5, 448, 277, 89, 22, "Spacefold"},
+    {3, 200, 16, 89, 41, "Create"},                  {4, 384, 308, 153, 57, "Text Mode"},
+};
+
+template <class W>
+W *make(QWidget *parent, const char *name, int x, int y, int w, int h)
+{
+    auto *widget = new W(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(x, y, w, h);
+    return widget;
+}
+
+QGroupBox *frame(QWidget *parent, int index, const char *title, int x, int y, int w, int h)
+{
+    auto *box = new QGroupBox(QString::fromLatin1(title), parent);
+    box->setObjectName(QStringLiteral("thFrame%1").arg(index));
+    box->setGeometry(x, y, w, h);
+    return box;
+}
+
+QFont pickerFont()
+{
+    return platform::Fonts::make(QStringLiteral("Fixedsys"), 12);
+}
+
+} // namespace
+
+void frmFreeDraw::buildControls()
+{
+    setObjectName(QStringLiteral("frmFreeDraw"));
+    setWindowTitle(texts::caption());
+    setFixedSize(549, 381);
+    panBox_ = make<QWidget>(this, "panBox", 0, 0, 549, 381);
+    panBox_->setMouseTracking(true);
+    panBox_->installEventFilter(this);
+    buildToolFrames();
+    buildCharSet();
+    buildSizeFrame();
+    buildTable();
+    buildButtons();
+    for (QGroupBox *box : thFrame_)
+        box->installEventFilter(this);
+}
+
+void frmFreeDraw::buildToolFrames()
+{
+    thFrame_[1] = frame(panBox_, 1, "Tool Box", 8, 8, 65, 49);
+    const char *tips[] = {"Pencil", "Eraser"};
+    const QIcon icons[] = {PencilIcon(), EraserIcon()};
+    for (int i = 0; i < 2; ++i) {
+        auto *tool = make<QToolButton>(thFrame_[1], i == 0 ? "thOptTool0" : "thOptTool1", 8 + 24 * i, 16, 25, 25);
+        tool->setCheckable(true);
+        tool->setAutoExclusive(true);
+        tool->setToolTip(QString::fromLatin1(tips[i]));
+        tool->setIcon(icons[i]);
+        thOptTool_[static_cast<std::size_t>(i)] = tool;
+    }
+    thFrame_[2] = frame(panBox_, 2, "Position", 8, 64, 65, 49);
+    thlblCurR_ = make<QLabel>(thFrame_[2], "thlblCurR", 9, 16, 52, 13);
+    thlblCurR_->setText(QStringLiteral("Row:"));
+    thlblCurC_ = make<QLabel>(thFrame_[2], "thlblCurC", 16, 32, 45, 13);
+    thlblCurC_->setText(QStringLiteral("Col:"));
+}
+
+void frmFreeDraw::buildCharSet()
+{
+    thFrame_[0] = frame(panBox_, 0, "Char Set", 8, 304, 65, 65);
+    pBoxCharSet_ = make<QWidget>(thFrame_[0], "pBoxCharSet", 8, 16, 49, 41);
+    thBJChar_ = make<QLineEdit>(pBoxCharSet_, "thBJChar", 0, 8, 49, 24);
+    thBJChar_->setFont(pickerFont());
+    thBJChar_->setMaxLength(1);
+    thBJChar_->setText(QStringLiteral("#"));
+    thBJChar_->setToolTip(texts::pickerTip());
+    thQJChar_ = make<QComboBox>(pBoxCharSet_, "thQJChar", 0, 8, 49, 24);
+    thQJChar_->setFont(pickerFont());
+    thQJChar_->setEditable(true);
+    thQJChar_->hide();
+    const char *captions[] = {"DBC Char", "SBC Char"};
+    for (int i = 0; i < 2; ++i) {
+        auto *option = make<QRadioButton>(pBoxCharSet_, i == 0 ? "thOptChar0" : "thOptChar1", 0, 0, 49, 8);
+        option->setText(QString::fromLatin1(captions[i]));
+        option->hide();
+        thOptChar_[static_cast<std::size_t>(i)] = option;
+    }
+}
+
+void frmFreeDraw::buildSizeFrame()
+{
+    thFrame_[3] = frame(panBox_, 3, "Canvas Size", 80, 304, 297, 65);
+    auto *widthLabel = make<QLabel>(thFrame_[3], "lblTHw", 8, 19, 40, 16);
+    widthLabel->setText(QStringLiteral("Width:"));
+    auto *heightLabel = make<QLabel>(thFrame_[3], "lblTHh", 102, 19, 42, 16);
+    heightLabel->setText(QStringLiteral("Height:"));
+    comTHw_ = make<QComboBox>(thFrame_[3], "comTHw", 48, 16, 49, 21);
+    comTHh_ = make<QComboBox>(thFrame_[3], "comTHh", 144, 16, 49, 21);
+    for (QComboBox *field : {comTHw_, comTHh_}) {
+        field->setEditable(true);
+        field->setInsertPolicy(QComboBox::NoInsert);
+    }
+    chkTHAutoSize_ = make<QCheckBox>(thFrame_[3], "chkTHAutoSize", 8, 41, 185, 17);
+    chkTHAutoSize_->setText(QStringLiteral("Auto resize the canvas"));
+    chkTHAutoSize_->setToolTip(texts::autoSizeTip());
+}
+
+void frmFreeDraw::buildTable()
+{
+    pBoxTable_ = make<QWidget>(panBox_, "pBoxTable", 80, 8, 457, 265);
+    thContainer_ = make<QWidget>(pBoxTable_, "thContainer", 0, 0, 441, 249);
+    QPalette window = thContainer_->palette();
+    window.setColor(QPalette::Window, window.color(QPalette::Base));
+    thContainer_->setPalette(window);
+    thContainer_->setAutoFillBackground(true);
+    thTable_ = make<platform::SurfaceView>(thContainer_, "thTable", 0, 0, 1, 1);
+    thTable_->setToolTip(texts::pickerTip());
+    thTable_->setMouseTracking(true);
+    thTable_->setFocusPolicy(Qt::StrongFocus);
+    thTable_->installEventFilter(this);
+    thVS_ = make<QScrollBar>(pBoxTable_, "thVS", 440, 0, 17, 249);
+    thVS_->setOrientation(Qt::Vertical);
+    thHS_ = make<QScrollBar>(pBoxTable_, "thHS", 0, 248, 441, 17);
+    thHS_->setOrientation(Qt::Horizontal);
+    thTextBox_ = make<QPlainTextEdit>(pBoxTable_, "thTextBox", 0, 0, 457, 265);
+    thTextBox_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    thTextBox_->hide();
+}
+
+void frmFreeDraw::buildButtons()
+{
+    for (const ButtonPlace &place : kButtons) {
+        QWidget *parent = place.index == BtnCreate ? static_cast<QWidget *>(thFrame_[3]) : panBox_;
+        auto *button = new QPushButton(QString::fromLatin1(place.text), parent);
+        button->setObjectName(QStringLiteral("btnTH%1").arg(place.index));
+        button->setGeometry(place.x, place.y, place.w, place.h);
+        btnTH_[static_cast<std::size_t>(place.index)] = button;
+    }
+    btnTH_[BtnCreate]->setToolTip(texts::createTip());
+}
+
+} // namespace freedraw
