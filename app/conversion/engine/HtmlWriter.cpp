@@ -42,7 +42,9 @@ QString HtmlWriter::bodyStart() const
     const QString lineHeight = request().LineHeight.trimmed();
     const bool autoLineHeight = lineHeight == u"0";
     const QString &fontName = settings().FontName;
-    const QString fontOpen = fontName.isEmpty() ? QString() : QStringLiteral("<font face=\"") + fontName + QStringLiteral("\">");
+    const QString fontOpen = fontName.isEmpty() ? QString()
+                                                : QStringLiteral("<font face=\"") +
+                                                      TextEscapes::htmlAttribute(fontName) + QStringLiteral("\">");
     const QString bold = request().Bold ? QStringLiteral("<strong>") : QString();
     const QString italic = request().Italic ? QStringLiteral("<em>") : QString();
     const QString bg = context().tesslo.GetRGBStr(request().BackColor);
@@ -81,7 +83,8 @@ QString HtmlWriter::footer() const
 void HtmlWriter::writeHead()
 {
     out().appendLine(headText());
-    out().appendLine(QStringLiteral("<title>") + request().PageCaption + QStringLiteral("</title>") + kCrLf +
+    out().appendLine(QStringLiteral("<title>") + TextEscapes::htmlText(request().PageCaption) +
+                     QStringLiteral("</title>") + kCrLf +
                      QStringLiteral("</head>"));
     out().appendLine(bodyStart());
 }

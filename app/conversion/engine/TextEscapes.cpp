@@ -35,4 +35,47 @@ void appendRtf(char16_t ch, QByteArray &out)
     }
 }
 
+namespace {
+
+QString escapeMarkup(QStringView text, bool inAttribute)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar ch : text) {
+        switch (ch.unicode()) {
+        case u'&':
+            out += QStringLiteral("&amp;");
+            break;
+        case u'<':
+            out += QStringLiteral("&lt;");
+            break;
+        case u'>':
+            out += QStringLiteral("&gt;");
+            break;
+        case u'"':
+            if (inAttribute) {
+                out += QStringLiteral("&quot;");
+                break;
+            }
+            out += ch;
+            break;
+        default:
+            out += ch;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+QString htmlText(QStringView text)
+{
+    return escapeMarkup(text, false);
+}
+
+QString htmlAttribute(QStringView text)
+{
+    return escapeMarkup(text, true);
+}
+
 } // namespace conversion::TextEscapes

@@ -3,6 +3,8 @@
 // How one UTF-16 unit of art text becomes bytes in each text format.
 
 #include <QByteArray>
+#include <QString>
+#include <QStringView>
 
 namespace conversion {
 
@@ -17,6 +19,13 @@ void appendHtml(char16_t ch, QByteArray &out);
 // "\", "{" and "}" escaped; everything outside ASCII as \uN? (N the signed
 // 16-bit code), which every reader shows whatever its code page.
 void appendRtf(char16_t ch, QByteArray &out);
+
+// Typed text inside an HTML element (the page title): "&", "<" and ">" as
+// entities, so it shows as typed and cannot close the element.
+QString htmlText(QStringView text);
+// Typed text inside a double-quoted HTML attribute: as htmlText, and the
+// double quote as "&quot;".
+QString htmlAttribute(QStringView text);
 
 } // namespace TextEscapes
 } // namespace conversion

@@ -151,6 +151,18 @@ const std::vector<Case> &cases()
                      "<body bgcolor=\"000000\">\r\n<div align=\"center\">\r\n<pre>\r\n\r\n\r\n<font size=\"-1\">\r\n"
                      "<font color=FFFFFF>\xD6\xD0" "ab\xD6\xD0</font>\r\n"
                      "\r\n</font></pre></div>\r\n</body>\r\n</html>\r\n"},
+        {.name = "HtmlCaptionAndFontNameCannotBreakOutOfTheirElements",
+         .format = "HTML", .width = 1, .height = 1, .colour = [](int, int) { return 0x000000u; },
+         .fontName = QStringLiteral("A\"><b x=\"&<"),
+         .caption = QStringLiteral("</title><script>alert(1)</script> &amp; \"q\""),
+         .expected = QByteArray(kHtmlHead) +
+                     "<title>&lt;/title&gt;&lt;script&gt;alert(1)&lt;/script&gt; &amp;amp; \"q\"</title>\r\n"
+                     "</head>\r\n"
+                     "<body bgcolor=\"000000\">\r\n<div align=\"center\">\r\n<pre>\r\n"
+                     "<font face=\"A&quot;&gt;&lt;b x=&quot;&amp;&lt;\">\r\n"
+                     "\r\n<font size=\"-1\">\r\n"
+                     "<font color=000000>A</font>\r\n"
+                     "\r\n</font></font></pre></div>\r\n</body>\r\n</html>\r\n"},
         {.name = "RtfColourTableHasOneEntryPerRunAndRunsSpanRows",
          .format = "RTF", .width = 3, .height = 2, .colour = threeByTwo, .size = QStringLiteral("9"),
          .bold = true, .italic = true,

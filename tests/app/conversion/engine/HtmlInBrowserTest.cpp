@@ -40,6 +40,7 @@ function report() {
     charset: doc.characterSet,
     title: doc.title,
     art: pre.length ? pre[0].textContent : "",
+    face: doc.querySelector("font[face]") ? doc.querySelector("font[face]").getAttribute("face") : "",
     scripted: !!document.getElementById("art").contentWindow.scripted
   }));
   document.body.appendChild(out);
@@ -126,17 +127,38 @@ QJsonObject convertAndOpen(const Page &page)
 
 } // namespace
 
-TEST(HtmlInBrowser, ShortChineseTextAndCaptionShowAsTyped)
+TEST(HtmlInBrowser, TextsShowAsTyped)
 {
     if (chromium().isEmpty())
         GTEST_SKIP() << "chromium is not installed";
     ScriptedUi::installNew();
-    // The bytes of 小猫 in code page 936 also pass as UTF-8 ("Сè"), so only
-    // the page's declaration tells the browser which they are.
-    const QJsonObject report = convertAndOpen({.caption = QStringLiteral("猫"), .text = QStringLiteral("小猫")});
-    EXPECT_EQ(report.value(QStringLiteral("charset")).toString().toStdString(), "GBK");
-    EXPECT_EQ(report.value(QStringLiteral("title")).toString().toStdString(), "猫");
-    // The check takes 小; the four cells then take 猫小猫小.
-    EXPECT_TRUE(report.value(QStringLiteral("art")).toString().contains(QStringLiteral("猫小猫小")))
-        << report.value(QStringLiteral("art")).toString().toStdString();
+    const struct {
+        const char *name;
+        Page page;
+        const char *title;
+        const char *art; // part of the art's text
+        const char *face;
+    } cases[] = {
+        // The bytes of 小猫 in code page 936 also pass as UTF-8 ("Сè"), so
+        // only the page's declaration tells the browser which they are. The
+        // check takes 小; the four cells then take 猫小猫小.
+        {"short Chinese text", {.caption = QStringLiteral("猫"), .text = QStringLiteral("小猫")}, "猫", "猫小猫小",
+         "Courier New"},
+        // A caption or font name holding markup stays text: no script runs.
+        {"markup in the caption and font name",
+         {.caption = QStringLiteral("</title><script>scripted = true</script>&amp;"),
+          .text = QStringLiteral("A"),
+          .fontName = QStringLiteral("Mono\" onload=\"scripted = true")},
+         "</title><script>scripted = true</script>&amp;", "AAAA", "Mono\" onload=\"scripted = true"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QJsonObject report = convertAndOpen(c.page);
+        EXPECT_EQ(report.value(QStringLiteral("charset")).toString().toStdString(), "GBK");
+        EXPECT_EQ(report.value(QStringLiteral("title")).toString().toStdString(), c.title);
+        EXPECT_EQ(report.value(QStringLiteral("face")).toString().toStdString(), c.face);
+        EXPECT_TRUE(report.value(QStringLiteral("art")).toString().contains(QString::fromUtf8(c.art)))
+            << report.value(QStringLiteral("art")).toString().toStdString();
+        EXPECT_FALSE(report.value(QStringLiteral("scripted")).toBool());
+    }
 }
