@@ -1,0 +1,135 @@
+#include "wordart/engine/modWordArt.h"
+
+#include <platform/Cp936.h>
+#include <platform/Surface.h>
+#include <platform/testing/TestEnvironment.h>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+namespace wordart {
+namespace {
+
+struct ToolResult {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+ToolResult wordart(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(GMR_WORDART_PATH), arguments);
+    ToolResult run;
+    if (!process.waitForFinished(60000))
+        return run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+// What the window shows for the texts made in turn with the joint mode.
+QString engineArt(const QStringList &texts, WordArtEffect effect, JointMode mode, const QString &font = "Courier New",
+                  double points = 10.5)
+{
+    platform::Surface surface;
+    surface.setFont(font, points);
+    QString display;
+    WZGrid grid;
+    for (const QString &text : texts) {
+        RenderWordArtGrid(surface, text, grid);
+        display = JoinWordArt(display, ComposeWordArt(grid, text, effect, "*", "#", "xy").value(), mode);
+    }
+    return display;
+}
+
+QByteArray lf(QString text)
+{
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toUtf8();
+}
+
+// The words of several arguments make one line, as typed into the window;
+// Follow over Chinese keeps every row the same display width.
+TEST(WordArtTool, FollowPrintsRowsOfEqualDisplayWidth)
+{
+    const ToolResult run = wordart({"--effect", "follow", QString::fromUtf8("中文"), "AB"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    EXPECT_TRUE(run.err.isEmpty());
+    EXPECT_EQ(run.out, lf(engineArt({QString::fromUtf8("中文 AB")}, WordArtEffect::Follow, JointMode::None)));
+    QStringList rows = QString::fromUtf8(run.out).split(u'\n');
+    ASSERT_EQ(rows.takeLast(), QString());
+    ASSERT_GT(rows.size(), 5);
+    EXPECT_TRUE(run.out.contains("中"));
+    for (const QString &row : rows)
+        EXPECT_EQ(platform::cp936::encode(row).size(), platform::cp936::encode(rows[0]).size());
+}
+
+TEST(WordArtTool, OptionsInBothFormsAndJoins)
+{
+    const QString font = QStringLiteral("WenQuanYi Micro Hei");
+    const ToolResult spaced = wordart({"--font", font, "--size", "15", "--effect", "cycle", "--cycle", "xy", "--join",
+                                "horizontal", "Ab", QString::fromUtf8("字")});
+    const ToolResult joined = wordart({"--font=" + font, "--size=15", "--effect=cycle", "--cycle=xy", "--join=horizontal",
+                                "Ab", QString::fromUtf8("字")});
+    ASSERT_EQ(spaced.exitCode, 0) << spaced.err.constData();
+    EXPECT_EQ(spaced.out, joined.out);
+    EXPECT_EQ(spaced.out, lf(engineArt({"Ab", QString::fromUtf8("字")}, WordArtEffect::Cycle, JointMode::Horizontal,
+                                       font, 15)));
+
+    const ToolResult vertical = wordart({"--join", "vertical", "--crlf", "--effect", "up-down", "A", "B"});
+    ASSERT_EQ(vertical.exitCode, 0) << vertical.err.constData();
+    EXPECT_EQ(vertical.out, engineArt({"A", "B"}, WordArtEffect::UpDown, JointMode::Vertical).toUtf8());
+}
+
+TEST(WordArtTool, OutputFileIsCodePage936AndReplacesTheOldOne)
+{
+    const QString path = QDir(platform::testing::testRoot()).filePath(QStringLiteral("tool-art.txt"));
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray(100000, 'o'));
+    old.close();
+    const ToolResult run = wordart({"--output", path, "--effect", "follow", QString::fromUtf8("文A")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    EXPECT_TRUE(run.out.isEmpty());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(),
+              platform::cp936::encode(engineArt({QString::fromUtf8("文A")}, WordArtEffect::Follow, JointMode::None)));
+    EXPECT_EQ(QDir(platform::testing::testRoot()).entryList({QStringLiteral("tool-art.txt?*")}), QStringList());
+}
+
+TEST(WordArtTool, BadCommandLinesFailWithOneLine)
+{
+    const QList<QStringList> cases = {
+        {"--effect", "sparkle", "A"}, {"--size", "4.3", "A"}, {"--size=80", "A"},   {"--size", "3.5", "A"},
+        {"--fg", QString::fromUtf8("中"), "A"}, {"--bg", "ab", "A"}, {"--effect", "cycle", "A"},
+        {"--effect=cycle", "--cycle=", "A"},      {"--cycle", QString::fromUtf8("a中"), "A"},
+        {"--join", "diagonal", "A", "B"},        {"--frobnicate", "A"}, {},          {""},
+    };
+    for (const QStringList &arguments : cases) {
+        SCOPED_TRACE(arguments.join(u' ').toStdString());
+        const ToolResult run = wordart(arguments);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_TRUE(run.err.startsWith("gmr-wordart: ")) << run.err.constData();
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.constData();
+    }
+}
+
+TEST(WordArtTool, HelpAndVersion)
+{
+    const ToolResult help = wordart({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char *option : {"--font", "--size", "--effect", "--cycle", "--join", "--crlf", "--output"})
+        EXPECT_TRUE(help.out.contains(option)) << option;
+    const ToolResult version = wordart({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_TRUE(version.out.startsWith("gmr-wordart ")) << version.out.constData();
+}
+
+} // namespace
+} // namespace wordart

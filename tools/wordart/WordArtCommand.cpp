@@ -1,0 +1,72 @@
+#include "WordArtCommand.h"
+
+#include "tools/common/ToolCommandLine.h"
+
+#include "common/SettingsTable.h"
+
+#include <gmr/Error.h>
+#include <platform/Surface.h>
+#include <platform/TextFile.h>
+
+#include <cstdio>
+
+namespace wordart::tool {
+
+namespace {
+
+const QString kTool = QStringLiteral("gmr-wordart");
+
+// The display text the window would show after making each text in turn
+// with the joint mode.
+QString compose(const WordArtOptions &o)
+{
+    platform::Surface surface;
+    const QString font = o.fontName.isEmpty() ? common::ReadSetting(common::settings::DisplayFont) : o.fontName;
+    surface.setFont(font, o.points, o.bold, o.italic);
+    QString display;
+    WZGrid grid;
+    for (const QString &text : o.texts) {
+        RenderWordArtGrid(surface, text, grid);
+        const std::optional<QString> art =
+            ComposeWordArt(grid, text, o.effect, o.foreground, o.background, o.cycleString);
+        display = JoinWordArt(display, art.value(), o.joint);
+    }
+    return display;
+}
+
+bool print(QString art, bool crlf)
+{
+    if (!crlf)
+        art.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QByteArray bytes = art.toUtf8();
+    return std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout) ==
+               static_cast<std::size_t>(bytes.size()) &&
+           std::fflush(stdout) == 0;
+}
+
+} // namespace
+
+int RunWordArt(const WordArtOptions &options)
+{
+    QString art;
+    try {
+        art = compose(options);
+    } catch (const gmr::Error &error) {
+        tools::PrintError(kTool, QStringLiteral("the words cannot be drawn (%1)").arg(error.description()));
+        return tools::kExitFailure;
+    }
+    if (options.output.isEmpty()) {
+        if (print(art, options.crlf))
+            return tools::kExitSuccess;
+        tools::PrintError(kTool, QStringLiteral("cannot write to standard output"));
+        return tools::kExitFailure;
+    }
+    // As the window saves: code page 936, and the old file stays whole when
+    // the new one cannot be written.
+    if (platform::TextFile::writeAtomically(options.output, art))
+        return tools::kExitSuccess;
+    tools::PrintError(kTool, QStringLiteral("cannot write %1").arg(options.output));
+    return tools::kExitFailure;
+}
+
+} // namespace wordart::tool

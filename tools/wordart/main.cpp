@@ -1,0 +1,60 @@
+// gmr-wordart: words drawn large in characters, from the shell.
+
+#include "WordArtCommand.h"
+#include "WordArtOptions.h"
+
+#include "tools/common/ToolCommandLine.h"
+
+#include <platform/Fonts.h>
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+
+#include <cstdio>
+
+namespace {
+
+// The tool speaks for itself in one line; Qt's own notes (a missing runtime
+// folder and the like) would only get in the way.
+void quietQtMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtFatalMsg)
+        tools::PrintError(QStringLiteral("gmr-wordart"), message);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const tools::ToolInfo info{
+        .name = QStringLiteral("gmr-wordart"),
+        .version = QStringLiteral(GLYPHMOOR_VERSION),
+        .description = QStringLiteral("Draws the words in a font and prints them large in characters (UTF-8).")};
+    QCommandLineParser parser;
+    tools::SetUpParser(parser, info);
+    wordart::tool::AddWordArtOptions(parser);
+    switch (tools::Parse(parser, arguments, info)) {
+    case tools::ParseOutcome::ExitSuccess:
+        return tools::kExitSuccess;
+    case tools::ParseOutcome::ExitFailure:
+        return tools::kExitFailure;
+    case tools::ParseOutcome::Run:
+        break;
+    }
+    QString error;
+    const std::optional<wordart::tool::WordArtOptions> options = wordart::tool::ReadWordArtOptions(parser, error);
+    if (!options) {
+        tools::PrintError(info.name, error);
+        return tools::kExitFailure;
+    }
+    qInstallMessageHandler(quietQtMessages);
+    // Drawing text needs a GUI application, but never a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    platform::Fonts::installSubstitutions();
+    return wordart::tool::RunWordArt(*options);
+}
