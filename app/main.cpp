@@ -2,6 +2,7 @@
 // runs the start-up and the event loop until the main window ends it.
 
 #include "addins/ui/modAddInMain.h"
+#include "artlib/ui/modArtLib.h"
 #include "animation/ui/modASCAniMakerMain.h"
 #include "conversion/ui/modImgConvMain.h"
 #include "imageeditor/ui/ImageEditorModule.h"
@@ -34,6 +35,7 @@ int main(int argc, char **argv)
     animation::modASCAniMakerMain();
     imageeditor::RegisterImageEditor();
     wordart::modWordArtMain();
+    artlib::modArtLib();
     addins::modAddInMain();
 
     shell::Main();

@@ -120,7 +120,9 @@ bool TextFile::writeAllLines(const QString &path, const QStringList &lines)
 bool TextFile::writeAtomically(const QString &path, QStringView text)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered: a buffered write that the disk takes only in part still
+    // lets commit() succeed, which would rename a cut file over the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     const QByteArray bytes = cp936::encode(text);
     if (file.write(bytes) != bytes.size()) {

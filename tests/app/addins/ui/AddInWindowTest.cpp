@@ -157,7 +157,10 @@ TEST_F(AddInWindowTest, BrowsePutsTheChosenProgramIntoItsOwnFrame)
     c().cmdCJ[1]->click();
     EXPECT_EQ(c().CJNPath->text(), QStringLiteral("/usr/bin/new"));
     EXPECT_EQ(c().CJCPath->text(), QStringLiteral("/opt/a"));
-    EXPECT_EQ(ui->calls().back().detail, QStringLiteral("*.EXE|*.EXE|All files (*)|*"));
+    EXPECT_TRUE(ui->calls().back().detail.startsWith(QStringLiteral("*.EXE|*.EXE|")));
+    const QStringList filters = platform::qtFiltersFromVb(ui->calls().back().detail);
+    ASSERT_EQ(filters.size(), 2);
+    EXPECT_EQ(filters[1], QStringLiteral("All files (*)"));
     EXPECT_EQ(ui->calls().back().initialFile, QString());
 
     chooseEditMode();

@@ -1,0 +1,272 @@
+#include "artlib/ui/frmMyArtLib.h"
+
+#include "artlib/engine/ArtLibTexts.h"
+#include "artlib/engine/FontSize.h"
+
+#include "common/AppTitle.h"
+#include "common/ui/WindowAction.h"
+
+#include <platform/Fonts.h>
+#include <platform/Ui.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
+#include <QTimer>
+
+namespace artlib {
+
+namespace {
+struct ButtonPlace {
+    int index;
+    QRect geometry;
+};
+
+// btnMyAL 4 (My Favorite) sits under the list beside Read Only; New,
+// Delete, Rename and Font Size under the view.
+constexpr ButtonPlace kButtons[] = {
+    {4, {8, 352, 68, 25}},    {0, {166, 352, 86, 25}}, {1, {262, 352, 86, 25}},
+    {2, {358, 352, 86, 25}},  {3, {454, 352, 86, 25}},
+};
+
+common::ActionFailure readFailure()
+{
+    return {texts::ReadFailed(), common::ErrorTitle(), platform::MsgIcon::Warning};
+}
+} // namespace
+
+frmMyArtLib::frmMyArtLib(common::ModuleContext &context, QWidget *parent)
+    : QWidget(parent, Qt::FramelessWindowHint),
+      settings_(context.settings),
+      files_(context.settings.gArtLibPath),
+      fontSize_(kStartFontSize)
+{
+    setObjectName(QStringLiteral("frmMyArtLib"));
+    setFixedSize(kWidth, kHeight);
+    buildControls();
+    connectControls();
+    InitCCMJ();
+}
+
+frmMyArtLib::~frmMyArtLib() = default;
+
+void frmMyArtLib::buildControls()
+{
+    lblMJName_ = new QLabel(texts::ArtListLabel(), this);
+    lblMJName_->setObjectName(QStringLiteral("lblMJName"));
+    lblMJName_->setGeometry(8, 8, 150, 16);
+    lstPicType_ = new QListWidget(this);
+    lstPicType_->setObjectName(QStringLiteral("lstPicType"));
+    lstPicType_->setGeometry(8, 26, 150, 318);
+    lblMJText_ = new QLabel(texts::ArtContentLabel(), this);
+    lblMJText_->setObjectName(QStringLiteral("lblMJText"));
+    lblMJText_->setGeometry(166, 8, 374, 16);
+    textPicView_ = new QPlainTextEdit(this);
+    textPicView_->setObjectName(QStringLiteral("textPicView"));
+    textPicView_->setGeometry(166, 26, 374, 318);
+    // Art needs its columns: lines are never wrapped.
+    textPicView_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    artView_ = std::make_unique<common::TextEditArtView>(textPicView_);
+    chkMJReadOnly_ = new QCheckBox(texts::ReadOnlyCaption(), this);
+    chkMJReadOnly_->setObjectName(QStringLiteral("chkMJReadOnly"));
+    chkMJReadOnly_->setGeometry(80, 352, 84, 25);
+    chkMJReadOnly_->setChecked(true);
+    for (const ButtonPlace &place : kButtons) {
+        auto *button = new QPushButton(texts::ButtonCaption(place.index), this);
+        button->setObjectName(QStringLiteral("btnMyAL%1").arg(place.index));
+        button->setGeometry(place.geometry);
+        btnMyAL_[static_cast<std::size_t>(place.index)] = button;
+    }
+    SetTextPicViewLocked();
+}
+
+void frmMyArtLib::connectControls()
+{
+    connect(textPicView_, &QPlainTextEdit::textChanged, this, [this] {
+        if (!loading_)
+            modified_ = true;
+    });
+    // The selected line is the entry shown. The current line alone is not a
+    // choice: the list makes its first line current when it gets the focus.
+    connect(lstPicType_, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem *> selected = lstPicType_->selectedItems();
+        if (!selected.isEmpty())
+            onRowChanged(lstPicType_->row(selected.front()));
+    });
+    connect(chkMJReadOnly_, &QCheckBox::toggled, this, [this] { SetTextPicViewLocked(); });
+    const std::pair<int, void (frmMyArtLib::*)()> actions[] = {
+        {0, &frmMyArtLib::NewArtFile},    {1, &frmMyArtLib::DeleteArtFile}, {2, &frmMyArtLib::RenameArtFile},
+        {3, &frmMyArtLib::SetFontSize},   {4, &frmMyArtLib::ShowMyFavorite},
+    };
+    for (const auto &[index, action] : actions)
+        connect(btnMyAL(index), &QPushButton::clicked, this, action);
+}
+
+void frmMyArtLib::InitCCMJ()
+{
+    modified_ = false;
+    textPicView_->setFont(platform::Fonts::make(settings_.gDisplayFont, kLoadFontSize));
+    currentName_.clear();
+    InitLstPicType(0);
+    for (QWidget *panel : {static_cast<QWidget *>(this), static_cast<QWidget *>(chkMJReadOnly_)}) {
+        QPalette palette = panel->palette();
+        palette.setColor(QPalette::Window, settings_.gBackColor.toQColor());
+        panel->setPalette(palette);
+        panel->setAutoFillBackground(true);
+    }
+}
+
+void frmMyArtLib::InitLstPicType(int Ind)
+{
+    const QStringList names = files_.listNames();
+    {
+        // Emptying the list is not a choice of the user.
+        const QScopedValueRollback<bool> filling(filling_, true);
+        lstPicType_->clear();
+        lstPicType_->addItems(names);
+        lstPicType_->setCurrentRow(-1);
+    }
+    if (Ind >= 0 && Ind < lstPicType_->count())
+        lstPicType_->setCurrentRow(Ind);
+}
+
+void frmMyArtLib::selectEntry(const QString &name)
+{
+    InitLstPicType(-1);
+    if (lstPicType_->count() > 0)
+        lstPicType_->setCurrentRow(FindMJNameInd(name));
+}
+
+int frmMyArtLib::FindMJNameInd(const QString &mjName) const
+{
+    const QString wanted = mjName.trimmed();
+    for (int row = 0; row < lstPicType_->count(); ++row)
+        if (lstPicType_->item(row)->text().trimmed() == wanted)
+            return row;
+    return 0;
+}
+
+void frmMyArtLib::onRowChanged(int row)
+{
+    if (filling_ || row < 0)
+        return;
+    const QString name = lstPicType_->item(row)->text();
+    common::RunAction(this, readFailure(), [this, name] {
+        if (!ReadPicData(name)) {
+            reselectShown();
+            // A mouse press selects its line only after this handler ran.
+            QTimer::singleShot(0, this, [this] { reselectShown(); });
+        }
+    });
+}
+
+bool frmMyArtLib::ReadPicData(const QString &mjName)
+{
+    lstPicType_->setToolTip(mjName);
+    if (!showFile(files_.artFilePath(mjName)))
+        return false;
+    lblMJText_->setText(texts::EntryContent(mjName));
+    currentName_ = mjName;
+    return true;
+}
+
+bool frmMyArtLib::showFile(const QString &path)
+{
+    if (!SaveModifiedText(shownFile_))
+        return false;
+    QString text;
+    if (!common::ArtLibraryFiles::ReadViewText(path, text)) {
+        reportReadFailure();
+        return false;
+    }
+    loadView(text);
+    shownFile_ = path;
+    shownFileText_ = text;
+    return true;
+}
+
+void frmMyArtLib::loadView(const QString &text)
+{
+    const QScopedValueRollback<bool> loading(loading_, true);
+    textPicView_->setPlainText(text);
+    modified_ = false;
+}
+
+void frmMyArtLib::reselectShown()
+{
+    const QSignalBlocker blocker(lstPicType_);
+    const bool entryShown = !shownFile_.isEmpty() && shownFile_ == files_.artFilePath(currentName_);
+    lstPicType_->setCurrentRow(entryShown ? FindMJNameInd(currentName_) : -1);
+    lstPicType_->setToolTip(entryShown ? currentName_ : QString());
+}
+
+bool frmMyArtLib::SaveModifiedText(const QString &oldN)
+{
+    // Text that belongs to no file (nothing shown yet) has nowhere to go.
+    if (!modified_ || oldN.isEmpty())
+        return true;
+    const platform::MsgAnswer answer = platform::Ui::instance().messageBox(
+        this, texts::SaveQuestion(), common::InformationTitle(), platform::MsgIcon::Question,
+        platform::MsgButtons::YesNo);
+    if (answer == platform::MsgAnswer::Yes && !saveShownText(oldN)) {
+        reportReadFailure();
+        return false;
+    }
+    modified_ = false;
+    return true;
+}
+
+bool frmMyArtLib::saveShownText(const QString &path)
+{
+    // The main window appends to the favourites while they may be shown:
+    // never write an older copy over what it added since.
+    if (path == files_.favoritesPath()) {
+        QString onDisk;
+        if (common::ArtLibraryFiles::ReadViewText(path, onDisk) && onDisk != shownFileText_)
+            return false;
+    }
+    const QString text = textPicView_->toPlainText();
+    if (!common::ArtLibraryFiles::SaveViewText(path, text))
+        return false;
+    if (path == shownFile_)
+        shownFileText_ = common::ArtLibraryFiles::FileTextOfView(text).replace(QStringLiteral("\r\n"),
+                                                                              QStringLiteral("\n"));
+    return true;
+}
+
+void frmMyArtLib::SetTextPicViewLocked()
+{
+    textPicView_->setReadOnly(chkMJReadOnly_->isChecked());
+}
+
+bool frmMyArtLib::SaveBeforeClose()
+{
+    bool saved = true;
+    common::RunAction(this, readFailure(), [this, &saved] {
+        saved = false;
+        saved = SaveModifiedText(shownFile_);
+    });
+    return saved;
+}
+
+void frmMyArtLib::reportReadFailure()
+{
+    message(texts::ReadFailed(), common::ErrorTitle(), platform::MsgIcon::Warning);
+}
+
+void frmMyArtLib::message(const QString &text, const QString &title, platform::MsgIcon icon)
+{
+    platform::Ui::instance().messageBox(this, text, title, icon, platform::MsgButtons::Ok);
+}
+
+QString frmMyArtLib::askName(const QString &prompt, const QString &title)
+{
+    const std::optional<QString> answer = platform::Ui::instance().inputBox(this, prompt, title, QString());
+    return answer ? answer->trimmed() : QString();
+}
+
+} // namespace artlib

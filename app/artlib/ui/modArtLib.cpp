@@ -1,0 +1,37 @@
+#include "artlib/ui/modArtLib.h"
+
+#include "artlib/ui/frmMyArtLib.h"
+
+#include "common/ArtLibraryFiles.h"
+#include "common/ui/ModuleRegistry.h"
+
+#include <gmr/Common.h>
+#include <gmr/Create.h>
+
+#include <QPointer>
+
+#include <stdexcept>
+
+namespace artlib {
+
+void modArtLib()
+{
+    common::ModuleRegistry::add(common::ModuleKind::ArtLibrary, [](common::ModuleContext &context) {
+        const common::ArtLibraryFiles files(context.settings.gArtLibPath);
+        auto &common = gmr::shared<gmr::Common>();
+        common.MakeDir(files.folder());
+        common.MakeDir(files.favoritesFolder());
+        auto *window = new frmMyArtLib(context);
+        const QPointer<frmMyArtLib> guarded(window);
+        common::ModuleWindow module;
+        module.window = window;
+        module.artView = window->artView();
+        module.unload = [guarded] {
+            if (guarded && !guarded->SaveBeforeClose())
+                throw std::runtime_error("the art library's edits were not saved");
+        };
+        return module;
+    });
+}
+
+} // namespace artlib
