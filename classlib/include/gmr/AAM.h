@@ -44,7 +44,7 @@ public:
                         bool LastFrame = false, bool DoubleWidth = false);
 
 private:
-    bool writeFrame(const QString &FileName, const cDIBImage &image, const QString &graySet, bool LastFrame,
+    GMR_LOCAL bool writeFrame(const QString &FileName, const cDIBImage &image, const QString &graySet, bool LastFrame,
                     bool DoubleWidth);
 
     QString grayCharSet_;

@@ -41,7 +41,7 @@ public:
     QString GetChangedChar(const QString &style, bool doubleWidth = false) const;
 
 private:
-    ImgColor &color();
+    GMR_LOCAL ImgColor &color();
 
     // Made the first time a colour is split.
     std::unique_ptr<ImgColor> color_;

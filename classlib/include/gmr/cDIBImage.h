@@ -87,18 +87,18 @@ public:
     static std::uint8_t *bitsFromHandle(std::int32_t handle);
 
 private:
-    void releaseImage();
+    GMR_LOCAL void releaseImage();
     // Up to `limit` colour-table entries of the surface behind handle (only
     // images of 8 bits or fewer have one); the count read.
-    static int readColorTable(std::int32_t handle, std::span<RgbQuad, 256> out, int limit);
+    GMR_LOCAL static int readColorTable(std::int32_t handle, std::span<RgbQuad, 256> out, int limit);
     // The count set: none for a 24-bit image.
-    int setColorTable(std::span<const RgbQuad> entries);
+    GMR_LOCAL int setColorTable(std::span<const RgbQuad> entries);
     // A new image of this one's bit count and colour table.
-    std::unique_ptr<cDIBImage> makeLike(std::int32_t width, std::int32_t height) const;
+    GMR_LOCAL std::unique_ptr<cDIBImage> makeLike(std::int32_t width, std::int32_t height) const;
     // The surface, made current, for reading or drawing on.
-    platform::Surface &settledSurface() const;
-    void pullFromSurface() const;
-    void pushToSurface() const;
+    GMR_LOCAL platform::Surface &settledSurface() const;
+    GMR_LOCAL void pullFromSurface() const;
+    GMR_LOCAL void pushToSurface() const;
 
     BitmapInfoHeader header_;
     std::array<RgbQuad, 256> colors_{};

@@ -85,7 +85,7 @@ private:
     void grow(std::int64_t needed);
     void appendGrowing(QStringView sString);
     // Resizes the block to hold `characters`; Error 7 when memory runs out.
-    void reallocate(std::int64_t characters);
+    GMR_LOCAL void reallocate(std::int64_t characters);
 
     // The first capacity_ characters are the room. The block behind it
     // grows geometrically and is resized in place where the allocator can,
