@@ -5,6 +5,7 @@
 #include "artlib/ui/modArtLib.h"
 #include "animation/ui/modASCAniMakerMain.h"
 #include "conversion/ui/modImgConvMain.h"
+#include "freedraw/ui/modFreeDrawMain.h"
 #include "imageeditor/ui/ImageEditorModule.h"
 #include "shell/ProgramRun.h"
 #include "shell/modMain.h"
@@ -31,6 +32,7 @@ int main(int argc, char **argv)
     DllRegisterServer();
 
     // Each module window registers its factory (common::ModuleRegistry).
+    freedraw::modFreeDrawMain();
     conversion::modImgConvMain();
     animation::modASCAniMakerMain();
     imageeditor::RegisterImageEditor();

@@ -5,16 +5,44 @@
 
 #include <platform/Surface.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace freedraw {
+
+namespace {
+
+// Draws the cleared cell whose top-left corner is (x, y) into image: the
+// outline in the grid colour (both corners included), the inside in the
+// background colour. Clipped to the image.
+void clearCell(QImage &image, int x, int y, QRgb grid, QRgb back)
+{
+    const int right = std::min(x + THCellWidth, image.width() - 1);
+    const int bottom = std::min(y + THCellHeight, image.height() - 1);
+    for (int row = std::max(y, 0); row <= bottom; ++row) {
+        QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(row));
+        const bool border = row == y || row == y + THCellHeight;
+        for (int col = std::max(x, 0); col <= right; ++col)
+            line[col] = border || col == x || col == x + THCellWidth ? grid : back;
+    }
+}
+
+} // namespace
 
 CanvasRenderer::CanvasRenderer(platform::Surface &surface, QString fontName, int gridColor)
     : surface_(surface)
     , fontName_(std::move(fontName))
     , gridColor_(gridColor)
 {
+}
+
+void CanvasRenderer::setGridColor(int color)
+{
+    if (color != gridColor_)
+        tiles_.clear();
+    gridColor_ = color;
 }
 
 void CanvasRenderer::resetSurface(int cols, int rows)
@@ -26,6 +54,8 @@ void CanvasRenderer::resetSurface(int cols, int rows)
     surface_.resize(SurfaceWidth(cols), SurfaceHeight(rows));
     surface_.setFont(fontName_, THFontPoints);
     glyphs_.setFont(surface_.font(), surface_.textAntialiasing());
+    if (glyphs_.empty())
+        tiles_.clear(); // the font changed
     touch(QRect(0, 0, surface_.width(), surface_.height()));
 }
 
@@ -44,13 +74,8 @@ void CanvasRenderer::THClearGrid(int col, int row)
 {
     const int x = THCellWidth * col;
     const int y = THCellHeight * row;
-    // The outline includes both corners, so the border lines of the cell
-    // come back whatever overhanging ink covered them.
-    surface_.fillRect(x, y, THCellWidth + 1, 1, gridColor_);
-    surface_.fillRect(x, y + THCellHeight, THCellWidth + 1, 1, gridColor_);
-    surface_.fillRect(x, y, 1, THCellHeight + 1, gridColor_);
-    surface_.fillRect(x + THCellWidth, y, 1, THCellHeight + 1, gridColor_);
-    surface_.fillRect(x + 1, y + 1, THCellWidth - 1, THCellHeight - 1, kCanvasBackColor);
+    clearCell(surface_.image(), x, y, platform::Surface::toRgb(gridColor_), platform::Surface::toRgb(kCanvasBackColor));
+    surface_.markChanged();
     touch(QRect(x, y, THCellWidth + 1, THCellHeight + 1) & QRect(0, 0, surface_.width(), surface_.height()));
 }
 
@@ -65,20 +90,48 @@ QPoint CanvasRenderer::charOrigin(char32_t ch, int col, int row)
 
 void CanvasRenderer::printChar(char32_t ch, int col, int row)
 {
-    THClearGrid(col, row);
-    if (IsFullWidth(ch))
-        THClearGrid(col + 1, row);
-    const Glyph &glyph = glyphs_.glyph(ch);
-    if (glyph.coverage.isNull())
+    const QImage &cells = tile(ch);
+    const QRect target =
+        QRect(THCellWidth * col, THCellHeight * row, cells.width(), cells.height()) & surface_.image().rect();
+    if (target.isEmpty())
         return;
-    const QPoint at = charOrigin(ch, col, row) + glyph.inkOffset;
-    // Ink stays inside the cells being painted (their border lines
-    // included): a wide Latin glyph placed by the centring formula reaches
-    // the right border, and its faint fringe must not mark the neighbour.
-    const int cells = IsFullWidth(ch) ? 2 : 1;
-    const QRect ownCells(THCellWidth * col, THCellHeight * row, THCellWidth * cells + 1, THCellHeight + 1);
-    touch(BlendInk(surface_.image(), glyph.coverage, at.x(), at.y(), ownCells));
+    QImage &image = surface_.image();
+    const int fromX = target.left() - THCellWidth * col;
+    const int fromY = target.top() - THCellHeight * row;
+    const std::size_t bytes = sizeof(QRgb) * static_cast<std::size_t>(target.width());
+    for (int y = 0; y < target.height(); ++y)
+        std::memcpy(reinterpret_cast<QRgb *>(image.scanLine(target.top() + y)) + target.left(),
+                    reinterpret_cast<const QRgb *>(cells.constScanLine(fromY + y)) + fromX, bytes);
     surface_.markChanged();
+    touch(target);
+}
+
+const QImage &CanvasRenderer::tile(char32_t ch)
+{
+    auto it = tiles_.find(ch);
+    if (it == tiles_.end())
+        it = tiles_.emplace(ch, makeTile(ch)).first;
+    return it->second;
+}
+
+// Cell (0, 0), and (1, 0) for a full-width character, cleared and then
+// written with ch placed by the centring formula. Ink stays inside these
+// cells: a wide Latin glyph reaches the right border line, and its faint
+// fringe must not mark the neighbour.
+QImage CanvasRenderer::makeTile(char32_t ch)
+{
+    const int cells = IsFullWidth(ch) ? 2 : 1;
+    QImage pixels(THCellWidth * cells + 1, THCellHeight + 1, QImage::Format_RGB32);
+    const QRgb grid = platform::Surface::toRgb(gridColor_);
+    const QRgb back = platform::Surface::toRgb(kCanvasBackColor);
+    for (int c = 0; c < cells; ++c)
+        clearCell(pixels, THCellWidth * c, 0, grid, back);
+    const Glyph &glyph = glyphs_.glyph(ch);
+    if (!glyph.coverage.isNull()) {
+        const QPoint at = charOrigin(ch, 0, 0) + glyph.inkOffset;
+        BlendInk(pixels, glyph.coverage, at.x(), at.y(), pixels.rect());
+    }
+    return pixels;
 }
 
 QRect CanvasRenderer::takeTouched()

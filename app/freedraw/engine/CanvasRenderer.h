@@ -2,13 +2,18 @@
 
 // Draws the canvas on a picture surface: the grid in the button-face
 // colour on white, each character black and centred in its one or two
-// cells. Only the cells a paint names are redrawn.
+// cells. Only the cells a paint names are redrawn: a painted cell always
+// looks the same wherever it lies, so each character's cells are drawn
+// once into a tile and copied from there.
 
 #include "freedraw/engine/CellPainter.h"
 #include "freedraw/engine/GlyphCache.h"
 
+#include <QImage>
 #include <QRect>
 #include <QString>
+
+#include <unordered_map>
 
 namespace platform {
 class Surface;
@@ -27,7 +32,7 @@ public:
 
     // Takes effect at the next resetSurface.
     void setFontName(const QString &name) { fontName_ = name; }
-    void setGridColor(int color) { gridColor_ = color; }
+    void setGridColor(int color);
     int gridColor() const { return gridColor_; }
 
     void resetSurface(int cols, int rows) override;
@@ -43,11 +48,15 @@ public:
 
 private:
     void touch(const QRect &rect) { touched_ |= rect; }
+    // The painted cells of ch: cleared cells with the character on them.
+    const QImage &tile(char32_t ch);
+    QImage makeTile(char32_t ch);
 
     platform::Surface &surface_;
     QString fontName_;
     int gridColor_;
     GlyphCache glyphs_;
+    std::unordered_map<char32_t, QImage> tiles_;
     QRect touched_;
 };
 

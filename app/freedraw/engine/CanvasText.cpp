@@ -72,11 +72,8 @@ QString CanvasToText(const CellTable &cells)
     QString text;
     text.reserve(cells.rows() * (cells.cols() + 2));
     for (int r = 0; r < cells.rows(); ++r) {
-        for (int c = 0; c < cells.cols(); ++c) {
-            const THCell &cell = cells.at(r, c);
-            if (!cell.isTail())
-                text.append(cell.text());
-        }
+        for (int c = 0; c < cells.cols(); ++c)
+            AppendChar(text, cells.at(r, c).Char);
         text.append(kLineBreak);
     }
     return thGetStr(std::move(text));

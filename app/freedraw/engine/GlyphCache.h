@@ -26,6 +26,8 @@ public:
     // Forgets every glyph when the font or the smoothing differs.
     void setFont(const QFont &font, bool antialias);
     const Glyph &glyph(char32_t ch);
+    // True right after the font changed.
+    bool empty() const { return glyphs_.empty(); }
 
 private:
     Glyph make(char32_t ch) const;

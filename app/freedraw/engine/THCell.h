@@ -37,6 +37,19 @@ inline QString THCell::text() const
     return QString::fromUcs4(&Char, 1);
 }
 
+// Appends ch to text; nothing for a tail.
+inline void AppendChar(QString &text, char32_t ch)
+{
+    if (ch == kPairTail)
+        return;
+    if (QChar::requiresSurrogates(ch)) {
+        text.append(QChar(QChar::highSurrogate(ch)));
+        text.append(QChar(QChar::lowSurrogate(ch)));
+    } else {
+        text.append(QChar(static_cast<char16_t>(ch)));
+    }
+}
+
 // The first character of text, or 0 when text is empty.
 inline char32_t FirstChar(QStringView text)
 {
