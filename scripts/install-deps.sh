@@ -7,7 +7,6 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
   fonts-liberation fonts-dejavu-core fonts-wqy-microhei
   chromium
 )

@@ -9,6 +9,22 @@
 namespace platform::cp936 {
 
 namespace {
+// Without the codec every non-ASCII character would be written as "?" and
+// read as something else: better not to run at all.
+[[noreturn]] void failWithoutCodec()
+{
+    qFatal("Code page 936 (GBK) is not available: this Qt build lacks ICU's GBK codec, so text files cannot be "
+           "read or written correctly.");
+}
+} // namespace
+
+void requireCodec()
+{
+    // Builds the encoding table, which needs the codec.
+    (void)isDoubleByte(u'\u4E2D');
+}
+
+namespace {
 
 // Encoding of every UTF-16 code unit, worked out once: the bytes of a
 // double-byte character sit in the high and low byte of `code`.
@@ -39,7 +55,7 @@ struct Table {
         }
         QStringEncoder encoder("GBK");
         if (!encoder.isValid())
-            return;
+            failWithoutCodec();
         const QByteArray bytes = encoder.encode(all);
 
         qsizetype at = 0;
@@ -110,7 +126,7 @@ QString decode(QByteArrayView bytes)
 {
     QStringDecoder decoder("GBK");
     if (!decoder.isValid())
-        return QString::fromLatin1(bytes.data(), bytes.size());
+        failWithoutCodec();
     return decoder.decode(bytes);
 }
 

@@ -21,5 +21,8 @@ PLATFORM_EXPORT void encodeAppend(QStringView text, QByteArray &out);
 PLATFORM_EXPORT QByteArray encode(QStringView text);
 
 PLATFORM_EXPORT QString decode(QByteArrayView bytes);
+// Ends the program with a clear message when the code page is not available;
+// programs call it at start.
+PLATFORM_EXPORT void requireCodec();
 
 } // namespace platform::cp936
