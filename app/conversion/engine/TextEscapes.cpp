@@ -17,6 +17,8 @@ void appendHtml(char16_t ch, QByteArray &out)
 {
     if (ch == u'<')
         out.append("&lt;");
+    else if (ch == u'&')
+        out.append("&amp;");
     else
         appendTxt(ch, out);
 }

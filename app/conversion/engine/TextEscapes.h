@@ -14,7 +14,8 @@ namespace TextEscapes {
 
 // Code page 936; characters it lacks become "?".
 void appendTxt(char16_t ch, QByteArray &out);
-// As TXT, with "<" as "&lt;" so the letters never open a tag.
+// As TXT, with "<" as "&lt;" and "&" as "&amp;" so the letters never open a
+// tag or spell an entity.
 void appendHtml(char16_t ch, QByteArray &out);
 // "\", "{" and "}" escaped; everything outside ASCII as \uN? (N the signed
 // 16-bit code), which every reader shows whatever its code page.

@@ -163,6 +163,23 @@ const std::vector<Case> &cases()
                      "\r\n<font size=\"-1\">\r\n"
                      "<font color=000000>A</font>\r\n"
                      "\r\n</font></font></pre></div>\r\n</body>\r\n</html>\r\n"},
+        {.name = "HtmlAmpersandsInCellsAndGrayRowsStayCharacters",
+         .format = "HTML", .width = 8, .height = 1, .colour = [](int, int) { return 0x000000u; },
+         .fontName = QString(), .text = QStringLiteral("&not"),
+         // "&not" would show as one sign and pull the row short.
+         .expected = QByteArray(kHtmlHead) +
+                     "<title></title>\r\n</head>\r\n"
+                     "<body bgcolor=\"000000\">\r\n<div align=\"center\">\r\n<pre>\r\n\r\n\r\n<font size=\"-1\">\r\n"
+                     "<font color=000000>not&amp;not&amp;</font>\r\n"
+                     "\r\n</font></pre></div>\r\n</body>\r\n</html>\r\n"},
+        {.name = "HtmlGrayAmpersand",
+         .format = "HTML", .width = 2, .height = 1, .colour = [](int x, int) { return grayPixel(x * 255); },
+         .grayChars = QStringLiteral("&&&&<<<<"), .fontName = QString(),
+         .expected = QByteArray(kHtmlHead) +
+                     "<title></title>\r\n</head>\r\n"
+                     "<body bgcolor=\"000000\">\r\n<div align=\"center\">\r\n<pre>\r\n\r\n\r\n<font size=\"-1\">\r\n"
+                     "<font color=\"000000\">\r\n&amp;&lt;\r\n</font>\r\n"
+                     "\r\n</font></pre></div>\r\n</body>\r\n</html>\r\n"},
         {.name = "RtfColourTableHasOneEntryPerRunAndRunsSpanRows",
          .format = "RTF", .width = 3, .height = 2, .colour = threeByTwo, .size = QStringLiteral("9"),
          .bold = true, .italic = true,

@@ -83,7 +83,7 @@ QJsonObject openInChromium(const QString &harness, const QString &profile)
 }
 
 struct Page {
-    QString caption;
+    QString caption = QString();
     QString text;
     QString fontName = QStringLiteral("Courier New");
     int width = 4;
@@ -150,6 +150,8 @@ TEST(HtmlInBrowser, TextsShowAsTyped)
           .text = QStringLiteral("A"),
           .fontName = QStringLiteral("Mono\" onload=\"scripted = true")},
          "</title><script>scripted = true</script>&amp;", "AAAA", "Mono\" onload=\"scripted = true"},
+        // "&not" in the cells stays four characters, not the sign "¬".
+        {"ampersand in the cells", {.text = QStringLiteral("&not"), .width = 8}, "", "not&not&", "Courier New"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
