@@ -1,5 +1,7 @@
 #include "common/SettingsTable.h"
 
+#include "common/SharedSettings.h"
+
 #include <gmr/Common.h>
 #include <gmr/Create.h>
 #include <platform/Paths.h>
@@ -16,12 +18,6 @@ bool same(const SettingKey &a, const SettingKey &b)
 {
     return std::strcmp(a.section, b.section) == 0 && std::strcmp(a.key, b.key) == 0;
 }
-
-QString programSubfolder(const char *name)
-{
-    return gmr::shared<gmr::Common>().DealDir(ProgramFolder() + platform::Paths::separator() +
-                                              QLatin1String(name));
-}
 } // namespace
 
 QString DefaultSetting(const SettingKey &key)
@@ -29,9 +25,9 @@ QString DefaultSetting(const SettingKey &key)
     if (same(key, settings::DisplayFont))
         return QStringLiteral("Courier New");
     if (same(key, settings::MyArtLibPath))
-        return programSubfolder("ArtLib");
+        return DefaultArtLibPath();
     if (same(key, settings::AddInPath))
-        return programSubfolder("AddIn");
+        return DefaultAddInPath();
     if (same(key, settings::ProxyState))
         return QStringLiteral("0");
     if (same(key, settings::RemotePort))

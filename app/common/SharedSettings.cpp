@@ -2,6 +2,8 @@
 
 #include "common/SettingsTable.h"
 
+#include <platform/Paths.h>
+
 namespace common {
 
 SharedSettings &Shared()
@@ -10,14 +12,16 @@ SharedSettings &Shared()
     return instance;
 }
 
+// The program's own folder is not writable once it is installed, so the
+// default folders lie in the per-user data folder instead.
 QString DefaultArtLibPath()
 {
-    return DefaultSetting(settings::MyArtLibPath);
+    return platform::Paths::windowsDir() + QStringLiteral("/ArtLib");
 }
 
 QString DefaultAddInPath()
 {
-    return DefaultSetting(settings::AddInPath);
+    return platform::Paths::windowsDir() + QStringLiteral("/AddIn");
 }
 
 } // namespace common

@@ -1,6 +1,7 @@
 #include "shell/frmMain.h"
 
 #include "common/AppTitle.h"
+#include "common/ArtLibraryFiles.h"
 #include "common/ui/ArtTextView.h"
 #include "shell/ProgramRun.h"
 #include "common/SettingsTable.h"
@@ -264,23 +265,18 @@ void frmMain::CopyToClipboard()
 
 void frmMain::AddToFavorite()
 {
-    const QString path = common::Shared().gArtLibPath + QStringLiteral("/MyFavor/Favorite.txt");
-    platform::TextWriter file;
-    bool ok = file.open(path, platform::TextWriter::Mode::Append);
-    if (ok) {
-        common::ArtTextView *view = artViewAt(common::Shared().gCurrentModule);
-        const QString text = view ? view->selectedText() : QString();
-        if (!text.isEmpty())
-            file.writeLine(text);
-        ok = file.close();
-    }
+    const common::ArtLibraryFiles library(common::Shared().gArtLibPath);
+    common::ArtTextView *view = artViewAt(common::Shared().gCurrentModule);
+    const QString text = view ? view->selectedText() : QString();
+    // One appending write: a failure never cuts what was collected before.
+    const bool ok = text.isEmpty() ? library.ensureFavorites() : library.appendFavorite(text);
     if (!ok) {
         platform::Ui::instance().messageBox(this, QStringLiteral("Can not add to MyFavorite now!"), common::ErrorTitle(),
                                             platform::MsgIcon::Error, platform::MsgButtons::Ok);
         return;
     }
-    if (common::ArtTextView *library = artViewAt(0))
-        library->repaintView();
+    if (common::ArtTextView *libraryView = artViewAt(0))
+        libraryView->repaintView();
 }
 
 void frmMain::ShowHelp()
@@ -312,6 +308,17 @@ void frmMain::closeEvent(QCloseEvent *event)
     event->accept();
     if (closing_)
         return;
+    // The art library asks about unsaved edits first; when the user wanted
+    // them saved and that failed, the program stays open with them.
+    const auto library = modules_.find(common::ModuleKind::ArtLibrary);
+    if (library != modules_.end() && library->second.window && library->second.unload) {
+        try {
+            library->second.unload();
+        } catch (...) {
+            event->ignore();
+            return;
+        }
+    }
     closing_ = true;
     closeModuleWindows();
     ProgramRun::current().end();

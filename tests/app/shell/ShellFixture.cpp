@@ -2,6 +2,7 @@
 
 #include "shell/ProgramRun.h"
 #include "common/SettingsTable.h"
+#include "common/SharedSettings.h"
 #include "shell/frmMain.h"
 #include "shell/modMain.h"
 
@@ -43,6 +44,9 @@ void ShellTest::SetUp()
     programFolder_ = platform::testing::testRoot() + QStringLiteral("/program%1").arg(++run);
     QDir().mkpath(programFolder_);
     common::OverrideProgramFolder(programFolder_);
+    // Every test is a first run: the default folders start out absent.
+    QDir(common::DefaultArtLibPath()).removeRecursively();
+    QDir(common::DefaultAddInPath()).removeRecursively();
     common::ModuleRegistry::clear();
     ProgramRun::current().setEndHandler([this] { ++endCalls_; });
 }

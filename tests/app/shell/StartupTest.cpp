@@ -8,6 +8,7 @@
 #include "shell/modMain.h"
 
 #include <gmr/Error.h>
+#include <platform/Paths.h>
 #include <platform/Surface.h>
 
 #include <QApplication>
@@ -155,11 +156,15 @@ TEST_F(Startup, FirstRunCreatesTheFoldersAndOpensOnMyArtLibrary)
 
     start();
 
-    EXPECT_TRUE(QFileInfo(programFolder_ + "/ArtLib").isDir());
-    EXPECT_TRUE(QFileInfo(programFolder_ + "/ArtLib/MyFavor").isDir());
-    EXPECT_TRUE(QFileInfo(programFolder_ + "/AddIn").isDir());
-    EXPECT_EQ(common::Shared().gArtLibPath, programFolder_ + "/ArtLib");
-    EXPECT_EQ(common::Shared().gAddInPath, programFolder_ + "/AddIn");
+    // The default folders lie in the per-user data folder, which an
+    // installed program can write, not in the program's own folder.
+    const QString data = platform::Paths::windowsDir();
+    EXPECT_TRUE(QFileInfo(data + "/ArtLib").isDir());
+    EXPECT_TRUE(QFileInfo(data + "/ArtLib/MyFavor").isDir());
+    EXPECT_TRUE(QFileInfo(data + "/AddIn").isDir());
+    EXPECT_EQ(common::Shared().gArtLibPath, data + "/ArtLib");
+    EXPECT_EQ(common::Shared().gAddInPath, data + "/AddIn");
+    EXPECT_FALSE(QFileInfo::exists(programFolder_ + "/ArtLib"));
     EXPECT_EQ(common::Shared().gDisplayFont, "Courier New");
     EXPECT_EQ(common::Shared().gBackColor, platform::kWhite);
     EXPECT_FALSE(common::Shared().gWindowsDir.isEmpty());
@@ -208,8 +213,8 @@ TEST_F(Startup, AnErrorStopsTheStartUpWithItsNumberAndEndsTheProgram)
 TEST_F(Startup, SettingsFallBackToTheirDefaultsAndAreStoredTrimmed)
 {
     EXPECT_EQ(common::ReadSetting(common::settings::DisplayFont), "Courier New");
-    EXPECT_EQ(common::ReadSetting(common::settings::MyArtLibPath), programFolder_ + "/ArtLib");
-    EXPECT_EQ(common::ReadSetting(common::settings::AddInPath), programFolder_ + "/AddIn");
+    EXPECT_EQ(common::ReadSetting(common::settings::MyArtLibPath), platform::Paths::windowsDir() + "/ArtLib");
+    EXPECT_EQ(common::ReadSetting(common::settings::AddInPath), platform::Paths::windowsDir() + "/AddIn");
     EXPECT_EQ(common::ReadSetting(common::settings::ProxyState), "0");
     EXPECT_EQ(common::ReadSetting(common::settings::Proxy), "");
     EXPECT_EQ(common::ReadSetting(common::settings::RemotePort), "80");
@@ -219,9 +224,9 @@ TEST_F(Startup, SettingsFallBackToTheirDefaultsAndAreStoredTrimmed)
     common::WriteSetting(common::settings::DisplayFont, "  SimSun ");
     EXPECT_EQ(common::ReadSetting(common::settings::DisplayFont), "SimSun");
 
-    // A program in the root folder: one separator before the subfolder.
+    // Where the program lies does not move the default folders.
     common::OverrideProgramFolder("/");
-    EXPECT_EQ(common::ReadSetting(common::settings::AddInPath), "/AddIn");
+    EXPECT_EQ(common::ReadSetting(common::settings::AddInPath), platform::Paths::windowsDir() + "/AddIn");
 }
 
 } // namespace
