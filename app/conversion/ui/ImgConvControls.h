@@ -62,19 +62,26 @@ struct ImgConvControls {
     QLabel *lblCharColor = nullptr;
     QPushButton *GrayCharColor = nullptr;
 
-    // Chk(0) auto browse, (1) auto output path, (2) auto caption,
-    // (3) default colours, (4) double width.
-    std::array<QCheckBox *, 5> Chk{};
+    std::array<QCheckBox *, 5> Chk{}; // indexed by the kChk... constants below
 
     QWidget *picMYPreBox = nullptr;
     platform::SurfaceView *imgMYPre = nullptr;
     platform::SurfaceView *pState = nullptr;
     QLabel *lblState = nullptr;
 
-    // Btn(0) convert, (3) stop, (4) browse the output, (5) image editor;
-    // 1 and 2 do not exist.
-    std::array<QPushButton *, 6> Btn{};
+    std::array<QPushButton *, 6> Btn{}; // indexed by the kBtn... constants below; 1 and 2 do not exist
 };
+
+// The members of the window's control arrays.
+inline constexpr int kChkAutoBrowse = 0;
+inline constexpr int kChkAutoOutputPath = 1;
+inline constexpr int kChkAutoCaption = 2;
+inline constexpr int kChkDefaultColors = 3;
+inline constexpr int kChkDoubleWidth = 4;
+inline constexpr int kBtnConvert = 0;
+inline constexpr int kBtnStop = 3;
+inline constexpr int kBtnBrowse = 4;
+inline constexpr int kBtnImageEditor = 5;
 
 // Creates every control of the window with its caption, tooltip and place.
 void BuildImgConvControls(QWidget &window, ImgConvControls &c);

@@ -91,7 +91,7 @@ QString ImgConvFormatting::style() const
 void ImgConvFormatting::EnableFormatting(bool on)
 {
     for (QWidget *w : std::initializer_list<QWidget *>{
-             c_.txtPageCaption, c_.pageBGColor, c_.cAlign, c_.cFMode, c_.Frame[4], c_.Chk[3], c_.Chk[2],
+             c_.txtPageCaption, c_.pageBGColor, c_.cAlign, c_.cFMode, c_.Frame[4], c_.Chk[kChkDefaultColors], c_.Chk[kChkAutoCaption],
              c_.lblFontName, c_.lblSize, c_.lblLineHeight, c_.lblBackColor, c_.lblPageCaption,
              c_.LblFM, c_.lblUserChar, c_.txtFontName, c_.cmdFont, c_.chkFontI, c_.chkFontB, c_.cFSize,
              c_.cRtfFontSize, c_.cFLineHeight})
@@ -105,7 +105,7 @@ void ImgConvFormatting::cStyle_Click()
 {
     c_.cFSize->hide();
     c_.cRtfFontSize->hide();
-    c_.Chk[4]->setChecked(true);
+    c_.Chk[kChkDoubleWidth]->setChecked(true);
     EnableFormatting(true);
     TessloSettings().OutputFormat = style();
     const QString chosen = style();
@@ -139,9 +139,9 @@ void ImgConvFormatting::styleHtml()
     c_.lblLineHeight->setEnabled(true);
     select(c_.cFLineHeight, state_.SavedLineHeightIndex);
     c_.txtPageCaption->setEnabled(true);
-    c_.Chk[2]->setEnabled(true);
-    c_.Chk[1]->setEnabled(true);
-    c_.Chk[3]->setEnabled(state_.GrayMode);
+    c_.Chk[kChkAutoCaption]->setEnabled(true);
+    c_.Chk[kChkAutoOutputPath]->setEnabled(true);
+    c_.Chk[kChkDefaultColors]->setEnabled(state_.GrayMode);
     c_.pageBGColor->setEnabled(true);
     selectText(c_.cAlign, QStringLiteral("Center"));
     c_.cAlign->setEnabled(true);
@@ -171,19 +171,19 @@ void ImgConvFormatting::styleRtf()
     selectText(c_.cAlign, QStringLiteral("Left"));
     c_.cAlign->setEnabled(true);
     c_.txtPageCaption->setEnabled(false);
-    c_.Chk[2]->setEnabled(false);
-    c_.Chk[3]->setEnabled(false);
+    c_.Chk[kChkAutoCaption]->setEnabled(false);
+    c_.Chk[kChkDefaultColors]->setEnabled(false);
     c_.pageBGColor->setEnabled(false);
-    c_.Chk[1]->setEnabled(true);
+    c_.Chk[kChkAutoOutputPath]->setEnabled(true);
 }
 
 void ImgConvFormatting::styleBmp()
 {
     styleRtf();
     c_.cAlign->setEnabled(false);
-    c_.Chk[3]->setEnabled(true);
+    c_.Chk[kChkDefaultColors]->setEnabled(true);
     c_.pageBGColor->setEnabled(true);
-    c_.Chk[4]->setChecked(false);
+    c_.Chk[kChkDoubleWidth]->setChecked(false);
 }
 
 void ImgConvFormatting::styleTxt()
@@ -198,7 +198,7 @@ void ImgConvFormatting::cFMode_Click()
 {
     state_.GrayMode = false;
     for (QWidget *w : std::initializer_list<QWidget *>{c_.Frame[3], c_.lblGraySet, c_.lblCharColor, c_.textMYGraySet,
-                                                       c_.GrayCharColor, c_.Chk[3], c_.txtUserChar})
+                                                       c_.GrayCharColor, c_.Chk[kChkDefaultColors], c_.txtUserChar})
         w->setEnabled(false);
     const int index = c_.cFMode->currentIndex();
     state_.CharMode = ImgConvTexts::charModeCodes().value(index);
@@ -209,7 +209,7 @@ void ImgConvFormatting::cFMode_Click()
         for (QWidget *w : std::initializer_list<QWidget *>{c_.Frame[3], c_.lblGraySet, c_.lblCharColor,
                                                            c_.textMYGraySet, c_.GrayCharColor})
             w->setEnabled(true);
-        c_.Chk[3]->setEnabled(style() != u"RTF");
+        c_.Chk[kChkDefaultColors]->setEnabled(style() != u"RTF");
     }
     TessloSettings().GrayMode = state_.GrayMode;
 }

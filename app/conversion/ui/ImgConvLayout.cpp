@@ -166,7 +166,7 @@ void buildOutput(QWidget &window, ImgConvControls &c)
     };
     autoCheck(1, QStringLiteral("Auto fill the output file path"), 282);
     autoCheck(2, QStringLiteral("Auto fill the page caption"), 303);
-    c.Chk[4] = check(window, QStringLiteral("Auto enlarge the width"), kLeftX + 8, 324, checkWidth,
+    c.Chk[kChkDoubleWidth] = check(window, QStringLiteral("Auto enlarge the width"), kLeftX + 8, 324, checkWidth,
                      QStringLiteral("Auto enlarge the width of the output file"));
     autoCheck(0, QStringLiteral("Auto browse in the Browser"), 345);
 }
@@ -212,7 +212,7 @@ void buildGray(QWidget &window, ImgConvControls &c)
     c.textMYGraySet->setMaxLength(256);
     c.lblCharColor = rightLabel(window, QStringLiteral("Char color:"), 321);
     c.GrayCharColor = swatch(window, kRightFieldX, 321, QString());
-    c.Chk[3] = check(window, QStringLiteral("Default Background Color"), kRightX + 8, 348, kRightWidth - 16, QString());
+    c.Chk[kChkDefaultColors] = check(window, QStringLiteral("Default Background Color"), kRightX + 8, 348, kRightWidth - 16, QString());
 }
 
 void buildBottom(QWidget &window, ImgConvControls &c)
@@ -226,10 +226,10 @@ void buildBottom(QWidget &window, ImgConvControls &c)
     c.lblState->setGeometry(0, 0, 230, 25);
     c.lblState->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    c.Btn[5] = button(window, QStringLiteral("Image Editor"), 238, y, 82, 25);
-    c.Btn[0] = button(window, QStringLiteral("Convert to"), 323, y, 72, 25);
-    c.Btn[3] = button(window, QStringLiteral("Stop"), 398, y, 72, 25);
-    c.Btn[4] = button(window, QStringLiteral("Browse"), 473, y, 72, 25);
+    c.Btn[kBtnImageEditor] = button(window, QStringLiteral("Image Editor"), 238, y, 82, 25);
+    c.Btn[kBtnConvert] = button(window, QStringLiteral("Convert to"), 323, y, 72, 25);
+    c.Btn[kBtnStop] = button(window, QStringLiteral("Stop"), 398, y, 72, 25);
+    c.Btn[kBtnBrowse] = button(window, QStringLiteral("Browse"), 473, y, 72, 25);
 }
 
 } // namespace

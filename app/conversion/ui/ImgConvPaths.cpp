@@ -39,13 +39,13 @@ QString ImgConvPaths::style() const
 
 void ImgConvPaths::fillOutputPath()
 {
-    if (c_.Chk[1]->isChecked())
+    if (c_.Chk[kChkAutoOutputPath]->isChecked())
         c_.txtOutputFile->setText(OutputPathFor(input(), style()));
 }
 
 void ImgConvPaths::fillCaption()
 {
-    if (c_.Chk[2]->isChecked()) {
+    if (c_.Chk[kChkAutoCaption]->isChecked()) {
         c_.txtPageCaption->setReadOnly(true);
         c_.txtPageCaption->setText(ImgConvTexts::autoCaption(input()));
     } else {
@@ -63,15 +63,15 @@ void ImgConvPaths::inputChanged()
 {
     const bool given = !input().trimmed().isEmpty();
     c_.txtInputFile->setToolTip(ImgConvTexts::inputTooltip(input()));
-    c_.Chk[1]->setEnabled(given);
-    c_.Chk[2]->setEnabled(given && style() == u"HTML");
-    c_.Btn[0]->setEnabled(given && !output().trimmed().isEmpty());
+    c_.Chk[kChkAutoOutputPath]->setEnabled(given);
+    c_.Chk[kChkAutoCaption]->setEnabled(given && style() == u"HTML");
+    c_.Btn[kBtnConvert]->setEnabled(given && !output().trimmed().isEmpty());
 }
 
 void ImgConvPaths::outputChanged()
 {
     c_.txtOutputFile->setToolTip(ImgConvTexts::outputTooltip(output()));
-    c_.Btn[0]->setEnabled(!input().trimmed().isEmpty());
+    c_.Btn[kBtnConvert]->setEnabled(!input().trimmed().isEmpty());
 }
 
 void ImgConvPaths::chooseOutput()

@@ -122,8 +122,8 @@ frmImgConv::~frmImgConv() = default;
 void frmImgConv::Form_Load()
 {
     common::ApplyBackColor(this);
-    c_.Chk[0]->setChecked(true);
-    c_.Chk[4]->setChecked(true);
+    c_.Chk[kChkAutoBrowse]->setChecked(true);
+    c_.Chk[kChkDoubleWidth]->setChecked(true);
     for (int i : {1, 2, 3})
         c_.Chk[static_cast<std::size_t>(i)]->setChecked(false);
     state_.BackColor = 0;
@@ -140,10 +140,10 @@ void frmImgConv::Form_Load()
     strip_.setBackColor(common::Shared().gBackColor.toBgr());
     strip_.clear();
     c_.pState->setSurface(&strip_);
-    for (QPushButton *b : {c_.Btn[0], c_.Btn[3], c_.Btn[4], c_.Btn[5]})
+    for (QPushButton *b : {c_.Btn[kBtnConvert], c_.Btn[kBtnStop], c_.Btn[kBtnBrowse], c_.Btn[kBtnImageEditor]})
         b->setEnabled(false);
-    c_.Chk[1]->setEnabled(false);
-    c_.Chk[2]->setEnabled(false);
+    c_.Chk[kChkAutoOutputPath]->setEnabled(false);
+    c_.Chk[kChkAutoCaption]->setEnabled(false);
 }
 
 void frmImgConv::connectControls()
@@ -171,25 +171,25 @@ void frmImgConv::connectControls()
 
 void frmImgConv::connectChecks()
 {
-    connect(c_.Chk[0], &QCheckBox::toggled, this, [this](bool on) {
+    connect(c_.Chk[kChkAutoBrowse], &QCheckBox::toggled, this, [this](bool on) {
         state_.AutoBrowse = on;
-        c_.Btn[4]->setEnabled(!on);
+        c_.Btn[kBtnBrowse]->setEnabled(!on);
     });
-    connect(c_.Chk[4], &QCheckBox::toggled, this, [](bool on) { TessloSettings().DoubleWidth = on; });
-    connect(c_.Chk[1], &QCheckBox::clicked, this,
+    connect(c_.Chk[kChkDoubleWidth], &QCheckBox::toggled, this, [](bool on) { TessloSettings().DoubleWidth = on; });
+    connect(c_.Chk[kChkAutoOutputPath], &QCheckBox::clicked, this,
             [this] { RunAction(this, GeneralFailure(), [this] { paths_.fillOutputPath(); }); });
-    connect(c_.Chk[2], &QCheckBox::clicked, this,
+    connect(c_.Chk[kChkAutoCaption], &QCheckBox::clicked, this,
             [this] { RunAction(this, GeneralFailure(), [this] { paths_.fillCaption(); }); });
-    connect(c_.Chk[3], &QCheckBox::clicked, this,
+    connect(c_.Chk[kChkDefaultColors], &QCheckBox::clicked, this,
             [this] { RunAction(this, GeneralFailure(), [this] { Chk3_Click(); }); });
 }
 
 void frmImgConv::connectButtons()
 {
-    connect(c_.Btn[0], &QPushButton::clicked, this, [this] { DoConvert(); });
-    connect(c_.Btn[3], &QPushButton::clicked, this, [] { TessloSettings().StopRequested = true; });
-    connect(c_.Btn[4], &QPushButton::clicked, this, [this] { browseOutput(); });
-    connect(c_.Btn[5], &QPushButton::clicked, this, [this] { openEditor(); });
+    connect(c_.Btn[kBtnConvert], &QPushButton::clicked, this, [this] { DoConvert(); });
+    connect(c_.Btn[kBtnStop], &QPushButton::clicked, this, [] { TessloSettings().StopRequested = true; });
+    connect(c_.Btn[kBtnBrowse], &QPushButton::clicked, this, [this] { browseOutput(); });
+    connect(c_.Btn[kBtnImageEditor], &QPushButton::clicked, this, [this] { openEditor(); });
 }
 
 void frmImgConv::watchDoubleClicks()
@@ -211,7 +211,7 @@ bool frmImgConv::eventFilter(QObject *watched, QEvent *event)
             cmdFont_Click();
         else if (watched == c_.txtUserChar->viewport() && c_.txtUserChar->isEnabled())
             loadCustomText();
-        else if ((watched == c_.imgMYPre || watched == c_.picMYPreBox) && c_.Btn[5]->isEnabled())
+        else if ((watched == c_.imgMYPre || watched == c_.picMYPreBox) && c_.Btn[kBtnImageEditor]->isEnabled())
             openEditor();
         else
             return QWidget::eventFilter(watched, event);
@@ -227,10 +227,10 @@ bool frmImgConv::eventFilter(QObject *watched, QEvent *event)
 void frmImgConv::afterStyle()
 {
     const bool given = !paths_.input().trimmed().isEmpty();
-    c_.Chk[1]->setEnabled(given);
+    c_.Chk[kChkAutoOutputPath]->setEnabled(given);
     // Like Chk(1), the caption box's check needs an input path to fill from.
     if (formatting_.style() == u"HTML")
-        c_.Chk[2]->setEnabled(given);
+        c_.Chk[kChkAutoCaption]->setEnabled(given);
     paths_.fillOutputPath();
 }
 
@@ -301,7 +301,7 @@ bool frmImgConv::OpenPicturePath(const QString &path)
     // A picture that cannot be read leaves the old one and its path.
     if (LoadInputImage(path)) {
         c_.txtInputFile->setText(path);
-        c_.Btn[5]->setEnabled(true);
+        c_.Btn[kBtnImageEditor]->setEnabled(true);
     }
     return true;
 }
@@ -452,17 +452,17 @@ void frmImgConv::applySettings() const
     s.OutputFormat = formatting_.style();
     s.Alignment = c_.cAlign->currentText().toLower();
     s.FontName = c_.txtFontName->text().trimmed();
-    s.DoubleWidth = c_.Chk[4]->isChecked();
+    s.DoubleWidth = c_.Chk[kChkDoubleWidth]->isChecked();
     s.GrayChars = state_.GraySet;
     s.GrayMode = state_.GrayMode;
 }
 
 void frmImgConv::convert()
 {
-    c_.Btn[3]->setEnabled(true);
+    c_.Btn[kBtnStop]->setEnabled(true);
     applySettings();
     const ConversionResult result = ConvertPicture(makeRequest(), *this);
-    c_.Btn[3]->setEnabled(false);
+    c_.Btn[kBtnStop]->setEnabled(false);
     // Only a finished file is worth opening: not a stopped one, nor one
     // that was never written.
     if (result.outcome == ConversionResult::Outcome::Completed && !TessloSettings().StopRequested &&
@@ -473,7 +473,7 @@ void frmImgConv::convert()
 void frmImgConv::DoConvert()
 {
     RunAction(this, convertFailure(), [this] {
-        const DisabledDuringRun locked{c_.LblFM, c_.cFMode, c_.Btn[0], c_.Chk[4]};
+        const DisabledDuringRun locked{c_.LblFM, c_.cFMode, c_.Btn[kBtnConvert], c_.Chk[kChkDoubleWidth]};
         TessloSettings().StopRequested = false;
         const QString output = paths_.output();
         if (QFileInfo::exists(output) &&
@@ -484,7 +484,7 @@ void frmImgConv::DoConvert()
         try {
             convert();
         } catch (...) {
-            c_.Btn[3]->setEnabled(false);
+            c_.Btn[kBtnStop]->setEnabled(false);
             throw;
         }
     });

@@ -38,7 +38,7 @@ TEST_F(ImgConvWindowTest, TheEditorsShrinkChangesTheCellCountOnlyWhenConfirmed)
     setOutput(output);
 
     // Dropped: the picture and its size stay.
-    c().Btn[5]->click();
+    c().Btn[conversion::kBtnImageEditor]->click();
     ASSERT_TRUE(editor.isVisible());
     editorButton(editor, QStringLiteral("Shrink"))->click();
     editorButton(editor, QStringLiteral("Cancel"))->click();
@@ -46,7 +46,7 @@ TEST_F(ImgConvWindowTest, TheEditorsShrinkChangesTheCellCountOnlyWhenConfirmed)
     EXPECT_EQ(window->picture().width(), 8);
 
     // Confirmed: the next conversion has one cell per pixel of the result.
-    c().Btn[5]->click();
+    c().Btn[conversion::kBtnImageEditor]->click();
     EXPECT_EQ(editor.currentPicture().width(), 8);
     editorButton(editor, QStringLiteral("Shrink"))->click();
     editorButton(editor, QStringLiteral("OK"))->click();
@@ -74,9 +74,9 @@ TEST_F(ImgConvWindowTest, DroppingAPictureFileOpensItAsBrowseDoes)
     QApplication::sendEvent(window.get(), &drop);
     EXPECT_EQ(c().txtInputFile->text(), path);
     EXPECT_EQ(window->CurrentFileWidth, 5);
-    EXPECT_TRUE(c().Btn[5]->isEnabled());
-    ASSERT_TRUE(c().Chk[1]->isEnabled());
-    c().Chk[1]->click();
+    EXPECT_TRUE(c().Btn[conversion::kBtnImageEditor]->isEnabled());
+    ASSERT_TRUE(c().Chk[conversion::kChkAutoOutputPath]->isEnabled());
+    c().Chk[conversion::kChkAutoOutputPath]->click();
     EXPECT_EQ(c().txtOutputFile->text(), pathInTestRoot(QStringLiteral("dropped.html")));
-    EXPECT_TRUE(c().Btn[0]->isEnabled());
+    EXPECT_TRUE(c().Btn[conversion::kBtnConvert]->isEnabled());
 }

@@ -40,8 +40,8 @@ TEST_F(ImgConvWindowTest, OpensWithTheDocumentedStartingState)
     EXPECT_EQ(c().cAlign->currentText(), QStringLiteral("Center"));
     EXPECT_EQ(c().txtUserChar->toPlainText(), QStringLiteral("VANTREL"));
     EXPECT_EQ(c().lblState->text(), QStringLiteral("State:Idle :)"));
-    EXPECT_TRUE(c().Chk[0]->isChecked());
-    EXPECT_TRUE(c().Chk[4]->isChecked());
+    EXPECT_TRUE(c().Chk[conversion::kChkAutoBrowse]->isChecked());
+    EXPECT_TRUE(c().Chk[conversion::kChkDoubleWidth]->isChecked());
     for (int i : {1, 2, 3}) {
         EXPECT_FALSE(c().Chk[i]->isChecked()) << i;
         EXPECT_FALSE(c().Chk[i]->isEnabled()) << i;
@@ -67,9 +67,9 @@ TEST_F(ImgConvWindowTest, ConvertsAnOpenedPictureIntoEachFormatAndOpensIt)
     EXPECT_EQ(c().txtInputFile->text(), input);
     EXPECT_EQ(window->CurrentFileWidth, 9);
     EXPECT_EQ(window->CurrentFileHeight, 7);
-    EXPECT_TRUE(c().Btn[5]->isEnabled());
-    ASSERT_TRUE(c().Chk[1]->isEnabled());
-    c().Chk[1]->click();
+    EXPECT_TRUE(c().Btn[conversion::kBtnImageEditor]->isEnabled());
+    ASSERT_TRUE(c().Chk[conversion::kChkAutoOutputPath]->isEnabled());
+    c().Chk[conversion::kChkAutoOutputPath]->click();
 
     const FormatCase cases[] = {
         {"HTML", "photo.html", "<!--Glyphmoor-->"},
@@ -90,8 +90,8 @@ TEST_F(ImgConvWindowTest, ConvertsAnOpenedPictureIntoEachFormatAndOpensIt)
         EXPECT_EQ(shell->calls().back().kind, ShellCallKind::OpenDocument);
         EXPECT_EQ(shell->calls().back().target, output);
         // The window is ready for the next run.
-        EXPECT_TRUE(c().Btn[0]->isEnabled());
-        EXPECT_FALSE(c().Btn[3]->isEnabled());
+        EXPECT_TRUE(c().Btn[conversion::kBtnConvert]->isEnabled());
+        EXPECT_FALSE(c().Btn[conversion::kBtnStop]->isEnabled());
         EXPECT_EQ(c().lblState->text(), QStringLiteral("State:Idle :)"));
     }
     // TXT: gray chars, doubled width, one line per picture row.
@@ -122,10 +122,10 @@ TEST_F(ImgConvWindowTest, OverwriteAnsweredNoWritesNothing)
     EXPECT_EQ(question.icon, MsgIcon::Question);
     EXPECT_EQ(readFile(output), QByteArray("old contents"));
     EXPECT_TRUE(shell->calls().empty());
-    EXPECT_TRUE(c().Btn[0]->isEnabled());
+    EXPECT_TRUE(c().Btn[conversion::kBtnConvert]->isEnabled());
     EXPECT_TRUE(c().cFMode->isEnabled());
     EXPECT_TRUE(c().LblFM->isEnabled());
-    EXPECT_TRUE(c().Chk[4]->isEnabled());
+    EXPECT_TRUE(c().Chk[conversion::kChkDoubleWidth]->isEnabled());
 }
 
 TEST_F(ImgConvWindowTest, StopAnsweredYesEndsTheFileEarlyAndDoesNotOpenIt)
@@ -141,8 +141,8 @@ TEST_F(ImgConvWindowTest, StopAnsweredYesEndsTheFileEarlyAndDoesNotOpenIt)
     bool stopWasEnabled = false;
     window->setRowObserver([&](int row) {
         if (row == 3) {
-            stopWasEnabled = c().Btn[3]->isEnabled();
-            c().Btn[3]->click();
+            stopWasEnabled = c().Btn[conversion::kBtnStop]->isEnabled();
+            c().Btn[conversion::kBtnStop]->click();
         }
     });
     ui->answer(MsgAnswer::Yes);
@@ -156,20 +156,20 @@ TEST_F(ImgConvWindowTest, StopAnsweredYesEndsTheFileEarlyAndDoesNotOpenIt)
     // Rows 0 to 2 were written; row 3 saw the stop before it was converted.
     EXPECT_EQ(rows, 3);
     EXPECT_TRUE(shell->calls().empty());
-    EXPECT_FALSE(c().Btn[3]->isEnabled());
-    EXPECT_TRUE(c().Btn[0]->isEnabled());
+    EXPECT_FALSE(c().Btn[conversion::kBtnStop]->isEnabled());
+    EXPECT_TRUE(c().Btn[conversion::kBtnConvert]->isEnabled());
 }
 
 TEST_F(ImgConvWindowTest, AutoBrowseOffEnablesBrowseWhichOpensTheOutput)
 {
     openPicture(writePicture(QStringLiteral("plain.bmp"), 3, 2));
-    c().Chk[0]->click();
+    c().Chk[conversion::kChkAutoBrowse]->click();
     EXPECT_FALSE(window->state().AutoBrowse);
-    ASSERT_TRUE(c().Btn[4]->isEnabled());
+    ASSERT_TRUE(c().Btn[conversion::kBtnBrowse]->isEnabled());
 
     // Without an output path Browse explains itself.
     ui->answer(MsgAnswer::Ok);
-    c().Btn[4]->click();
+    c().Btn[conversion::kBtnBrowse]->click();
     ASSERT_EQ(ui->messages().size(), 1u);
     EXPECT_EQ(ui->messages().front().text, QStringLiteral("The output file path has not been set!"));
     EXPECT_EQ(ui->messages().front().title, QStringLiteral("Glyphmoor - Information"));
@@ -178,7 +178,7 @@ TEST_F(ImgConvWindowTest, AutoBrowseOffEnablesBrowseWhichOpensTheOutput)
     setOutput(output);
     pressConvert();
     EXPECT_TRUE(shell->calls().empty());
-    c().Btn[4]->click();
+    c().Btn[conversion::kBtnBrowse]->click();
     ASSERT_EQ(shell->calls().size(), 1u);
     EXPECT_EQ(shell->calls().front().target, output);
 }
@@ -195,12 +195,12 @@ TEST_F(ImgConvWindowTest, TxtLeavesOnlyTheGraySetPathsAndButtonsUsable)
     EXPECT_EQ(window->state().FontSize, QStringLiteral("9"));
 
     for (QWidget *w : std::initializer_list<QWidget *>{
-             c().txtPageCaption, c().pageBGColor, c().cAlign, c().cFMode, c().GrayCharColor, c().Chk[2], c().Chk[3],
+             c().txtPageCaption, c().pageBGColor, c().cAlign, c().cFMode, c().GrayCharColor, c().Chk[conversion::kChkAutoCaption], c().Chk[conversion::kChkDefaultColors],
              c().txtFontName, c().cmdFont, c().chkFontI, c().chkFontB, c().cRtfFontSize, c().cFLineHeight,
              c().txtUserChar, c().LblFM, c().lblCharColor})
         EXPECT_FALSE(w->isEnabled()) << w->metaObject()->className() << " " << w->toolTip().toStdString();
-    for (QWidget *w : std::initializer_list<QWidget *>{c().textMYGraySet, c().cmdOpen, c().cmdSave, c().Chk[1],
-                                                       c().Chk[0], c().cStyle, c().Btn[5]})
+    for (QWidget *w : std::initializer_list<QWidget *>{c().textMYGraySet, c().cmdOpen, c().cmdSave, c().Chk[conversion::kChkAutoOutputPath],
+                                                       c().Chk[conversion::kChkAutoBrowse], c().cStyle, c().Btn[conversion::kBtnImageEditor]})
         EXPECT_TRUE(w->isEnabled()) << w->metaObject()->className();
 
     // A conversion gives the char mode back as it was: still locked.
@@ -224,7 +224,7 @@ TEST_F(ImgConvWindowTest, ReturningFromRtfToHtmlRestoresTheLineHeight)
     EXPECT_EQ(window->state().FontSize, QStringLiteral("2"));
 
     chooseStyle(QStringLiteral("BMP"));
-    EXPECT_FALSE(c().Chk[4]->isChecked());
+    EXPECT_FALSE(c().Chk[conversion::kChkDoubleWidth]->isChecked());
     EXPECT_FALSE(c().cAlign->isEnabled());
 
     chooseStyle(QStringLiteral("HTML"));
@@ -232,7 +232,7 @@ TEST_F(ImgConvWindowTest, ReturningFromRtfToHtmlRestoresTheLineHeight)
     EXPECT_EQ(window->state().LineHeight, QStringLiteral("20%"));
     EXPECT_TRUE(c().cFLineHeight->isEnabled());
     EXPECT_EQ(c().cAlign->currentText(), QStringLiteral("Center"));
-    EXPECT_TRUE(c().Chk[4]->isChecked());
+    EXPECT_TRUE(c().Chk[conversion::kChkDoubleWidth]->isChecked());
     EXPECT_EQ(window->state().FontSize, QStringLiteral("-1"));
 }
 
@@ -358,17 +358,17 @@ TEST_F(ImgConvWindowTest, AutoCaptionAndOutputPathFollowTheInput)
 {
     const QString input = writePicture(QStringLiteral("cap.tion.bmp"), 2, 2);
     openPicture(input);
-    ASSERT_TRUE(c().Chk[2]->isEnabled());
-    c().Chk[2]->click();
+    ASSERT_TRUE(c().Chk[conversion::kChkAutoCaption]->isEnabled());
+    c().Chk[conversion::kChkAutoCaption]->click();
     EXPECT_TRUE(c().txtPageCaption->isReadOnly());
     EXPECT_EQ(c().txtPageCaption->text(), QStringLiteral("Glyphmoor - Image from:[") + input + u']');
-    c().Chk[1]->click();
+    c().Chk[conversion::kChkAutoOutputPath]->click();
     EXPECT_EQ(c().txtOutputFile->text(), pathInTestRoot(QStringLiteral("cap.tion.html")));
     chooseStyle(QStringLiteral("BMP"));
     EXPECT_EQ(c().txtOutputFile->text(), pathInTestRoot(QStringLiteral("cap.tion_m.bmp")));
-    EXPECT_FALSE(c().Chk[2]->isEnabled());
+    EXPECT_FALSE(c().Chk[conversion::kChkAutoCaption]->isEnabled());
     chooseStyle(QStringLiteral("HTML"));
-    c().Chk[2]->click();
+    c().Chk[conversion::kChkAutoCaption]->click();
     EXPECT_FALSE(c().txtPageCaption->isReadOnly());
 }
 
@@ -397,8 +397,8 @@ TEST_F(ImgConvWindowTest, ColoursComeFromTheColourDialogAndTheDefaultCheck)
     ui->color(0x0000FF);
     c().GrayCharColor->click();
     EXPECT_EQ(window->state().CharColor, 0x0000FF);
-    ASSERT_TRUE(c().Chk[3]->isEnabled());
-    c().Chk[3]->click();
+    ASSERT_TRUE(c().Chk[conversion::kChkDefaultColors]->isEnabled());
+    c().Chk[conversion::kChkDefaultColors]->click();
     EXPECT_EQ(window->state().BackColor, 0xFFFFFF);
     EXPECT_EQ(window->state().CharColor, 0);
 }
@@ -418,7 +418,7 @@ TEST_F(ImgConvWindowTest, TheHtmlPageCarriesTheChosenFormatting)
     choose(c().cFLineHeight, QStringLiteral("CSS - 1Pixel"));
     choose(c().cAlign, QStringLiteral("Right"));
     choose(c().cFMode, QStringLiteral("GMR Gray Chars"));
-    c().Chk[0]->click(); // no auto browse
+    c().Chk[conversion::kChkAutoBrowse]->click(); // no auto browse
     pressConvert();
 
     const QString page = QString::fromLatin1(readFile(output));

@@ -78,8 +78,8 @@ void ImgConvWindowTest::setOutput(const QString &path)
 
 void ImgConvWindowTest::pressConvert()
 {
-    ASSERT_TRUE(c().Btn[0]->isEnabled());
-    c().Btn[0]->click();
+    ASSERT_TRUE(c().Btn[conversion::kBtnConvert]->isEnabled());
+    c().Btn[conversion::kBtnConvert]->click();
 }
 
 } // namespace conversion::testing
