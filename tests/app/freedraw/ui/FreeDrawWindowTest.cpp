@@ -1,5 +1,6 @@
 #include "FreeDrawWindowFixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -97,6 +98,16 @@ TEST_F(FreeDrawWindowTest, PressAndDragPaintUntilReleased)
     EXPECT_EQ(canvasText().split(QStringLiteral("\r\n"))[1], QStringLiteral("  ####") + QString(53, u' ') + u'#');
     EXPECT_EQ(cell(7, 3), " ");
 
+    // Over the background panel there is no cell; over a frame the size
+    // limits show.
+    QTest::mouseMove(table(), cellCentre(1, 1));
+    QTest::mouseMove(child<QWidget>("panBox"), QPoint(540, 300));
+    EXPECT_EQ(label("thlblCurC"), "Col: No");
+    EXPECT_EQ(label("thlblCurR"), "Row: No");
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(child<QWidget>("thFrame1"), &enter);
+    EXPECT_EQ(child<QWidget>("thFrame3")->toolTip(), "Canvas size:(1x1)-(120x120)");
+
     // Other buttons paint nothing.
     QTest::mousePress(table(), Qt::RightButton, {}, cellCentre(0, 0));
     QTest::mouseRelease(table(), Qt::RightButton, {}, cellCentre(0, 0));
@@ -121,6 +132,33 @@ TEST_F(FreeDrawWindowTest, KeysOnTheCanvasChangeThePencilsCharacter)
     child<QLineEdit>("thBJChar")->setText(QString::fromUtf8("中"));
     EXPECT_EQ(child<QLineEdit>("thBJChar")->text(), " ");
     EXPECT_EQ(window->curChar(), U' ');
+}
+
+TEST_F(FreeDrawWindowTest, HiddenPickerOptionsChooseWhatThePencilTakes)
+{
+    auto *fullWidth = child<QComboBox>("thQJChar");
+    child<QRadioButton>("thOptChar1")->click();
+    EXPECT_TRUE(fullWidth->isEnabled());
+    EXPECT_FALSE(child<QLineEdit>("thBJChar")->isEnabled());
+    EXPECT_EQ(window->curChar(), U'⊙');
+    QTest::mouseClick(table(), Qt::LeftButton, {}, cellCentre(3, 0));
+    EXPECT_EQ(cell(3, 0), QString::fromUtf8("⊙"));
+    EXPECT_EQ(cell(4, 0), "");
+
+    // Typed text keeps its first full-width character; anything else is
+    // the full-width blank.
+    fullWidth->setEditText(QString::fromUtf8("★x"));
+    EXPECT_EQ(fullWidth->currentText(), QString::fromUtf8("★"));
+    EXPECT_EQ(window->curChar(), U'★');
+    fullWidth->setEditText(QStringLiteral("a"));
+    EXPECT_EQ(window->curChar(), U'\u3000');
+    // Keys change nothing while the full-width picker is active.
+    QTest::keyClick(table(), Qt::Key_B);
+    EXPECT_EQ(child<QLineEdit>("thBJChar")->text(), "#");
+
+    child<QRadioButton>("thOptChar0")->click();
+    EXPECT_EQ(window->curChar(), U'#');
+    EXPECT_FALSE(fullWidth->isEnabled());
 }
 
 TEST_F(FreeDrawWindowTest, EraserBlanksBothHalvesOfAFullWidthCharacter)
