@@ -1,5 +1,7 @@
 #include <gmr/Tesslo.h>
 
+#include <gmr/RandomCharPools.h>
+
 #include <gmr/Error.h>
 
 #include <platform/Random.h>
@@ -60,20 +62,6 @@ std::int32_t parseWholeNumber(QStringView text)
         throw Error::overflow();
     return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
 }
-
-struct Pool {
-    std::u16string_view style;
-    std::string_view characters;
-};
-
-constexpr Pool kPools[] = {
-    {u"rn", "0123456789"},
-    {u"rl", "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"},
-    {u"rll", "abcdefghijklmnopqrstuvwxyz"},
-    {u"rlu", "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
-    {u"bn", "01"},
-    {u"hn", "0123456789ABCDEF"},
-};
 
 QChar drawFrom(std::string_view pool)
 {
@@ -166,17 +154,15 @@ QString Tesslo::GetChangedChar(const QString &style, bool doubleWidth) const
 {
     // The one program-wide generator is used as it is: re-seeding it from the
     // clock here would give every call within one clock tick the same draw.
-    for (const Pool &pool : kPools) {
-        if (QStringView(style).compare(QStringView(pool.style), Qt::CaseInsensitive) != 0)
-            continue;
-        QString result;
-        result.reserve(2);
-        result.append(drawFrom(pool.characters));
-        if (doubleWidth)
-            result.append(drawFrom(pool.characters));
-        return result;
-    }
-    return QString();
+    const RandomCharPool *pool = FindRandomCharPool(style);
+    if (!pool)
+        return QString();
+    QString result;
+    result.reserve(2);
+    result.append(drawFrom(pool->characters));
+    if (doubleWidth)
+        result.append(drawFrom(pool->characters));
+    return result;
 }
 
 } // namespace gmr

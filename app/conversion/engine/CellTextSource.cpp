@@ -3,6 +3,7 @@
 #include "conversion/engine/ConversionHost.h"
 #include "conversion/engine/Messages.h"
 
+#include <gmr/RandomCharPools.h>
 #include <platform/Cp936.h>
 #include <platform/Random.h>
 #include <platform/Ui.h>
@@ -11,25 +12,6 @@
 #include <cmath>
 
 namespace conversion {
-
-namespace {
-
-struct Pool {
-    const char *style;
-    const char *characters;
-};
-
-// The pools of Tesslo.GetChangedChar.
-constexpr Pool kPools[] = {
-    {"rn", "0123456789"},
-    {"rl", "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"},
-    {"rll", "abcdefghijklmnopqrstuvwxyz"},
-    {"rlu", "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
-    {"bn", "01"},
-    {"hn", "0123456789ABCDEF"},
-};
-
-} // namespace
 
 CellTextSource::CellTextSource(ConversionSettings &settings, ConversionHost &host)
     : settings_(settings), host_(host)
@@ -45,12 +27,9 @@ void CellTextSource::setMode(const QString &mode)
         kind_ = Kind::User;
         return;
     }
-    for (const Pool &pool : kPools) {
-        if (lower == QLatin1String(pool.style)) {
-            kind_ = Kind::Random;
-            pool_ = QString::fromLatin1(pool.characters);
-            return;
-        }
+    if (const gmr::RandomCharPool *pool = gmr::FindRandomCharPool(lower)) {
+        kind_ = Kind::Random;
+        pool_ = QString::fromLatin1(pool->characters.data(), static_cast<qsizetype>(pool->characters.size()));
     }
 }
 
