@@ -5,6 +5,9 @@
 //   bench_conversion [benchmark options]
 //   bench_conversion --write-pictures DIR   (the pictures as JPG and PNG,
 //                                            for bench/compare-peers.sh)
+//   bench_conversion --floor PICTURE BYTES  (decode PICTURE and write BYTES
+//                                            bytes to standard output: what
+//                                            any converter must at least do)
 
 #include "conversion/engine/ConversionHost.h"
 #include "conversion/engine/ConversionDefaults.h"
@@ -18,6 +21,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,8 +29,10 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -34,6 +40,9 @@
 namespace {
 
 enum class Kind { Photo, Flat };
+
+int argc_ = 0;
+char **argv_ = nullptr;
 
 // Photo-like: smooth light and colour changes with fine noise, so nearly
 // every cell differs from its neighbour. Flat: six colours in large bands,
@@ -230,6 +239,24 @@ int writePictures(const QString &folder)
             if (!image.save(base + QStringLiteral(".jpg"), "JPG", 100) || !image.save(base + QStringLiteral(".png")))
                 return 1;
         }
+    // The batch comparison converts many small pictures.
+    return makePicture(500, Kind::Photo).copy(0, 0, 200, 150).save(folder + QStringLiteral("/photo-200x150.jpg"), "JPG", 90)
+               ? 0
+               : 1;
+}
+
+// A process that decodes the picture and writes as many bytes as a
+// conversion wrote, with the least start-up Qt allows.
+int decodeAndWrite(const char *picture, long long bytes)
+{
+    QCoreApplication app(argc_, argv_);
+    const QImage image(QString::fromLocal8Bit(picture));
+    if (image.isNull())
+        return 1;
+    const QByteArray block(1 << 20, 'x');
+    for (long long left = bytes; left > 0; left -= block.size())
+        if (std::fwrite(block.constData(), 1, static_cast<std::size_t>(std::min<long long>(left, block.size())), stdout) == 0)
+            return 1;
     return 0;
 }
 
@@ -237,6 +264,10 @@ int writePictures(const QString &folder)
 
 int main(int argc, char **argv)
 {
+    argc_ = argc;
+    argv_ = argv;
+    if (argc == 4 && std::strcmp(argv[1], "--floor") == 0)
+        return decodeAndWrite(argv[2], std::atoll(argv[3]));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

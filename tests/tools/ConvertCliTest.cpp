@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QProcess>
 
 namespace {
 
@@ -207,13 +208,16 @@ TEST_F(ConvertCliTest, PngHoldsThePixelsOfTheBmpOfTheSameJob)
     }
 }
 
-TEST_F(ConvertCliTest, Utf8HtmlCarriesChineseText)
+TEST_F(ConvertCliTest, Utf8HtmlCarriesChineseTextAndDeclaresItsCharset)
 {
     const ToolRun run = RunConvert({QStringLiteral("--encoding=utf-8"), QStringLiteral("--text"),
                                     QString::fromUtf8("小猫"), QStringLiteral("--caption"), QString::fromUtf8("猫"),
                                     picture_, path("page.html")});
     ASSERT_EQ(run.exitCode, 0) << run.err.constData();
     const QByteArray page = ReadAll(path("page.html"));
+    EXPECT_TRUE(page.contains("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\r\n"))
+        << page.constData();
+    EXPECT_FALSE(page.contains("charset=gbk"));
     EXPECT_TRUE(page.contains("<title>猫</title>"));
     EXPECT_TRUE(page.contains("小")) << page.constData();
 
@@ -237,6 +241,49 @@ TEST_F(ConvertCliTest, DefaultGraySetIsTheWindowSetSortedByInk)
     ASSERT_EQ(known.exitCode, 0);
     ASSERT_EQ(sorted.exitCode, 0);
     EXPECT_EQ(known.out, sorted.out);
+}
+
+} // namespace
+
+namespace {
+
+// The examples of the README, run as written in a folder holding photo.jpg.
+TEST(ConvertReadme, ExamplesRunAsWritten)
+{
+    const QString dir = platform::testing::testRoot() + QStringLiteral("/readme");
+    QDir(dir).removeRecursively();
+    QDir(dir).mkpath(QStringLiteral("."));
+    QImage photo(120, 90, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x)
+            photo.setPixel(x, y, qRgb(x * 2, y * 2, 255 - x));
+    ASSERT_TRUE(photo.save(dir + QStringLiteral("/photo.jpg"), "JPG"));
+
+    QString script;
+    bool inSection = false;
+    for (const QByteArray &line : ReadAll(QStringLiteral(GLYPHMOOR_SOURCE_DIR "/README.md")).split('\n')) {
+        if (line.startsWith("## "))
+            inSection = line.startsWith("## Converting from the command line");
+        if (inSection && line.startsWith("    ") && line.contains("gmr-convert"))
+            script += QString::fromUtf8(line) + u'\n';
+    }
+    ASSERT_GE(script.count(u'\n'), 8) << "the README lost its examples";
+
+    QProcess shell;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.insert(QStringLiteral("PATH"), QFileInfo(QStringLiteral(GMR_CONVERT_PATH)).absolutePath() + u':' +
+                                            env.value(QStringLiteral("PATH")));
+    shell.setProcessEnvironment(env);
+    shell.setWorkingDirectory(dir);
+    shell.start(QStringLiteral("bash"), {QStringLiteral("-e"), QStringLiteral("-o"), QStringLiteral("pipefail"),
+                                         QStringLiteral("-c"), script});
+    shell.closeWriteChannel();
+    ASSERT_TRUE(shell.waitForFinished(120000));
+    EXPECT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().constData();
+    for (const char *made : {"art.html", "cat.html", "art.rtf", "art.txt", "art.bmp", "art.png", "art.ans",
+                             "pages/photo.html", "pages/art.html"})
+        EXPECT_TRUE(QFileInfo::exists(dir + u'/' + QString::fromLatin1(made))) << made;
 }
 
 } // namespace

@@ -19,12 +19,30 @@ QString notAPicture(const QString &input)
     return QStringLiteral("cannot read picture '%1': not a JPG, BMP, GIF, ICO or PNG picture").arg(input);
 }
 
+// The format by the first bytes, so that only its reader is loaded rather
+// than every image plug-in asked in turn; empty when unknown.
+QByteArray formatOf(QIODevice &device)
+{
+    const QByteArray head = device.peek(8);
+    if (head.startsWith("BM"))
+        return "bmp";
+    if (head.startsWith("\x89PNG"))
+        return "png";
+    if (head.startsWith("\xFF\xD8\xFF"))
+        return "jpeg";
+    if (head.startsWith("GIF8"))
+        return "gif";
+    return {};
+}
+
 // As a picture file is read: an icon gives its largest image, a GIF its
 // first frame.
 QImage readImage(QIODevice &device)
 {
-    QImageReader reader(&device);
-    reader.setDecideFormatFromContent(true);
+    const QByteArray format = formatOf(device);
+    QImageReader reader(&device, format);
+    reader.setDecideFormatFromContent(format.isEmpty());
+    reader.setAutoDetectImageFormat(format.isEmpty());
     if (reader.format() != "ico")
         return reader.read();
     QImage largest;
@@ -44,7 +62,14 @@ QString LoadPicture(const QString &input, platform::Surface &picture)
     if (input != u"-") {
         if (!QFileInfo::exists(input))
             return QStringLiteral("cannot read picture '%1': no such file").arg(input);
-        return picture.load(input) ? QString() : notAPicture(input);
+        QFile file(input);
+        if (!file.open(QIODevice::ReadOnly))
+            return QStringLiteral("cannot read picture '%1': %2").arg(input, file.errorString());
+        const QImage image = readImage(file);
+        if (image.isNull())
+            return notAPicture(input);
+        picture.setImage(image);
+        return QString();
     }
     QFile in;
     if (!in.open(stdin, QIODevice::ReadOnly))

@@ -31,9 +31,13 @@ QString HtmlWriter::headText() const
 {
     // The page is in code page 936; without the declaration a browser guesses,
     // and short Chinese texts whose bytes also pass as UTF-8 come out wrong.
-    return QStringLiteral("<!--Glyphmoor-->\r\n<html><head>\r\n"
-                          "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=gbk\">\r\n"
-                          "<meta name=\"Generator\" content=\"Glyphmoor 2 By Vantrel Software\"> ");
+    QString head = QStringLiteral("<!--Glyphmoor-->\r\n<html><head>\r\n"
+                                  "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=gbk\">\r\n"
+                                  "<meta name=\"Generator\" content=\"Glyphmoor 2 By Vantrel Software\"> ");
+    // The command-line tool can ask for UTF-8 instead.
+    if (settings().Utf8Text)
+        head.replace(QStringLiteral("charset=gbk"), QStringLiteral("charset=utf-8"));
+    return head;
 }
 
 QString HtmlWriter::bodyStart() const
