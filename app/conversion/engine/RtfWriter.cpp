@@ -28,7 +28,7 @@ RtfWriter::~RtfWriter() = default;
 QString RtfWriter::rtfHead() const
 {
     return QStringLiteral("{\\rtf1\\ansi\\ansicpg936\\deff0\\deflang2052{\\fonttbl{\\f0\\fnil\\fprq1\\fcharset0 ") +
-           settings().FontName + QStringLiteral(";}}");
+           TextEscapes::rtfFontName(settings().FontName) + QStringLiteral(";}}");
 }
 
 QString RtfWriter::paraStart() const
@@ -42,7 +42,7 @@ QString RtfWriter::paraStart() const
     const double points = request().FontSize.trimmed().toDouble();
     return QStringLiteral("\\pard") + code + QStringLiteral("\\plain") +
            (request().Bold ? QStringLiteral("\\b") : QString()) +
-           (request().Italic ? QStringLiteral("\\i") : QString()) + QStringLiteral("\\f7\\fs") +
+           (request().Italic ? QStringLiteral("\\i") : QString()) + QStringLiteral("\\f0\\fs") +
            QString::number(points * 2);
 }
 

@@ -23,7 +23,8 @@ public:
     bool failed() const override;
     QString errorString() const override;
 
-    // "\pard" + alignment + "\plain" + bold, italic + "\f7\fs" + 2 × points.
+    // "\pard" + alignment + "\plain" + bold, italic + "\f0\fs" + 2 × points:
+    // the one font of the font table, so readers use the chosen font.
     QString paraStart() const;
     QString rtfHead() const;
 

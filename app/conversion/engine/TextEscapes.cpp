@@ -37,6 +37,18 @@ void appendRtf(char16_t ch, QByteArray &out)
     }
 }
 
+QString rtfFontName(QStringView name)
+{
+    QByteArray out;
+    for (const QChar ch : name) {
+        if (ch == u';')
+            out.append("\\'3b");
+        else
+            appendRtf(ch.unicode(), out);
+    }
+    return QString::fromLatin1(out);
+}
+
 namespace {
 
 QString escapeMarkup(QStringView text, bool inAttribute)

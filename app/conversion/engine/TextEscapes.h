@@ -21,6 +21,10 @@ void appendHtml(char16_t ch, QByteArray &out);
 // 16-bit code), which every reader shows whatever its code page.
 void appendRtf(char16_t ch, QByteArray &out);
 
+// A font name for an RTF font table: as appendRtf, and ";", which would
+// end the table entry, as the hex escape \'3b.
+QString rtfFontName(QStringView name);
+
 // Typed text inside an HTML element (the page title): "&", "<" and ">" as
 // entities, so it shows as typed and cannot close the element.
 QString htmlText(QStringView text);

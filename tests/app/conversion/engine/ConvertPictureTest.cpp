@@ -185,7 +185,7 @@ const std::vector<Case> &cases()
          .bold = true, .italic = true,
          .expected = QByteArray(kRtfHead) +
                      "{\\colortbl\\red255\\green0\\blue0;\\red0\\green0\\blue255;\\red0\\green255\\blue0;}\r\n"
-                     "\\pard\\qc\\plain\\b\\i\\f7\\fs18\r\n"
+                     "\\pard\\qc\\plain\\b\\i\\f0\\fs18\r\n"
                      "\\cf0 AN\\cf1 T\\par R\\cf2 EL\\par }\r\n"},
         {.name = "RtfEscapesBracesBackslashesAndFullWidthCharacters",
          .format = "RTF", .width = 3, .height = 1, .colour = [](int, int) { return 0xFFFFFFu; },
@@ -194,15 +194,25 @@ const std::vector<Case> &cases()
          // Pairs: the check takes "{" + 中; then "\}", "{" + 中, "\}".
          .expected = QByteArray(kRtfHead) +
                      "{\\colortbl\\red255\\green255\\blue255;}\r\n"
-                     "\\pard\\qr\\plain\\f7\\fs4\r\n"
+                     "\\pard\\qr\\plain\\f0\\fs4\r\n"
                      "\\cf0 \\\\\\}\\{\\u20013?\\\\\\}\\par }\r\n"},
+        {.name = "RtfFontNameIsEscapedInTheFontTable",
+         .format = "RTF", .width = 1, .height = 1, .colour = [](int, int) { return 0x000000u; },
+         .fontName = QString::fromUtf8("A;B {x}\\\u5B8B"), .size = QStringLiteral("2"),
+         .align = QStringLiteral("left"),
+         // ";" would end the entry early, a brace would end the table.
+         .expected = "{\\rtf1\\ansi\\ansicpg936\\deff0\\deflang2052"
+                     "{\\fonttbl{\\f0\\fnil\\fprq1\\fcharset0 A\\'3bB \\{x\\}\\\\\\u23435?;}}\r\n"
+                     "{\\colortbl\\red0\\green0\\blue0;}\r\n"
+                     "\\pard\\plain\\f0\\fs4\r\n"
+                     "\\cf0 A\\par }\r\n"},
         {.name = "RtfGrayWritesRowsStraightIntoTheDocument",
          .format = "RTF", .width = 4, .height = 1,
          .colour = [](int x, int) { return grayPixel(x == 3 ? 255 : x * 64); }, .grayChars = QStringLiteral("\\{}a"),
          .size = QStringLiteral("2"), .align = QStringLiteral("left"), .charColor = 0x0080FF,
          .expected = QByteArray(kRtfHead) +
                      "{\\colortbl\\red0\\green128\\blue255;}\r\n"
-                     "\\pard\\plain\\f7\\fs4\r\n"
+                     "\\pard\\plain\\f0\\fs4\r\n"
                      "\\cf0 \r\n"
                      "\\\\\\{\\}a\\par \r\n"
                      "}\r\n"},
@@ -273,6 +283,41 @@ TEST_F(ConvertPictureTest, WritesEveryFormatByteForByte)
         EXPECT_TRUE(conversion::testing::leftoverScratchFiles().isEmpty());
     }
     EXPECT_TRUE(ui_->messages().empty());
+}
+
+TEST_F(ConvertPictureTest, RtfTextUsesOnlyFontsTheFontTableDefines)
+{
+    // A font the table does not define leaves the reader to pick one, and
+    // a proportional pick tears the art apart.
+    const QRegularExpression table(QStringLiteral(R"(\{\\fonttbl(.*)\}\}\r\n)"));
+    const QRegularExpression defined(QStringLiteral(R"(\{\\f(\d+)\\)"));
+    const QRegularExpression used(QStringLiteral(R"(\\f(\d+)(?![a-z]))"));
+    for (const bool gray : {false, true}) {
+        SCOPED_TRACE(gray ? "gray" : "colour");
+        conversion::testing::resetSettings(QStringLiteral("RTF"));
+        Case c = cases().front();
+        c.format = "RTF";
+        c.size = QStringLiteral("9");
+        c.bold = true;
+        c.italic = true;
+        if (gray)
+            c.grayChars = QStringLiteral("01234567");
+        TestHost host;
+        ASSERT_TRUE(convert(c, host).succeeded());
+        const QString rtf = QString::fromLatin1(conversion::testing::readAll(output_));
+        const QRegularExpressionMatch match = table.match(rtf);
+        ASSERT_TRUE(match.hasMatch()) << rtf.toStdString();
+        QStringList fonts;
+        for (const QRegularExpressionMatch &m : defined.globalMatch(match.captured(1)))
+            fonts.append(m.captured(1));
+        const QString body = rtf.mid(match.capturedEnd());
+        int uses = 0;
+        for (const QRegularExpressionMatch &m : used.globalMatch(body)) {
+            ++uses;
+            EXPECT_TRUE(fonts.contains(m.captured(1))) << "\\f" << m.captured(1).toStdString();
+        }
+        EXPECT_EQ(uses, 1);
+    }
 }
 
 TEST_F(ConvertPictureTest, CustomTextCursorContinuesInTheNextConversion)
