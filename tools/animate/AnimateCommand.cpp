@@ -1,0 +1,150 @@
+#include "AnimateCommand.h"
+
+#include "AnimateUi.h"
+
+#include <animation/engine/AnimationDefaults.h>
+#include <animation/engine/WriteAnimationPage.h>
+#include <common/GrayCharSorter.h>
+
+#include <gmr/Create.h>
+
+#include "tools/common/ToolCommandLine.h"
+
+#include <QFile>
+#include <QTemporaryFile>
+#include <QTimer>
+
+#include <csignal>
+#include <cstdio>
+#include <utility>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace animate {
+
+namespace {
+
+volatile std::sig_atomic_t gInterrupted = 0;
+
+extern "C" void onInterrupt(int)
+{
+    gInterrupted = 1;
+}
+
+// What a file created by the user's shell would get.
+QFileDevice::Permissions defaultPermissions()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    const mode_t mode = 0666 & ~mask;
+    QFileDevice::Permissions p;
+    if (mode & S_IRUSR) p |= QFileDevice::ReadOwner | QFileDevice::ReadUser;
+    if (mode & S_IWUSR) p |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
+    if (mode & S_IRGRP) p |= QFileDevice::ReadGroup;
+    if (mode & S_IWGRP) p |= QFileDevice::WriteGroup;
+    if (mode & S_IROTH) p |= QFileDevice::ReadOther;
+    if (mode & S_IWOTH) p |= QFileDevice::WriteOther;
+    return p;
+}
+
+} // namespace
+
+AnimateCommand::AnimateCommand(AnimateOptions options)
+    : options_(std::move(options)), maker_(gmr::create<gmr::AAM>()),
+      showProgress_(!options_.quiet && ::isatty(STDERR_FILENO))
+{
+}
+
+AnimateCommand::~AnimateCommand() = default;
+
+void AnimateCommand::installInterruptHandler()
+{
+    std::signal(SIGINT, onInterrupt);
+    std::signal(SIGTERM, onInterrupt);
+}
+
+bool AnimateCommand::interrupted()
+{
+    return gInterrupted != 0;
+}
+
+int AnimateCommand::fail(const QString &message) const
+{
+    tools::PrintError(QStringLiteral("gmr-animate"), message);
+    return tools::kExitFailure;
+}
+
+void AnimateCommand::setStatusText(const QString &text)
+{
+    if (!showProgress_ || !text.startsWith(u"Making"))
+        return;
+    std::fprintf(stderr, "\r\033[K%s (%d frames)", text.toLocal8Bit().constData(), pictures_.count());
+    std::fflush(stderr);
+    progressShown_ = true;
+}
+
+QString AnimateCommand::graySet() const
+{
+    if (!options_.grayChars.isEmpty() && !options_.sortGray)
+        return options_.grayChars;
+    const QString set =
+        options_.grayChars.isEmpty() ? animation::AnimationDefaults::commonSet() : options_.grayChars;
+    return common::GrayCharSorter().sorted(set);
+}
+
+int AnimateCommand::run()
+{
+    QString failed;
+    if (!pictures_.scan(options_.pictures, failed))
+        return fail(QStringLiteral("cannot read picture '%1'").arg(failed));
+    // The page is written beside OUTPUT first: same folder, same file system.
+    QTemporaryFile part(options_.output + QStringLiteral(".XXXXXX.part"));
+    if (!part.open())
+        return fail(QStringLiteral("cannot write '%1': %2").arg(options_.output, part.errorString()));
+    part.close();
+    const int status = writePage(part.fileName());
+    if (status == 0 && !moveIntoPlace(part.fileName()))
+        return fail(QStringLiteral("cannot write '%1'").arg(options_.output));
+    if (status == 0)
+        part.setAutoRemove(false);
+    return status;
+}
+
+int AnimateCommand::writePage(const QString &partPath)
+{
+    platform::Ui::install(std::make_unique<AnimateUi>());
+    pictures_.setInterrupted(&AnimateCommand::interrupted);
+    // The frame maker lets events run once per row: an interrupt becomes
+    // its stop request there.
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout, [this] {
+        if (interrupted())
+            maker_->StopProcess();
+    });
+    watch.start();
+    maker_->setToStop(false);
+    const bool written = animation::WriteAnimationPage(partPath, graySet(), options_.sameWidth, options_.sameHeight,
+                                                       options_.page, pictures_, *this);
+    if (progressShown_)
+        std::fputs("\r\033[K", stderr);
+    if (written)
+        return 0;
+    if (interrupted() || maker_->ToStop()) {
+        tools::PrintError(QStringLiteral("gmr-animate"), QStringLiteral("interrupted"));
+        return tools::kExitInterrupted;
+    }
+    if (!pictures_.failedPath().isEmpty())
+        return fail(QStringLiteral("cannot read picture '%1'").arg(pictures_.failedPath()));
+    return fail(QStringLiteral("cannot write '%1'").arg(options_.output));
+}
+
+bool AnimateCommand::moveIntoPlace(const QString &partPath) const
+{
+    QFile::setPermissions(partPath, defaultPermissions());
+    // rename(2) replaces an existing OUTPUT in one step.
+    return ::rename(QFile::encodeName(partPath).constData(), QFile::encodeName(options_.output).constData()) == 0;
+}
+
+} // namespace animate

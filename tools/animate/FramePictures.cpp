@@ -1,0 +1,78 @@
+#include "FramePictures.h"
+
+#include <platform/Surface.h>
+
+#include <QFileInfo>
+
+namespace animate {
+
+namespace {
+
+// Frames of an animated file, counted by reading them when the format
+// cannot tell; 0 when it cannot be read.
+int frameCount(const QString &path)
+{
+    QImageReader reader(path);
+    if (!reader.canRead())
+        return 0;
+    if (const int n = reader.imageCount(); n > 0)
+        return n;
+    int n = 0;
+    while (reader.canRead() && !reader.read().isNull())
+        ++n;
+    return n;
+}
+
+} // namespace
+
+bool FramePictures::scan(const QStringList &paths, QString &failed)
+{
+    frames_.clear();
+    for (const QString &path : paths) {
+        QImageReader reader(path);
+        if (!QFileInfo(path).isFile() || !reader.canRead()) {
+            failed = path;
+            return false;
+        }
+        const int n = reader.supportsAnimation() ? frameCount(path) : 1;
+        if (n < 1) {
+            failed = path;
+            return false;
+        }
+        for (int i = 0; i < n; ++i)
+            frames_.push_back({path, i, n > 1});
+    }
+    return true;
+}
+
+bool FramePictures::loadAnimated(const Frame &frame, platform::Surface &surface) const
+{
+    if (!reader_ || readerPath_ != frame.path || readerNext_ > frame.frame) {
+        reader_ = std::make_unique<QImageReader>(frame.path);
+        readerPath_ = frame.path;
+        readerNext_ = 0;
+    }
+    QImage image;
+    while (readerNext_ <= frame.frame) {
+        image = reader_->read();
+        ++readerNext_;
+        if (image.isNull())
+            return false;
+    }
+    surface.setImage(image);
+    return true;
+}
+
+bool FramePictures::load(int index, platform::Surface &surface) const
+{
+    if (interrupted_ && interrupted_())
+        return false;
+    const Frame &frame = frames_.at(static_cast<std::size_t>(index));
+    // A still picture loads as the window loads it (an icon's largest image).
+    const bool loaded = frame.animated ? loadAnimated(frame, surface) : surface.load(frame.path);
+    if (!loaded)
+        failed_ = frame.path;
+    return loaded;
+}
+
+} // namespace animate
