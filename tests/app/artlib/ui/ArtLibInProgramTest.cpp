@@ -22,8 +22,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include <csignal>
-#include <sys/resource.h>
+#include "FileSizeLimit.h"
 
 namespace shell::testing {
 namespace {
@@ -140,16 +139,11 @@ TEST_F(ArtLibInProgram, WhenTheEditCannotBeSavedTheProgramStaysOpen)
     writeFile(art("a"), "A\r\n");
     start();
     type("an edit that does not fit");
-    rlimit saved{};
-    ::getrlimit(RLIMIT_FSIZE, &saved);
-    auto *oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit full = saved;
-    full.rlim_cur = 4; // a full disk
-    ::setrlimit(RLIMIT_FSIZE, &full);
-    ui_->answer(MsgAnswer::Yes).answer(MsgAnswer::Ok);
-    click("btnExit");
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    {
+        const FileSizeLimit diskFull(4);
+        ui_->answer(MsgAnswer::Yes).answer(MsgAnswer::Ok);
+        click("btnExit");
+    }
 
     ASSERT_EQ(ui_->messages().size(), 2u);
     EXPECT_EQ(ui_->messages()[1].text, "Can not read the art file!");
