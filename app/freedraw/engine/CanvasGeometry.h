@@ -22,8 +22,14 @@ inline double THAcX(double col) { return THCellWidth * col; }
 inline double THAcY(double row) { return THCellHeight * row; }
 
 // Cell under a pixel position; negative left of or above the surface.
-inline int THcX(double x) { return static_cast<int>(std::floor(x / THCellWidth)); }
-inline int THcY(double y) { return static_cast<int>(std::floor(y / THCellHeight)); }
+// Positions far outside (or not a number) give a cell far outside.
+inline int CellIndex(double pixel, int cellSize)
+{
+    const double index = std::floor(pixel / cellSize);
+    return index >= -1e6 && index <= 1e6 ? static_cast<int>(index) : -1000000;
+}
+inline int THcX(double x) { return CellIndex(x, THCellWidth); }
+inline int THcY(double y) { return CellIndex(y, THCellHeight); }
 
 // A requested size as the canvas takes it: 0 (or less) is 1, above the
 // limit is the limit.
