@@ -1,0 +1,76 @@
+// A UTF-8 page of gmr-convert opened in headless Chromium: the browser
+// reads it as UTF-8 and shows the Chinese custom text and caption as typed.
+
+#include "ToolRun.h"
+
+#include <platform/testing/TestEnvironment.h>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace {
+
+// Holds the page in a frame and reports what the browser made of it.
+const char kHarness[] = R"(<html><body>
+<iframe id="art" src="art.html"></iframe>
+<script>
+document.getElementById("art").onload = function () {
+  var doc = document.getElementById("art").contentDocument;
+  var out = document.createElement("pre");
+  out.id = "result";
+  out.textContent = encodeURIComponent(JSON.stringify({
+    charset: doc.characterSet, title: doc.title, art: doc.getElementsByTagName("pre")[0].textContent }));
+  document.body.appendChild(out);
+};
+</script></body></html>
+)";
+
+TEST(ConvertInBrowser, Utf8PageShowsChineseTextAsTyped)
+{
+    const QString chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
+    if (chromium.isEmpty())
+        GTEST_SKIP() << "chromium is not installed";
+    const QString dir = platform::testing::testRoot() + QStringLiteral("/browser");
+    QDir(dir).mkpath(QStringLiteral("."));
+    QImage picture(4, 1, QImage::Format_RGB32);
+    picture.fill(qRgb(200, 100, 50));
+    SavePicture(picture, dir + QStringLiteral("/in.bmp"));
+    const ToolRun run = RunConvert({QStringLiteral("--encoding=utf-8"), QStringLiteral("--text"),
+                                    QString::fromUtf8("小猫"), QStringLiteral("--caption"), QString::fromUtf8("猫"),
+                                    dir + QStringLiteral("/in.bmp"), dir + QStringLiteral("/art.html")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    QFile harness(dir + QStringLiteral("/harness.html"));
+    ASSERT_TRUE(harness.open(QIODevice::WriteOnly));
+    harness.write(kHarness);
+    harness.close();
+
+    QProcess browser;
+    browser.start(chromium, {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
+                             QStringLiteral("--allow-file-access-from-files"),
+                             QStringLiteral("--user-data-dir=") + dir + QStringLiteral("/profile"),
+                             QStringLiteral("--virtual-time-budget=5000"), QStringLiteral("--dump-dom"),
+                             QUrl::fromLocalFile(harness.fileName()).toString()});
+    ASSERT_TRUE(browser.waitForFinished(90000)) << "chromium did not finish";
+    const QString dom = QString::fromUtf8(browser.readAllStandardOutput());
+    const QString open = QStringLiteral("<pre id=\"result\">");
+    const qsizetype start = dom.indexOf(open);
+    const qsizetype end = dom.indexOf(QStringLiteral("</pre>"), start);
+    ASSERT_TRUE(start >= 0 && end > start) << dom.toStdString();
+    const QJsonObject report = QJsonDocument::fromJson(
+        QUrl::fromPercentEncoding(dom.mid(start + open.size(), end - start - open.size()).toUtf8()).toUtf8()).object();
+
+    EXPECT_EQ(report.value(QStringLiteral("charset")).toString(), QStringLiteral("UTF-8"));
+    EXPECT_EQ(report.value(QStringLiteral("title")).toString(), QString::fromUtf8("猫"));
+    // The first call checks the text and takes its 小; four cells follow.
+    EXPECT_EQ(report.value(QStringLiteral("art")).toString().trimmed(), QString::fromUtf8("猫小猫小"));
+}
+
+} // namespace
