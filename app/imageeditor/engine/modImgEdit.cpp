@@ -20,74 +20,118 @@ bool ImgEditStop = false;
 
 namespace {
 
-std::optional<BlockEffect> blockEffectOf(const QString &style)
+std::optional<BlockEffect> blockEffectOf(Effect effect)
 {
-    if (style == QLatin1String("inverse"))
+    switch (effect) {
+    case Effect::Inverse:
         return BlockEffect::Inverse;
-    if (style == QLatin1String("fliph"))
+    case Effect::FlipH:
         return BlockEffect::FlipH;
-    if (style == QLatin1String("flipv"))
+    case Effect::FlipV:
         return BlockEffect::FlipV;
-    if (style == QLatin1String("tm"))
+    case Effect::Transparence:
         return BlockEffect::Transparence;
-    if (style == QLatin1String("wh"))
+    case Effect::Atomization:
         return BlockEffect::Atomization;
-    return std::nullopt;
+    default:
+        return std::nullopt;
+    }
 }
 
-void runPixelEffect(const QString &style, const Raster &picture, EffectRun &run)
+bool isBlockEffect(Effect effect)
 {
-    if (style == QLatin1String("red"))
+    return blockEffectOf(effect).has_value() || effect == Effect::DrawNothing;
+}
+
+void runPixelEffect(Effect effect, const Raster &picture, EffectRun &run)
+{
+    switch (effect) {
+    case Effect::Red:
         KeepChannel(picture, run, Channel::Red);
-    else if (style == QLatin1String("green"))
+        break;
+    case Effect::Green:
         KeepChannel(picture, run, Channel::Green);
-    else if (style == QLatin1String("blue"))
+        break;
+    case Effect::Blue:
         KeepChannel(picture, run, Channel::Blue);
-    else if (style == QLatin1String("gray"))
+        break;
+    case Effect::Gray:
         Grayscale(picture, run);
+        break;
+    default:
+        break;
+    }
 }
 
-// The effects that change the source's pixels and hand them all over.
-void runGridEffect(const QString &style, const QString &extra, const Raster &picture, EffectRun &run)
+// The effects that change the source's pixels and hand them all over; false
+// for the others.
+bool runGridEffect(Effect effect, const Raster &picture, EffectRun &run)
 {
-    if (style == QLatin1String("ml"))
-        ApplyToneTable(picture, run, MakeToneTable(extra == QLatin1String("bright") ? 1.1f : 0.9f));
-    else if (style == QLatin1String("rh"))
+    switch (effect) {
+    case Effect::Light:
+    case Effect::Shade:
+        ApplyToneTable(picture, run, MakeToneTable(effect == Effect::Light ? 1.1f : 0.9f));
+        return true;
+    case Effect::Soften:
         Soften(picture, run);
-    else if (style == QLatin1String("ruihua"))
+        return true;
+    case Effect::Sharpen:
         Sharpen(picture, run);
-    else if (style == QLatin1String("fd"))
+        return true;
+    case Effect::Relief:
         Relief(picture, run);
-    else if (style == QLatin1String("yh"))
+        return true;
+    case Effect::Canvas:
         Canvas(picture, run);
-    else if (style == QLatin1String("mk"))
+        return true;
+    case Effect::Woodcut:
         Woodcut(picture, run);
-    else if (style == QLatin1String("dg"))
+        return true;
+    case Effect::Lamplight:
         Lamplight(picture, run);
+        return true;
+    default:
+        return false;
+    }
 }
 
-bool isGridEffect(const QString &style)
+bool isGridEffect(Effect effect)
 {
-    static const QLatin1String codes[] = {QLatin1String("ml"), QLatin1String("rh"), QLatin1String("ruihua"),
-                                          QLatin1String("fd"), QLatin1String("yh"), QLatin1String("mk"),
-                                          QLatin1String("dg")};
-    for (const QLatin1String &code : codes)
-        if (style == code)
-            return true;
-    return false;
+    switch (effect) {
+    case Effect::Light:
+    case Effect::Shade:
+    case Effect::Soften:
+    case Effect::Sharpen:
+    case Effect::Relief:
+    case Effect::Canvas:
+    case Effect::Woodcut:
+    case Effect::Lamplight:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // Side of the Quality squares; no side for an unknown fraction, which
 // leaves nothing to divide the strip by.
-int qualitySide(const QString &extra)
+int qualitySide(Effect effect)
 {
-    if (extra == QLatin1String("1/2"))
+    switch (effect) {
+    case Effect::QualityHalf:
         return 2;
-    if (extra == QLatin1String("1/3"))
+    case Effect::QualityThird:
         return 3;
-    if (extra == QLatin1String("1/5"))
+    case Effect::QualityFifth:
         return 5;
-    throw gmr::Error::divisionByZero();
+    default:
+        throw gmr::Error::divisionByZero();
+    }
+}
+
+bool isQuality(Effect effect)
+{
+    return effect == Effect::QualityHalf || effect == Effect::QualityThird || effect == Effect::QualityFifth ||
+           effect == Effect::QualityUnknownFraction;
 }
 
 } // namespace
@@ -101,16 +145,19 @@ void ReportEffectFailure(QWidget *parent)
 bool ApplyEffect(EffectHost &host, const platform::Surface &source, platform::Surface &destination,
                  const QString &EStyle, const QString &AddInf)
 {
-    const QString style = EStyle.toLower();
-    const bool blockMethod = AddInf.toLower() == QLatin1String("newmethod");
+    return ApplyEffect(host, source, destination, ParsePlainEffect(EStyle, AddInf));
+}
+
+bool ApplyEffect(EffectHost &host, const platform::Surface &source, platform::Surface &destination, Effect effect)
+{
     try {
         EffectRun run(host, source.height());
-        if (blockMethod) {
-            if (const auto effect = blockEffectOf(style))
-                ApplyBlockEffect(source, destination, run, *effect);
+        if (isBlockEffect(effect)) {
+            if (const auto block = blockEffectOf(effect))
+                ApplyBlockEffect(source, destination, run, *block);
         } else {
             WorkRaster work(source, destination);
-            runPixelEffect(style, work.raster(), run);
+            runPixelEffect(effect, work.raster(), run);
             work.commit();
         }
         run.finish();
@@ -124,20 +171,24 @@ bool ApplyEffect(EffectHost &host, const platform::Surface &source, platform::Su
 bool ApplySpecialEffect(EffectHost &host, const platform::Surface &source, platform::Surface &destination,
                         const QString &EStyle, const QString &AddInf)
 {
-    const QString style = EStyle.toLower();
-    const QString extra = AddInf.toLower();
+    return ApplySpecialEffect(host, source, destination, ParseSpecialEffect(EStyle, AddInf));
+}
+
+bool ApplySpecialEffect(EffectHost &host, const platform::Surface &source, platform::Surface &destination,
+                        Effect effect)
+{
     try {
         EffectRun run(host, source.height());
         const ConstRaster from = ReadRaster(source);
-        if (isGridEffect(style)) {
+        if (isGridEffect(effect)) {
             WorkRaster work(source, destination);
-            runGridEffect(style, extra, work.raster(), run);
+            runGridEffect(effect, work.raster(), run);
             work.commit();
-        } else if (style == QLatin1String("msk")) {
+        } else if (effect == Effect::Mosaic) {
             Mosaic(from, WriteRaster(destination), run);
             destination.markChanged();
-        } else if (style == QLatin1String("fbl")) {
-            Quality(from, WriteRaster(destination), run, qualitySide(extra));
+        } else if (isQuality(effect)) {
+            Quality(from, WriteRaster(destination), run, qualitySide(effect));
             destination.markChanged();
         }
         run.finish();

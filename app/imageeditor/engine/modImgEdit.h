@@ -9,6 +9,7 @@
 // The destination of ApplyEffect and ApplySpecialEffect is a picture of the
 // source's size, cleared to white, which the caller takes the result from.
 
+#include "imageeditor/engine/Effect.h"
 #include "imageeditor/engine/EffectHost.h"
 
 #include <platform/Surface.h>
@@ -30,12 +31,17 @@ extern bool ImgEditStop;
 // False when the run failed (the message has been shown).
 bool ApplyEffect(EffectHost &host, const platform::Surface &source, platform::Surface &destination,
                  const QString &EStyle, const QString &AddInf);
+// The same with the codes already parsed (ParsePlainEffect).
+bool ApplyEffect(EffectHost &host, const platform::Surface &source, platform::Surface &destination, Effect effect);
 
 // EStyle "ml" (AddInf "bright" for the 1.1 curve, else 0.9), "rh", "ruihua",
 // "fd", "yh", "mk", "dg", "msk", and "fbl" with AddInf "1/2", "1/3" or
 // "1/5". Any other code draws nothing. False when the run failed.
 bool ApplySpecialEffect(EffectHost &host, const platform::Surface &source, platform::Surface &destination,
                         const QString &EStyle, const QString &AddInf);
+// The same with the codes already parsed (ParseSpecialEffect).
+bool ApplySpecialEffect(EffectHost &host, const platform::Surface &source, platform::Surface &destination,
+                        Effect effect);
 
 // Resizes the destination to width × height and fills it with the whole
 // source, each pixel taking one source pixel's colour (no mixing). False

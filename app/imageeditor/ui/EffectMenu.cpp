@@ -12,8 +12,7 @@ struct Entry {
     const char *name;
     const char *caption;
     Kind kind;
-    const char *style;
-    const char *extra;
+    Effect effect;
     bool hidden;
 };
 
@@ -24,7 +23,7 @@ void addEntry(QMenu *menu, const Entry &e, const std::function<void(const Effect
     action->setVisible(!e.hidden);
     if (e.kind == Kind::Inert)
         return;
-    const EffectCall call{e.kind == Kind::Special, QString::fromLatin1(e.style), QString::fromLatin1(e.extra)};
+    const EffectCall call{e.kind == Kind::Special, e.effect};
     QObject::connect(action, &QAction::triggered, menu, [run, call] { run(call); });
 }
 
@@ -46,29 +45,29 @@ QMenu *BuildEffectMenu(QWidget *parent, const std::function<void(const EffectCal
         for (const Entry &e : entries)
             addEntry(to, e, run);
     };
-    add(menu, {{"eRed", "RGB Red", Kind::Plain, "red", "", false},
-               {"eGreen", "RGB Green", Kind::Plain, "green", "", false},
-               {"eBlue", "RGB Blue", Kind::Plain, "blue", "", false}});
+    add(menu, {{"eRed", "RGB Red", Kind::Plain, Effect::Red, false},
+               {"eGreen", "RGB Green", Kind::Plain, Effect::Green, false},
+               {"eBlue", "RGB Blue", Kind::Plain, Effect::Blue, false}});
     menu->addSeparator();
-    add(menu, {{"eGray", "Grayscale", Kind::Plain, "gray", "", false},
-               {"eInverse", "Inverse Color", Kind::Plain, "inverse", "newmethod", false}});
-    add(addSubmenu(menu, "eMA", "Light and Shade"), {{"eML", "Light", Kind::Special, "ml", "bright", false},
-                                                     {"eBA", "Shade", Kind::Special, "ml", "dark", false}});
+    add(menu, {{"eGray", "Grayscale", Kind::Plain, Effect::Gray, false},
+               {"eInverse", "Inverse Color", Kind::Plain, Effect::Inverse, false}});
+    add(addSubmenu(menu, "eMA", "Light and Shade"), {{"eML", "Light", Kind::Special, Effect::Light, false},
+                                                     {"eBA", "Shade", Kind::Special, Effect::Shade, false}});
     menu->addSeparator();
-    add(menu, {{"eRH", "Soften", Kind::Special, "rh", "", false},
-               {"eRuiHua", "Sharpen", Kind::Special, "ruihua", "", false},
-               {"eFD", "Rilievo", Kind::Special, "fd", "", false},
-               {"eYH", "Canvas", Kind::Special, "yh", "", false},
-               {"eMK", "Woodcut", Kind::Special, "mk", "", false},
-               {"eTM", "Transparence", Kind::Plain, "tm", "newmethod", true},
-               {"eWH", "Atomization", Kind::Plain, "wh", "newmethod", true},
-               {"eDG", "Lamplight", Kind::Special, "dg", "", true},
-               {"eMSK", "Mosaic", Kind::Special, "msk", "", false},
-               {"eZW", "Wrinkle", Kind::Inert, "", "", true}});
+    add(menu, {{"eRH", "Soften", Kind::Special, Effect::Soften, false},
+               {"eRuiHua", "Sharpen", Kind::Special, Effect::Sharpen, false},
+               {"eFD", "Rilievo", Kind::Special, Effect::Relief, false},
+               {"eYH", "Canvas", Kind::Special, Effect::Canvas, false},
+               {"eMK", "Woodcut", Kind::Special, Effect::Woodcut, false},
+               {"eTM", "Transparence", Kind::Plain, Effect::Transparence, true},
+               {"eWH", "Atomization", Kind::Plain, Effect::Atomization, true},
+               {"eDG", "Lamplight", Kind::Special, Effect::Lamplight, true},
+               {"eMSK", "Mosaic", Kind::Special, Effect::Mosaic, false},
+               {"eZW", "Wrinkle", Kind::Inert, Effect::DrawNothing, true}});
     menu->addSeparator();
-    add(addSubmenu(menu, "eFBL", "Quality"), {{"eFBL50", "Become 1/2", Kind::Special, "fbl", "1/2", false},
-                                              {"eFBL33", "Become 1/3", Kind::Special, "fbl", "1/3", false},
-                                              {"eFBL20", "Become 1/5", Kind::Special, "fbl", "1/5", false}});
+    add(addSubmenu(menu, "eFBL", "Quality"), {{"eFBL50", "Become 1/2", Kind::Special, Effect::QualityHalf, false},
+                                              {"eFBL33", "Become 1/3", Kind::Special, Effect::QualityThird, false},
+                                              {"eFBL20", "Become 1/5", Kind::Special, Effect::QualityFifth, false}});
     return menu;
 }
 

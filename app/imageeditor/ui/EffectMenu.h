@@ -4,7 +4,7 @@
 // its object name (eRed, eGray, eMA, ...), caption and the effect it runs.
 // Hidden entries exist but are not shown.
 
-#include <QString>
+#include "imageeditor/engine/Effect.h"
 
 #include <functional>
 
@@ -15,8 +15,7 @@ namespace imageeditor {
 
 struct EffectCall {
     bool special = false; // ApplySpecialEffect rather than ApplyEffect
-    QString style;
-    QString extra;
+    Effect effect = Effect::DrawNothing;
 };
 
 QMenu *BuildEffectMenu(QWidget *parent, const std::function<void(const EffectCall &)> &run);

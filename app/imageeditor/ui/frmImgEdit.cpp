@@ -77,9 +77,9 @@ frmImgEdit::frmImgEdit(QWidget *parent)
     buildControls();
     MenuEffect_ = BuildEffectMenu(this, [this](const EffectCall &call) {
         if (call.special)
-            SpecialPicHandle(call.style, call.extra);
+            SpecialPicHandle(call.effect);
         else
-            PicHandle(call.style, call.extra);
+            PicHandle(call.effect);
     });
     InitFirst();
 }
@@ -167,19 +167,19 @@ void frmImgEdit::open(common::EditedPictureOwner &owner)
     activateWindow();
 }
 
-void frmImgEdit::PicHandle(const QString &EStyle, const QString &AddInf)
+void frmImgEdit::PicHandle(Effect effect)
 {
     sPic_.setImage(current_.image());
     clearTo(ePic_, sPic_.width(), sPic_.height());
-    ApplyEffect(*this, sPic_, ePic_, EStyle, AddInf);
+    ApplyEffect(*this, sPic_, ePic_, effect);
     takeResult();
 }
 
-void frmImgEdit::SpecialPicHandle(const QString &EStyle, const QString &AddInf)
+void frmImgEdit::SpecialPicHandle(Effect effect)
 {
     sPic_.setImage(current_.image());
     clearTo(ePic_, sPic_.width(), sPic_.height());
-    ApplySpecialEffect(*this, sPic_, ePic_, EStyle, AddInf);
+    ApplySpecialEffect(*this, sPic_, ePic_, effect);
     takeResult();
 }
 
@@ -221,10 +221,10 @@ void frmImgEdit::Btn_Click(int index)
         ResizePic(current_.width() / 2, current_.height() / 2);
         break;
     case BtnFlipH:
-        PicHandle(QStringLiteral("fliph"), QStringLiteral("newmethod"));
+        PicHandle(Effect::FlipH);
         break;
     case BtnFlipV:
-        PicHandle(QStringLiteral("flipv"), QStringLiteral("newmethod"));
+        PicHandle(Effect::FlipV);
         break;
     case BtnGrow:
         growPicture();

@@ -4,6 +4,7 @@
 // effects of the pop-up menu and the flip, shrink and grow buttons on it,
 // and hands it back on OK. The effects themselves live in modImgEdit.
 
+#include "imageeditor/engine/Effect.h"
 #include "imageeditor/engine/EffectHost.h"
 #include "common/ImageEditorContract.h"
 
@@ -33,8 +34,8 @@ public:
 
     void open(common::EditedPictureOwner &owner) override;
 
-    void PicHandle(const QString &EStyle, const QString &AddInf);
-    void SpecialPicHandle(const QString &EStyle, const QString &AddInf);
+    void PicHandle(Effect effect);
+    void SpecialPicHandle(Effect effect);
     // Gives the picture the size w × h by stretching (0 counts as 1).
     void ResizePic(int w, int h);
     void Abled(bool flag);
