@@ -49,6 +49,8 @@ void serveMessageLoop()
 
 void frmFreeDraw::CreateCanvas(int cols, int rows)
 {
+    // The display font may have changed since the last rebuild.
+    renderer_.setFontName(ctx_.settings.gDisplayFont);
     canvas_.CreateCanvas(cols, rows);
     setupScrollBars();
     thFrame_[3]->setTitle(texts::sizeCaption(canvas_.THCols(), canvas_.THRows()));

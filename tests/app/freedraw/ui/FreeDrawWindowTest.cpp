@@ -221,6 +221,13 @@ TEST_F(FreeDrawWindowTest, CreateTakesTheClampedSizesAndSetsUpTheScrollBars)
     EXPECT_EQ(hs->maximum(), 1081);
     EXPECT_EQ(hs->pageStep(), 9);
     EXPECT_EQ(table()->pos(), QPoint(0, 0));
+
+    // Each rebuild takes the display font as it is now.
+    EXPECT_EQ(window->surface().fontName(), "Courier New");
+    common::Shared().gDisplayFont = QStringLiteral("Fixedsys");
+    click(frmFreeDraw::BtnCreate);
+    EXPECT_EQ(window->surface().fontName(), "Fixedsys");
+    EXPECT_EQ(window->surface().fontSize(), 10.5);
 }
 
 TEST_F(FreeDrawWindowTest, ClearAsksBeforeBlankingTheCanvas)
