@@ -164,14 +164,8 @@ int ConvertCommand::runBatch()
     return status;
 }
 
-int ConvertCommand::convertOne(const QString &input, const QString &output, bool rowProgress)
+conversion::ConversionRequest ConvertCommand::makeRequest(const platform::Surface &picture) const
 {
-    platform::Surface picture;
-    if (const QString error = LoadPicture(input, picture); !error.isEmpty())
-        return fail(error);
-    // A doubled cell is about square on screen; a single one twice as tall as wide.
-    ScaleToCells(picture, options_.sizeCells, options_.doubleWidth.value_or(true) ? 1.0 : 2.0);
-
     conversion::ConversionRequest request;
     request.Picture = &picture;
     request.BackColor = options_.background;
@@ -183,53 +177,74 @@ int ConvertCommand::convertOne(const QString &input, const QString &output, bool
     request.LineHeight = options_.lineHeight;
     request.Italic = options_.italic;
     request.Bold = options_.bold;
+    return request;
+}
 
-    OutputTarget target(output);
-    const bool picture_format = options_.format == u"BMP" || options_.format == u"PNG";
-    QString error;
-    if (target.toStandardOutput() && !picture_format) {
+int ConvertCommand::convertOne(const QString &input, const QString &output, bool rowProgress)
+{
+    platform::Surface picture;
+    if (const QString error = LoadPicture(input, picture); !error.isEmpty())
+        return fail(error);
+    // A doubled cell is about square on screen; a single one twice as tall as wide.
+    ScaleToCells(picture, options_.sizeCells, options_.doubleWidth.value_or(true) ? 1.0 : 2.0);
+    conversion::ConversionRequest request = makeRequest(picture);
+    const bool drawn = options_.format == u"BMP" || options_.format == u"PNG";
+    if (output == u"-" && !drawn) {
         // Text goes out as it is made.
         request.OutputDescriptor = STDOUT_FILENO;
         return convertTo(request, output, rowProgress);
     }
+    OutputTarget target(output);
+    QString error;
     if (!target.toStandardOutput() && !target.prepare(error))
         return fail(error);
-    // A picture is drawn as BMP into a file of its own first when it must
-    // be re-encoded or copied out.
-    std::unique_ptr<QTemporaryFile> drawn;
-    if (options_.format == u"PNG" || target.toStandardOutput()) {
-        drawn = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/gmr-convert-XXXXXX.bmp"));
-        if (!drawn->open())
-            return fail(QStringLiteral("cannot write a temporary file: %1").arg(drawn->errorString()));
-        drawn->close();
-        request.OutputPath = drawn->fileName();
+    return drawn ? convertPicture(request, target, output, rowProgress)
+                 : convertText(request, target, output, rowProgress);
+}
+
+int ConvertCommand::convertText(conversion::ConversionRequest &request, OutputTarget &target, const QString &output,
+                                bool rowProgress)
+{
+    request.OutputPath = target.partPath();
+    if (const int status = convertTo(request, output, rowProgress); status != tools::kExitSuccess)
+        return status;
+    return target.commit() ? tools::kExitSuccess : fail(QStringLiteral("cannot write '%1'").arg(output));
+}
+
+int ConvertCommand::convertPicture(conversion::ConversionRequest &request, OutputTarget &target,
+                                   const QString &output, bool rowProgress)
+{
+    // Drawn as BMP into a file of its own when it must be re-encoded as PNG
+    // or copied out.
+    const bool png = options_.format == u"PNG";
+    QTemporaryFile bmp(QDir::tempPath() + QStringLiteral("/gmr-convert-XXXXXX.bmp"));
+    QTemporaryFile encoded(QDir::tempPath() + QStringLiteral("/gmr-convert-XXXXXX.png"));
+    if (png || target.toStandardOutput()) {
+        if (!bmp.open())
+            return fail(QStringLiteral("cannot write a temporary file: %1").arg(bmp.errorString()));
+        bmp.close();
+        request.OutputPath = bmp.fileName();
     } else {
         request.OutputPath = target.partPath();
     }
-    int status = convertTo(request, output, rowProgress);
-    if (status != tools::kExitSuccess)
+    if (const int status = convertTo(request, output, rowProgress); status != tools::kExitSuccess)
         return status;
     QString finished = request.OutputPath;
-    std::unique_ptr<QTemporaryFile> png;
-    if (options_.format == u"PNG") {
+    if (png) {
+        finished = target.partPath();
         if (target.toStandardOutput()) {
-            png = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/gmr-convert-XXXXXX.png"));
-            if (!png->open())
-                return fail(QStringLiteral("cannot write a temporary file: %1").arg(png->errorString()));
-            png->close();
-            finished = png->fileName();
-        } else {
-            finished = target.partPath();
+            if (!encoded.open())
+                return fail(QStringLiteral("cannot write a temporary file: %1").arg(encoded.errorString()));
+            encoded.close();
+            finished = encoded.fileName();
         }
-        if (const int s = writePng(request.OutputPath, finished, output); s != tools::kExitSuccess)
-            return s;
+        if (const int status = writePng(request.OutputPath, finished, output); status != tools::kExitSuccess)
+            return status;
     }
     if (target.toStandardOutput())
         return OutputTarget::copyToStandardOutput(finished) ? tools::kExitSuccess
                                                             : fail(QStringLiteral("cannot write to standard output"));
-    if (!target.commit())
-        return fail(QStringLiteral("cannot write '%1'").arg(output));
-    return tools::kExitSuccess;
+    return target.commit() ? tools::kExitSuccess : fail(QStringLiteral("cannot write '%1'").arg(output));
 }
 
 int ConvertCommand::convertTo(const conversion::ConversionRequest &request, const QString &output, bool rowProgress)

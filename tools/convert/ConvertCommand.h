@@ -9,11 +9,14 @@
 
 #include "conversion/engine/ConversionRequest.h"
 
+#include <platform/Surface.h>
+
 #include <QString>
 
 namespace convert {
 
 class ConsoleUi;
+class OutputTarget;
 
 class ConvertCommand {
 public:
@@ -29,6 +32,13 @@ private:
     bool loadCustomText();
     QString graySet() const;
     void applySettings() const;
+    conversion::ConversionRequest makeRequest(const platform::Surface &picture) const;
+    // HTML, RTF, TXT and ANSI into a file.
+    int convertText(conversion::ConversionRequest &request, OutputTarget &target, const QString &output,
+                    bool rowProgress);
+    // BMP and PNG, into a file or to standard output.
+    int convertPicture(conversion::ConversionRequest &request, OutputTarget &target, const QString &output,
+                       bool rowProgress);
     int convertTo(const conversion::ConversionRequest &request, const QString &output, bool rowProgress);
     int writePng(const QString &bmpPath, const QString &pngPath, const QString &output);
     int fail(const QString &message) const;
