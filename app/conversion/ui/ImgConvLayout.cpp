@@ -1,6 +1,7 @@
 #include "conversion/ui/ImgConvControls.h"
 #include "conversion/ui/ImgConvTexts.h"
 
+#include <platform/Colour.h>
 #include <platform/Fonts.h>
 #include <platform/SurfaceView.h>
 
@@ -248,7 +249,7 @@ void BuildImgConvControls(QWidget &window, ImgConvControls &c)
 
 void ShowSwatchColor(QPushButton *swatch, int color)
 {
-    const QColor shown(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+    const QColor shown = platform::Colour::fromBgr(color).toQColor();
     swatch->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #808080; }"
                                          "QPushButton:disabled { border: 1px solid #c0c0c0; }")
                               .arg(shown.name()));

@@ -4,6 +4,8 @@
 // write components here instead of through a separate pixel grid: the rows
 // hold exactly the values a grid would, so the results are the same.
 
+#include <platform/Colour.h>
+
 #include <QImage>
 #include <QRgb>
 
@@ -36,7 +38,8 @@ inline QRgb packRgb(int r, int g, int b)
 // Pixel of the colour R + 256·G + 65536·B.
 inline QRgb packColor(int color)
 {
-    return packRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+    const platform::Colour c = platform::Colour::fromBgr(color);
+    return packRgb(c.r, c.g, c.b);
 }
 
 } // namespace imageeditor

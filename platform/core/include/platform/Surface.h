@@ -6,6 +6,7 @@
 // numbers (the DIB image class) can find it.
 
 #include <platform/Export.h>
+#include <platform/Colour.h>
 
 #include <QFont>
 #include <QImage>
@@ -103,8 +104,12 @@ public:
     std::uint64_t revision() const { return revision_; }
     void markChanged() { ++revision_; }
 
-    static int toColor(QRgb rgb) { return qRed(rgb) | (qGreen(rgb) << 8) | (qBlue(rgb) << 16); }
-    static QRgb toRgb(int color) { return qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
+    static int toColor(QRgb rgb) { return Colour::fromQColor(QColor(rgb)).toBgr(); }
+    static QRgb toRgb(int color)
+    {
+        const Colour c = Colour::fromBgr(color);
+        return qRgb(c.r, c.g, c.b);
+    }
 
 private:
     std::int32_t handle_;
