@@ -3,6 +3,7 @@
 #include <gmr/CharFun.h>
 #include <gmr/Create.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace wordart {
@@ -40,10 +41,15 @@ std::size_t followSlot(const WZCell &cell, std::size_t count)
                : 0;
 }
 
+// Writes straight into a text sized for the longest cell, cut to length at
+// the end: no growth checks per cell.
 class Composer {
 public:
-    Composer(const WZGrid &grid, QString &out)
-        : grid_(grid), out_(out)
+    Composer(const WZGrid &grid, qsizetype longestCell)
+        : grid_(grid),
+          out_(static_cast<qsizetype>(grid.H() + 1) * ((grid.W() + 1) * longestCell + kLineEnd.size()),
+               Qt::Uninitialized),
+          end_(out_.data())
     {
     }
 
@@ -54,15 +60,38 @@ public:
         for (int y = 0; y <= grid_.H(); ++y) {
             const WZCell *row = grid_.row(y);
             for (int x = 0; x <= grid_.W(); ++x)
-                out_.append(row[x].Ink != 0 ? ink(x, y, row[x]) : blank(x, y, row[x]));
-            out_.append(kLineEnd);
+                put(row[x].Ink != 0 ? ink(x, y, row[x]) : blank(x, y, row[x]));
+            put(kLineEnd);
         }
     }
 
+    QString take()
+    {
+        out_.truncate(end_ - out_.constData());
+        return std::move(out_);
+    }
+
 private:
+    void put(QStringView text)
+    {
+        for (const QChar ch : text)
+            *end_++ = ch;
+    }
+
     const WZGrid &grid_;
-    QString &out_;
+    QString out_;
+    QChar *end_;
 };
+
+qsizetype longest(std::initializer_list<QStringView> texts, const QStringList &more = {})
+{
+    qsizetype n = 1;
+    for (const QStringView t : texts)
+        n = std::max(n, t.size());
+    for (const QString &t : more)
+        n = std::max(n, t.size());
+    return n;
+}
 
 } // namespace
 
@@ -73,12 +102,10 @@ std::optional<QString> ComposeWordArt(const WZGrid &grid, const QString &text, W
     const QStringList cycle = WordArtCharacters(cycleString);
     if (effect == WordArtEffect::Cycle && cycle.isEmpty())
         return std::nullopt;
-    QString out;
     if (grid.empty())
-        return out;
-    // Follow may write two code units per cell.
-    out.reserve(static_cast<qsizetype>(grid.H() + 1) * (2 * (grid.W() + 1) + 2));
-    Composer composer(grid, out);
+        return QString();
+    const QStringList chars = effect == WordArtEffect::Follow ? WordArtCharacters(text) : QStringList();
+    Composer composer(grid, longest({foreground, background}, cycle + chars));
     const QStringView fg(foreground);
     const QStringView bg(background);
     const QStringView blank(kBlank);
@@ -95,7 +122,7 @@ std::optional<QString> ComposeWordArt(const WZGrid &grid, const QString &text, W
                        [bg](int, int, const WZCell &) { return bg; });
         break;
     case WordArtEffect::Follow: {
-        const FollowTable table = makeFollowTable(WordArtCharacters(text));
+        const FollowTable table = makeFollowTable(chars);
         const std::size_t count = table.ink.size();
         composer.write([&](int, int, const WZCell &c) { return table.ink[followSlot(c, count)]; },
                        [&](int, int, const WZCell &c) { return table.blank[followSlot(c, count)]; });
@@ -120,7 +147,7 @@ std::optional<QString> ComposeWordArt(const WZGrid &grid, const QString &text, W
         composer.write([=](int x, int, const WZCell &) { return 2 * x < w ? fg : bg; }, blankCell);
         break;
     }
-    return out;
+    return composer.take();
 }
 
 } // namespace wordart

@@ -1,5 +1,7 @@
 #include "wordart/engine/modWordArt.h"
 
+#include "wordart/engine/PrefixWidths.h"
+
 #include <gmr/Error.h>
 #include <platform/Surface.h>
 
@@ -22,17 +24,29 @@ struct PrefixExtent {
     int height;
 };
 
-// Every prefix measured once. A prefix is not the sum of its characters'
-// advances (kerning), so each is measured as drawn alone.
-std::vector<PrefixExtent> measurePrefixes(const platform::Surface &surface, const QStringList &chars)
+bool hasLineBreak(const QString &text)
+{
+    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+}
+
+// Every prefix's extent as drawn alone. A one-line text is one line high
+// and measures with the surface's font.
+std::vector<PrefixExtent> measurePrefixes(const platform::Surface &surface, const QString &text,
+                                          const QStringList &chars)
 {
     std::vector<PrefixExtent> extents;
     extents.reserve(static_cast<std::size_t>(chars.size()));
-    QString prefix;
-    for (const QString &ch : chars) {
-        prefix += ch;
-        extents.push_back({surface.textWidth(prefix), surface.textHeight(prefix)});
+    if (hasLineBreak(text)) {
+        QString prefix;
+        for (const QString &ch : chars) {
+            prefix += ch;
+            extents.push_back({surface.textWidth(prefix), surface.textHeight(prefix)});
+        }
+        return extents;
     }
+    const int height = surface.lineHeight();
+    for (const int width : MeasurePrefixWidths(surface.font(), text, chars))
+        extents.push_back({width, height});
     return extents;
 }
 
@@ -90,17 +104,19 @@ void RenderWordArtGrid(platform::Surface &surface, const QString &text, WZGrid &
     surface.setTextAntialiasing(false);
     surface.setForeColor(0x000000);
     surface.setBackColor(0xFFFFFF);
-    surface.clear();
     const int w = surface.textWidth(text);
     const int h = surface.textHeight(text);
-    surface.resize(w + kSpareWidth, h + kSpareHeight);
+    // Room for overhanging glyph parts. Clearing below wipes whatever an
+    // earlier drawing left, so a surface of the right size is kept.
+    if (surface.width() != w + kSpareWidth || surface.height() != h + kSpareHeight)
+        surface.resize(w + kSpareWidth, h + kSpareHeight);
+    surface.clear();
     grid.reset(w, h);
 
     const QStringList chars = WordArtCharacters(text);
-    assignCharIndexes(measurePrefixes(surface, chars), grid);
+    assignCharIndexes(measurePrefixes(surface, text, chars), grid);
     if (chars.isEmpty())
         return;
-    surface.clear();
     surface.setCurrentX(kOrigin);
     surface.setCurrentY(kOrigin);
     surface.drawText(kOrigin, kOrigin, text);

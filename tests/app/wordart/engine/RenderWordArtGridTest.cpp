@@ -1,5 +1,7 @@
 #include "LiteralWordArtGrid.h"
 
+#include "ErrorNumber.h"
+
 #include "wordart/engine/modWordArt.h"
 
 #include <platform/Cp936.h>
@@ -46,11 +48,17 @@ TEST(RenderWordArtGrid, EqualsDrawingEveryPrefix)
                                QStringLiteral("WenQuanYi Micro Hei")};
     const QStringList texts = {QStringLiteral("VantrelSoft"), QStringLiteral("a b  c "),
                                QString::fromUtf8("中文 Word"), QStringLiteral("AV"),
-                               QStringLiteral("WAVE To Yay"), QStringLiteral("x")};
+                               QStringLiteral("WAVE To Yay"), QStringLiteral("x"),
+                               // ligatures, other alphabets, a combining accent, a joined script
+                               // and a character beyond 16 bits
+                               QStringLiteral("office fjord"), QString::fromUtf8("Ωμέγα Жук"),
+                               QString::fromUtf8("re\u0301sume\u0301"), QString::fromUtf8("سلام لا"),
+                               QString::fromUtf8("a\U0001F600b")};
     const Style styles[] = {{4, false, false},  {10.5, false, false}, {10.5, true, false},
                             {21, false, true}, {36, true, true},     {72, false, false}};
     platform::Surface fast;
     platform::Surface literal;
+    int refused = 0;
     for (const QString &font : fonts) {
         for (const Style &style : styles) {
             fast.setFont(font, style.points, style.bold, style.italic);
@@ -59,8 +67,15 @@ TEST(RenderWordArtGrid, EqualsDrawingEveryPrefix)
                 SCOPED_TRACE(describe(font, style, text).toStdString());
                 WZGrid expected;
                 WZGrid actual;
-                testing::LiteralWordArtGrid(literal, text, expected);
-                RenderWordArtGrid(fast, text, actual);
+                // A prefix wider than the whole text (a joined script) fails
+                // both ways alike.
+                const int literalError =
+                    errorNumberOf([&] { testing::LiteralWordArtGrid(literal, text, expected); });
+                ASSERT_EQ(errorNumberOf([&] { RenderWordArtGrid(fast, text, actual); }), literalError);
+                if (literalError != 0) {
+                    ++refused;
+                    continue;
+                }
                 ASSERT_EQ(actual.W(), expected.W());
                 ASSERT_EQ(actual.H(), expected.H());
                 EXPECT_TRUE(actual == expected);
@@ -68,6 +83,9 @@ TEST(RenderWordArtGrid, EqualsDrawingEveryPrefix)
             }
         }
     }
+    // The refusal path is taken, but only by the odd text.
+    EXPECT_GT(refused, 0);
+    EXPECT_LT(refused, 30);
 }
 
 // Kerning makes a prefix narrower than the sum of its characters, which is

@@ -1,0 +1,123 @@
+// Make of the Word Art window (grid plus composition) against drawing and
+// rereading every prefix, and against the floor of one drawing of the text
+// plus one read of its rectangle, for a short and a 60-character text at
+// three sizes.
+
+#include "LiteralWordArtGrid.h"
+
+#include "wordart/engine/modWordArt.h"
+
+#include <platform/Fonts.h>
+#include <platform/Surface.h>
+
+#include <QGuiApplication>
+#include <QImage>
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+const QString kShort = QStringLiteral("VantrelSoft");
+const QString kLong = QStringLiteral("The quick brown fox jumps over the lazy dog, VantrelSoft 202");
+
+struct Job {
+    const QString *text;
+    double points;
+    const char *font = "Courier New";
+};
+
+void prepare(platform::Surface &surface, const Job &job)
+{
+    surface.setFont(QLatin1String(job.font), job.points);
+}
+
+void BM_Make(benchmark::State &state, Job job)
+{
+    platform::Surface surface;
+    prepare(surface, job);
+    wordart::WZGrid grid;
+    for (auto _ : state) {
+        wordart::RenderWordArtGrid(surface, *job.text, grid);
+        auto art = wordart::ComposeWordArt(grid, *job.text, wordart::WordArtEffect::Common, QStringLiteral("*"),
+                                           QStringLiteral("#"), QString());
+        benchmark::DoNotOptimize(art);
+    }
+    state.counters["cells"] = static_cast<double>(grid.W() + 1) * (grid.H() + 1);
+}
+
+void BM_LiteralPrefixes(benchmark::State &state, Job job)
+{
+    platform::Surface surface;
+    prepare(surface, job);
+    wordart::WZGrid grid;
+    for (auto _ : state) {
+        wordart::testing::LiteralWordArtGrid(surface, *job.text, grid);
+        benchmark::DoNotOptimize(grid);
+    }
+}
+
+// The least any rasterizer must do: measure the text, size the surface
+// when it must, clear it, draw the text once and read its rectangle once.
+void BM_OneDrawing(benchmark::State &state, Job job)
+{
+    platform::Surface surface;
+    prepare(surface, job);
+    surface.setTextAntialiasing(false);
+    for (auto _ : state) {
+        const int w = surface.textWidth(*job.text);
+        const int h = surface.textHeight(*job.text);
+        if (surface.width() != w + 600 || surface.height() != h + 200)
+            surface.resize(w + 600, h + 200);
+        surface.clear();
+        surface.drawText(20, 20, *job.text);
+        const QImage &image = surface.image();
+        int ink = 0;
+        for (int y = 0; y <= h; ++y) {
+            const QRgb *row = reinterpret_cast<const QRgb *>(image.constScanLine(20 + y)) + 20;
+            for (int x = 0; x <= w; ++x)
+                ink += (row[x] & 0xFFFFFFu) == 0;
+        }
+        benchmark::DoNotOptimize(ink);
+    }
+}
+
+void registerAll()
+{
+    for (const QString *text : {&kShort, &kLong}) {
+        for (const double points : {10.5, 36.0, 72.0}) {
+            const Job job{text, points};
+            const std::string suffix = "/" + std::to_string(text->size()) + "chars/" +
+                                       QString::number(points).toStdString() + "pt";
+            benchmark::RegisterBenchmark(("Make" + suffix).c_str(), BM_Make, job)->Unit(benchmark::kMicrosecond);
+            benchmark::RegisterBenchmark(("OneDrawing" + suffix).c_str(), BM_OneDrawing, job)
+                ->Unit(benchmark::kMicrosecond);
+            benchmark::RegisterBenchmark(("LiteralPrefixes" + suffix).c_str(), BM_LiteralPrefixes, job)
+                ->Unit(benchmark::kMicrosecond);
+        }
+    }
+    // A kerned proportional font: its prefixes are measured one by one.
+    for (const double points : {10.5, 36.0, 72.0}) {
+        const Job job{&kLong, points, "Liberation Serif"};
+        const std::string suffix = "/60chars/" + QString::number(points).toStdString() + "pt/kerned";
+        benchmark::RegisterBenchmark(("Make" + suffix).c_str(), BM_Make, job)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("OneDrawing" + suffix).c_str(), BM_OneDrawing, job)
+            ->Unit(benchmark::kMicrosecond);
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    platform::Fonts::installSubstitutions();
+    registerAll();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
