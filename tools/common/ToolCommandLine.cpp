@@ -9,8 +9,12 @@ void SetUpParser(QCommandLineParser &parser, const ToolInfo &info)
     parser.setApplicationDescription(info.description);
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
-    parser.addHelpOption();
-    parser.addVersionOption();
+    // Our own -h/--help: Qt's adds --help-all for Qt's own options, which
+    // none of our tools takes.
+    parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                                        QStringLiteral("Show this help and exit.")));
+    parser.addOption(QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")},
+                                        QStringLiteral("Show the version and exit.")));
 }
 
 ParseOutcome Parse(QCommandLineParser &parser, const QStringList &arguments, const ToolInfo &info)
