@@ -4,6 +4,7 @@
 
 #include <gmr/Tesslo.h>
 
+#include <cstdint>
 
 namespace conversion {
 
@@ -67,13 +68,19 @@ void RtfWriter::grayRow(const QRgb *line)
     writeGrayRow(line, "\\par \r\n");
 }
 
-char *RtfWriter::openRunBody(char *at)
+char *RtfWriter::openRunBody(char *at, QRgb color)
 {
     runOpen_ = true;
+    bool added = false;
+    const std::uint32_t index = colors_.indexOf(color, added);
+    if (added) {
+        char entry[32];
+        out().append(entry, ColorDigits::putRtfEntry(color, entry) - entry);
+    }
     at = put(at, "\\cf");
-    char digits[24];
+    char digits[16];
     int length = 0;
-    for (qint64 value = runCounter_++; length == 0 || value > 0; value /= 10)
+    for (std::uint32_t value = index; length == 0 || value > 0; value /= 10)
         digits[length++] = static_cast<char>('0' + value % 10);
     while (length > 0)
         *at++ = digits[--length];
@@ -81,10 +88,8 @@ char *RtfWriter::openRunBody(char *at)
     return at;
 }
 
-void RtfWriter::WriteRtfRun(QRgb color)
+void RtfWriter::WriteRtfRun()
 {
-    char entry[32];
-    out().append(entry, ColorDigits::putRtfEntry(color, entry) - entry);
     runOpen_ = false;
 }
 
@@ -98,20 +103,19 @@ void RtfWriter::colorRow(const QRgb *line)
     for (const QRgb *end = line + context().width; line < end; ++line) {
         const QRgb pixel = *line & 0xFFFFFF;
         if (pixel != current) {
-            body_.commit(at);
-            WriteRtfRun(current);
+            WriteRtfRun();
             current = pixel;
         }
         cells.next(pick);
         if (pick.count > 0) {
             if (!runOpen_)
-                at = openRunBody(at);
+                at = openRunBody(at, current);
             at = putCell(pick, at);
         }
     }
     // The run stays open across the row end.
     if (!runOpen_)
-        at = openRunBody(at);
+        at = openRunBody(at, current);
     at = put(at, "\\par ");
     current_ = current;
     body_.commit(at);
@@ -125,7 +129,7 @@ void RtfWriter::finish(int)
         out().appendLine(u"}");
         return;
     }
-    WriteRtfRun(current_);
+    WriteRtfRun();
     out().appendLine(u"}");
     body_.appendLine(u"}");
     copyScratchToOutput();

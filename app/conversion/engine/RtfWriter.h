@@ -1,11 +1,12 @@
 #pragma once
 
 // The RTF document. Gray-chars mode writes one colour and the rows straight
-// into the output. The coloured modes need one colour-table entry per run,
-// and the table must come before the text: the entries go into the open
-// table of the output file while the body goes to the scratch file, which is
-// copied behind the table at the end.
+// into the output. The coloured modes need a colour-table entry for each
+// colour of their runs, and the table must come before the text: the entries
+// go into the open table of the output file while the body goes to the
+// scratch file, which is copied behind the table at the end.
 
+#include "conversion/engine/RtfColorTable.h"
 #include "conversion/engine/TextArtWriter.h"
 
 namespace conversion {
@@ -29,16 +30,17 @@ public:
     QString rtfHead() const;
 
 private:
-    // A colour run has finished: its colour-table entry goes to the output;
-    // its text went to the scratch file as it grew.
-    void WriteRtfRun(QRgb color);
-    // The run's first text opens it in the body with "\cf" + RunCounter.
-    char *openRunBody(char *at);
+    // A colour run has finished; its text went to the scratch file as it
+    // grew.
+    void WriteRtfRun();
+    // The run's first text opens it in the body with "\cf" + the entry of its
+    // colour; a colour's first run adds its entry to the table.
+    char *openRunBody(char *at, QRgb color);
     void copyScratchToOutput();
 
     OutputBuffer body_;
     QRgb current_;
-    qint64 runCounter_ = 0;
+    RtfColorTable colors_;
     bool runOpen_ = false;
     bool copyFailed_ = false;
 };

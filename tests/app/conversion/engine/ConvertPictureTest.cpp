@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -180,13 +182,21 @@ const std::vector<Case> &cases()
                      "<body bgcolor=\"000000\">\r\n<div align=\"center\">\r\n<pre>\r\n\r\n\r\n<font size=\"-1\">\r\n"
                      "<font color=\"000000\">\r\n&amp;&lt;\r\n</font>\r\n"
                      "\r\n</font></pre></div>\r\n</body>\r\n</html>\r\n"},
-        {.name = "RtfColourTableHasOneEntryPerRunAndRunsSpanRows",
+        {.name = "RtfColourTableHasOneEntryPerColourAndRunsSpanRows",
          .format = "RTF", .width = 3, .height = 2, .colour = threeByTwo, .size = QStringLiteral("9"),
          .bold = true, .italic = true,
          .expected = QByteArray(kRtfHead) +
                      "{\\colortbl\\red255\\green0\\blue0;\\red0\\green0\\blue255;\\red0\\green255\\blue0;}\r\n"
                      "\\pard\\qc\\plain\\b\\i\\f0\\fs18\r\n"
                      "\\cf0 AN\\cf1 T\\par R\\cf2 EL\\par }\r\n"},
+        {.name = "RtfRunsOfAColourSeenBeforeReferToItsEntry",
+         .format = "RTF", .width = 4, .height = 2,
+         .colour = [](int x, int y) { return (x + y) % 2 == 0 ? kRed : kBlue; }, .size = QStringLiteral("9"),
+         .align = QStringLiteral("left"),
+         .expected = QByteArray(kRtfHead) +
+                     "{\\colortbl\\red255\\green0\\blue0;\\red0\\green0\\blue255;}\r\n"
+                     "\\pard\\plain\\f0\\fs18\r\n"
+                     "\\cf0 A\\cf1 N\\cf0 T\\cf1 R\\par E\\cf0 L\\cf1 V\\cf0 A\\par }\r\n"},
         {.name = "RtfEscapesBracesBackslashesAndFullWidthCharacters",
          .format = "RTF", .width = 3, .height = 1, .colour = [](int, int) { return 0xFFFFFFu; },
          .size = QStringLiteral("2"), .align = QStringLiteral("right"),
@@ -317,6 +327,72 @@ TEST_F(ConvertPictureTest, RtfTextUsesOnlyFontsTheFontTableDefines)
             EXPECT_TRUE(fonts.contains(m.captured(1))) << "\\f" << m.captured(1).toStdString();
         }
         EXPECT_EQ(uses, 1);
+    }
+}
+
+TEST_F(ConvertPictureTest, RtfColourTableHoldsEachColourOnceAndEveryCellKeepsItsColour)
+{
+    const struct {
+        const char *name;
+        int width;
+        int height;
+        std::function<unsigned(int, int)> colour;
+    } pictures[] = {
+        {"six colours in many short runs", 23, 17,
+         [](int x, int y) {
+             static const unsigned palette[] = {kRed, kGreen, kBlue, 0x000000, 0xFFFFFF, 0x808000};
+             return palette[(x * 7 + y * 3 + x * y) % 6];
+         }},
+        // More colours than the table's first slots hold.
+        {"three thousand colours, each in several runs", 96, 64,
+         [](int x, int y) { return static_cast<unsigned>((x * 31 + y * 17) % 3000) * 5557u & 0xFFFFFFu; }},
+    };
+    const QRegularExpression entry(QStringLiteral(R"(\\red(\d+)\\green(\d+)\\blue(\d+);)"));
+    const QRegularExpression token(QStringLiteral(R"(\\cf(\d+) |\\par |([A-Z]))"));
+    for (const auto &picture : pictures) {
+        SCOPED_TRACE(picture.name);
+        conversion::testing::resetSettings(QStringLiteral("RTF"));
+        Case c = cases().front();
+        c.format = "RTF";
+        c.width = picture.width;
+        c.height = picture.height;
+        c.colour = picture.colour;
+        c.size = QStringLiteral("9");
+        TestHost host;
+        ASSERT_TRUE(convert(c, host).succeeded());
+        const QStringList lines =
+            QString::fromLatin1(conversion::testing::readAll(output_)).split(QStringLiteral("\r\n"));
+        ASSERT_EQ(lines.size(), 5); // four lines and the end
+        std::vector<unsigned> table;
+        for (const QRegularExpressionMatch &m : entry.globalMatch(lines[1]))
+            table.push_back(m.captured(1).toUInt() << 16 | m.captured(2).toUInt() << 8 | m.captured(3).toUInt());
+        // Each colour once, numbered in the order the picture first uses it.
+        std::vector<unsigned> firstUse;
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x)
+                if (std::find(firstUse.begin(), firstUse.end(), c.colour(x, y)) == firstUse.end())
+                    firstUse.push_back(c.colour(x, y));
+        EXPECT_EQ(table, firstUse);
+        // Reading the body back gives every cell its picture colour.
+        std::size_t current = table.size();
+        int x = 0;
+        int y = 0;
+        int mismatches = 0;
+        for (const QRegularExpressionMatch &m : token.globalMatch(lines[3])) {
+            if (!m.captured(1).isEmpty()) {
+                current = m.captured(1).toUInt();
+            } else if (m.captured(0) == QStringLiteral("\\par ")) {
+                EXPECT_EQ(x, c.width);
+                x = 0;
+                ++y;
+            } else {
+                ASSERT_LT(current, table.size());
+                mismatches += table[current] != c.colour(x, y);
+                ++x;
+            }
+        }
+        EXPECT_EQ(y, c.height);
+        EXPECT_EQ(mismatches, 0);
     }
 }
 
