@@ -3,15 +3,13 @@
 // The gradient progress strip of long picture jobs. One painter state is
 // shared by every strip, so only one strip can be advanced at a time.
 
+#include <platform/Colour.h>
 #include <platform/Surface.h>
 
 namespace common {
 
-struct RgbComponents {
-    int r;
-    int g;
-    int b;
-};
+// Start and end colours of a strip.
+using RgbComponents = platform::Colour;
 
 // Start and end colours of the strip for each of its callers.
 inline constexpr RgbComponents kConversionProgressStart{129, 115, 208};
