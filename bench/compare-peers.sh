@@ -11,14 +11,14 @@
 #
 #   bench/compare-peers.sh [BUILD_DIR] [RUNS] [SIDES]
 #
-# SIDES defaults to "1000 2000". The peers come from the Debian packages
+# SIDES defaults to "1000 2000"; "" leaves out the per-size comparisons. The peers come from the Debian packages
 # jp2a, caca-utils and chafa, installed here when missing; they are not
 # dependencies of the program.
 set -euo pipefail
 
 BUILD_DIR=${1:-build}
 RUNS=${2:-5}
-SIDES=${3:-1000 2000}
+SIDES=${3-1000 2000}
 BIN="$BUILD_DIR/bin"
 GMR="$BIN/gmr-convert"
 BENCH="$BIN/bench_conversion"
@@ -148,6 +148,15 @@ for i in $(seq -w 1 100); do cp "$WORK/pictures/photo-200x150.jpg" "$WORK/batch/
 compare "100 × 200x150 colour HTML: one call vs 100" $((100 * 200 * 150)) -- \
   "$GMR" -q --no-double-width -d "$WORK/out-one" "$WORK"/batch/*.jpg -- \
   sh -c "for f in '$WORK'/batch/*.jpg; do '$GMR' -q --no-double-width \"\$f\" '$WORK/out-many/'\"\$(basename \"\$f\" .jpg)\".html; done"
+
+# The terminal, as people use it: a 2000² photo shown 160 columns wide.
+pic="$WORK/pictures/photo-2000.jpg"
+compare "photo 2000² to 160 columns: ANSI vs chafa" $((160 * 80)) -- \
+  "$GMR" -q -s 80x0 --format ansi "$pic" - -- \
+  chafa --colors full --size 160x80 "$pic"
+compare "photo 2000² to 160 columns: ANSI vs jp2a" $((160 * 80)) -- \
+  "$GMR" -q -s 80x0 --format ansi "$pic" - -- \
+  jp2a --colors --width=160 "$pic"
 
 # Start-up: a 1 × 1 picture to HTML.
 printf 'P3\n1 1\n255\n200 100 50\n' > "$WORK/one.ppm"

@@ -183,6 +183,21 @@ TEST_F(ConvertCliTest, SizeCellsScalesThePictureAndKeepsItsShapeWhenOneSideIsZer
         ASSERT_EQ(lines.size(), c.lines + 1);
         EXPECT_EQ(lines.front().size(), c.columns + 1) << "CR LF row ends";
     }
+    // A large JPEG is decoded smaller first; the cells come out the same.
+    QImage large(640, 480, QImage::Format_RGB32);
+    large.fill(qRgb(0, 0, 0));
+    for (int y = 0; y < 480; ++y)
+        for (int x = 320; x < 640; ++x)
+            large.setPixel(x, y, qRgb(255, 255, 255));
+    ASSERT_TRUE(large.save(path("large.jpg"), "JPG", 95));
+    const ToolRun jpeg = RunConvert({QStringLiteral("--format=txt"), QStringLiteral("--gray-chars"), kGray,
+                                     QStringLiteral("-s"), QStringLiteral("40x0"), path("large.jpg"),
+                                     QStringLiteral("-")});
+    ASSERT_EQ(jpeg.exitCode, 0) << jpeg.err.constData();
+    const QList<QByteArray> jpegLines = jpeg.out.split('\n');
+    ASSERT_EQ(jpegLines.size(), 31);
+    EXPECT_EQ(jpegLines.front(), QByteArray(40, '#') + QByteArray(40, '.') + '\r');
+
     // Shrinking averages each cell's patch of the picture.
     const ToolRun run = RunConvert({QStringLiteral("--format=txt"), QStringLiteral("--gray-chars"), kGray,
                                     QStringLiteral("--no-double-width"), QStringLiteral("-s"), QStringLiteral("4x2"),

@@ -182,11 +182,12 @@ conversion::ConversionRequest ConvertCommand::makeRequest(const platform::Surfac
 
 int ConvertCommand::convertOne(const QString &input, const QString &output, bool rowProgress)
 {
-    platform::Surface picture;
-    if (const QString error = LoadPicture(input, picture); !error.isEmpty())
-        return fail(error);
     // A doubled cell is about square on screen; a single one twice as tall as wide.
-    ScaleToCells(picture, options_.sizeCells, options_.doubleWidth.value_or(true) ? 1.0 : 2.0);
+    const double cellAspect = options_.doubleWidth.value_or(true) ? 1.0 : 2.0;
+    platform::Surface picture;
+    if (const QString error = LoadPicture(input, picture, options_.sizeCells, cellAspect); !error.isEmpty())
+        return fail(error);
+    ScaleToCells(picture, options_.sizeCells, cellAspect);
     conversion::ConversionRequest request = makeRequest(picture);
     const bool drawn = options_.format == u"BMP" || options_.format == u"PNG";
     if (output == u"-" && !drawn) {

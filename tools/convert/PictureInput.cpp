@@ -35,14 +35,30 @@ QByteArray formatOf(QIODevice &device)
     return {};
 }
 
+// A JPEG that will be shrunk a lot is decoded at a fraction of its size
+// (the decoder skips the detail), still at least twice the cells, so the
+// final shrink has enough to average.
+void decodeSmaller(QImageReader &reader, QSize cells, double cellAspect)
+{
+    if (!cells.isValid() || reader.format() != "jpeg")
+        return;
+    const QSize full = reader.size();
+    const QSize wanted = tools::CompleteCellSize(cells, full, cellAspect) * 2;
+    if (full.isEmpty() || wanted.width() > full.width() / 2 || wanted.height() > full.height() / 2)
+        return;
+    reader.setQuality(100); // smooth scaling inside the decoder
+    reader.setScaledSize(wanted);
+}
+
 // As a picture file is read: an icon gives its largest image, a GIF its
 // first frame.
-QImage readImage(QIODevice &device)
+QImage readImage(QIODevice &device, QSize cells, double cellAspect)
 {
     const QByteArray format = formatOf(device);
     QImageReader reader(&device, format);
     reader.setDecideFormatFromContent(format.isEmpty());
     reader.setAutoDetectImageFormat(format.isEmpty());
+    decodeSmaller(reader, cells, cellAspect);
     if (reader.format() != "ico")
         return reader.read();
     QImage largest;
@@ -57,7 +73,7 @@ QImage readImage(QIODevice &device)
 
 } // namespace
 
-QString LoadPicture(const QString &input, platform::Surface &picture)
+QString LoadPicture(const QString &input, platform::Surface &picture, QSize cells, double cellAspect)
 {
     if (input != u"-") {
         if (!QFileInfo::exists(input))
@@ -65,7 +81,7 @@ QString LoadPicture(const QString &input, platform::Surface &picture)
         QFile file(input);
         if (!file.open(QIODevice::ReadOnly))
             return QStringLiteral("cannot read picture '%1': %2").arg(input, file.errorString());
-        const QImage image = readImage(file);
+        const QImage image = readImage(file, cells, cellAspect);
         if (image.isNull())
             return notAPicture(input);
         picture.setImage(image);
@@ -77,7 +93,7 @@ QString LoadPicture(const QString &input, platform::Surface &picture)
     QBuffer buffer;
     buffer.setData(in.readAll());
     buffer.open(QIODevice::ReadOnly);
-    const QImage image = readImage(buffer);
+    const QImage image = readImage(buffer, cells, cellAspect);
     if (image.isNull())
         return notAPicture(QStringLiteral("-"));
     picture.setImage(image);

@@ -11,8 +11,10 @@
 namespace convert {
 
 // Loads `input` ("-" for standard input) into `picture`; on failure returns
-// the reason, else an empty text.
-QString LoadPicture(const QString &input, platform::Surface &picture);
+// the reason, else an empty text. With `cells` (as for ScaleToCells) a large
+// JPEG may be decoded at a smaller size, never below twice the cells.
+QString LoadPicture(const QString &input, platform::Surface &picture, QSize cells = QSize(),
+                    double cellAspect = 1.0);
 
 // Scales the picture to `cells` (a side of 0 follows its proportions,
 // shown in cells `cellAspect` times as tall as wide). Nothing when cells is
