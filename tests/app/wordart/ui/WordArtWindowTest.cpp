@@ -239,6 +239,25 @@ TEST_F(WordArtWindowTest, CycleWithoutStringIsRefusedAndDisplayKept)
     EXPECT_TRUE(window->displayText().contains(u'y'));
 }
 
+// In a joined script a prefix can measure wider than the whole text, so no
+// grid holds it: Make shows its message and keeps the art and grid shown.
+TEST_F(WordArtWindowTest, MakeFailureShowsItsMessageAndKeepsTheArt)
+{
+    pressMake();
+    const QString art = window->displayText();
+    const int width = window->grid().W();
+    ui->font(platform::FontChoice{QStringLiteral("DejaVu Sans"), 9, false, false}).answer(MsgAnswer::Ok);
+    QTest::mouseClick(c().btnWZ[4], Qt::LeftButton);
+    c().textWZInput->setText(QString::fromUtf8("سلام لا"));
+    pressMake();
+    ASSERT_EQ(ui->messages().size(), 1u);
+    EXPECT_EQ(ui->messages()[0].text, QStringLiteral("Some error occurred when making Word Art!"));
+    EXPECT_EQ(ui->messages()[0].icon, MsgIcon::Warning);
+    EXPECT_EQ(ui->messages()[0].title, kError);
+    EXPECT_EQ(window->displayText(), art);
+    EXPECT_EQ(window->grid().W(), width);
+}
+
 // Follow with a Chinese font and text: every row shows the same width.
 TEST_F(WordArtWindowTest, FollowInChineseFontAndGrab)
 {
