@@ -140,15 +140,16 @@ void buildOutput(AniMakerControls &c)
 {
     c.fraOutput = frame(c.panel, QStringLiteral("Output"), 178, 2, 243, 182);
     QWidget *f = c.fraOutput;
-    label(f, QStringLiteral("Output File:"), 4, 16, 114);
-    c.txtOutputFile = lineEdit(f, 122, 16, 91, QStringLiteral("The file path you want to output"), true);
+    // Labels right-aligned before fields that share one left edge.
+    label(f, QStringLiteral("Output File:"), 2, 16, 124);
+    c.txtOutputFile = lineEdit(f, 130, 16, 83, QStringLiteral("The file path you want to output"), true);
     c.cmdSave = button(f, QStringLiteral("..."), 215, 16, 22, kFieldHeight);
-    label(f, QStringLiteral("Page Caption:"), 4, 38, 114);
-    c.txtPageCaption = lineEdit(f, 122, 38, 115, QStringLiteral("The caption of the output file..."), false);
-    label(f, QStringLiteral("TextArea Alignment:"), 4, 60, 114);
-    c.cAlign = list(f, 122, 60, 115, AnimationDefaults::alignments(), QStringLiteral("The alignment of the output file..."));
-    label(f, QStringLiteral("Page Background Color:"), 4, 82, 114);
-    c.pageBGColor = swatch(f, 122, 82, QStringLiteral("The background color of the output file..."));
+    label(f, QStringLiteral("Page Caption:"), 2, 38, 124);
+    c.txtPageCaption = lineEdit(f, 130, 38, 107, QStringLiteral("The caption of the output file..."), false);
+    label(f, QStringLiteral("TextArea Alignment:"), 2, 60, 124);
+    c.cAlign = list(f, 130, 60, 107, AnimationDefaults::alignments(), QStringLiteral("The alignment of the output file..."));
+    label(f, QStringLiteral("Page Background Color:"), 2, 82, 124);
+    c.pageBGColor = swatch(f, 130, 82, QStringLiteral("The background color of the output file..."));
 
     c.Chk[1] = check(f, QStringLiteral("Auto resize the images to the same size"), 104, QString());
     c.lblSameWidth = label(f, QStringLiteral("Width"), 14, 124, 34);

@@ -270,6 +270,22 @@ TEST_F(AniMakerWindowTest, MakeWritesThePageFromTheControlsAndOpensIt)
     EXPECT_TRUE(c().panel->isEnabled());
 }
 
+TEST_F(AniMakerWindowTest, SameSizeResamplesEveryPictureToTheWidthAndHeightBoxes)
+{
+    addPicture(writePicture(QStringLiteral("a.bmp"), 3, 2));
+    const QString page = pathInTestRoot(QStringLiteral("same.html"));
+    setOutput(page);
+    c().Chk[1]->click();
+    c().txtSameWidth->setValue(5);
+    c().txtSameHeight->setValue(4);
+    c().Chk[2]->click(); // single width
+    c().Btn[0]->click();
+    // One frame of four rows: three joined by "\n" and a plus, then the last.
+    const QByteArray bytes = readFile(page);
+    EXPECT_EQ(bytes.count("\\n\"+\r\n"), 3);
+    EXPECT_TRUE(bytes.contains("\"\r\n\r\n );\r\n"));
+}
+
 TEST_F(AniMakerWindowTest, AnExistingPageIsOverwrittenOnlyOnYes)
 {
     addPicture(writePicture(QStringLiteral("a.bmp"), 3, 2));
@@ -563,3 +579,4 @@ TEST(AniMakerModule, RegistersItsWindowWithTheShell)
     EXPECT_EQ(made.artView, nullptr);
     common::ModuleRegistry::clear();
 }
+
