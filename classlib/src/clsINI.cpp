@@ -27,25 +27,21 @@ struct RawLine {
 
 QList<RawLine> splitLines(const QByteArray &data)
 {
-    // Code page 936 trail bytes are never below 0x40, so a byte-level split
-    // at LF cannot cut a character.
+    // CR LF, LF and a bare CR each end a line. Code page 936 trail bytes are
+    // never below 0x40, so a byte-level split cannot cut a character.
     QList<RawLine> lines;
     qsizetype start = 0;
-    while (start < data.size()) {
-        const qsizetype lf = data.indexOf('\n', start);
-        RawLine line;
-        if (lf < 0) {
-            line.text = data.mid(start);
-            start = data.size();
-        } else {
-            line.text = data.mid(start, lf - start);
-            line.end = QByteArrayLiteral("\n");
-            start = lf + 1;
+    const qsizetype size = data.size();
+    while (start < size) {
+        qsizetype end = start;
+        while (end < size && data[end] != '\n' && data[end] != '\r')
+            ++end;
+        RawLine line{data.mid(start, end - start), {}};
+        if (end < size) {
+            const bool crLf = data[end] == '\r' && end + 1 < size && data[end + 1] == '\n';
+            line.end = data.mid(end, crLf ? 2 : 1);
         }
-        if (line.text.endsWith('\r')) {
-            line.text.chop(1);
-            line.end.prepend('\r');
-        }
+        start = end + line.end.size();
         lines.append(line);
     }
     return lines;
@@ -145,6 +141,12 @@ bool hasLineBreak(const QString &text)
     return text.contains(u'\n') || text.contains(u'\r');
 }
 
+// A key that would read back as a section header or as another key.
+bool isUnreadableKey(const QString &key)
+{
+    return key.trimmed().startsWith(u'[') || key.contains(u'=');
+}
+
 } // namespace
 
 QString clsINI::INIFile() const
@@ -180,7 +182,8 @@ bool clsINI::SaveSetting(const QString &Section, const QString &Key, const QStri
     try {
         const QString path = resolvePath(FileName.isEmpty() ? iniFile_ : FileName);
         // A line break would turn the rest of the text into lines of their own.
-        if (path.isEmpty() || hasLineBreak(Section) || hasLineBreak(Key) || hasLineBreak(Value))
+        if (path.isEmpty() || hasLineBreak(Section) || hasLineBreak(Key) || hasLineBreak(Value)
+            || isUnreadableKey(Key))
             return false;
         const QFileInfo info(path);
         if (info.isDir())

@@ -233,9 +233,46 @@ TEST_F(IniFileTest, FailedSaveReturnsFalseAndChangesNothing)
     // A line break would smuggle in a line of its own.
     EXPECT_FALSE(ini_->SaveSetting("S", "K", "v\r\n[Evil]", file));
     EXPECT_FALSE(ini_->SaveSetting("S", "K\nX", "v", file));
+    // A key that would read back as a section or as another key.
+    EXPECT_FALSE(ini_->SaveSetting("S", "[Evil]", "v", file));
+    EXPECT_FALSE(ini_->SaveSetting("S", " [Evil", "v", file));
+    EXPECT_FALSE(ini_->SaveSetting("S", "A=B", "v", file));
+    EXPECT_FALSE(ini_->SaveSetting("S", "K=", "v", file));
     EXPECT_EQ(readBytes(file), "[S]\r\nK=v\r\n");
     // Nothing of a temporary file is left beside it.
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{"guard.ini"});
+}
+
+TEST_F(IniFileTest, BareCrEndsALineWhenReadingAndWriting)
+{
+    // Files from old Mac editors end lines in CR alone; a written line is never
+    // glued to a line that keeps its own end.
+    const QString file = path("cr.ini");
+    struct Case {
+        const char *name;
+        QByteArray before;
+        const char *section;
+        const char *key;
+        QByteArray after;
+    };
+    const Case cases[] = {
+        {"new key after a last line ending in CR", "[S]\rK=1\r", "S", "New", "[S]\rK=1\rNew=n\r\n"},
+        {"new section after a last line ending in CR", "[S]\rK=1\r", "T", "New",
+         "[S]\rK=1\r[T]\r\nNew=n\r\n"},
+        {"update in a CR-only file", "[S]\rK=1\rL=2\r", "S", "K", "[S]\rK=n\rL=2\r"},
+        {"new key between CR lines", "[S]\rK=1\r[T]\rL=2", "S", "New", "[S]\rK=1\rNew=n\r\n[T]\rL=2"},
+        {"mixed ends", "[S]\nK=1\r\nL=2\r", "S", "New", "[S]\nK=1\r\nL=2\rNew=n\r\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(file, c.before);
+        ASSERT_TRUE(ini_->SaveSetting(c.section, c.key, "n", file));
+        EXPECT_EQ(readBytes(file), c.after);
+        EXPECT_EQ(ini_->GetSetting(c.section, c.key, file), "n");
+    }
+    writeBytes(file, "[S]\rK=1\r[T]\rK=2\r");
+    EXPECT_EQ(ini_->GetSetting("S", "K", file), "1");
+    EXPECT_EQ(ini_->GetSetting("T", "K", file), "2");
 }
 
 } // namespace
