@@ -118,6 +118,10 @@ TEST_F(ConvertCliTest, DashReadsStandardInputAndWritesStandardOutput)
     EXPECT_EQ(piped.out, ReadAll(path("file.txt")));
     EXPECT_TRUE(piped.err.isEmpty());
 
+    // Standard output is most often a terminal: terminal text by default.
+    const ToolRun terminal = RunConvert({picture_, QStringLiteral("-")});
+    EXPECT_TRUE(terminal.out.startsWith("\x1b[48;2;")) << terminal.out.constData();
+
     const ToolRun png = RunConvert({QStringLiteral("--format=png"), QStringLiteral("-"), QStringLiteral("-")}, picture);
     EXPECT_EQ(png.exitCode, 0) << png.err.constData();
     EXPECT_FALSE(QImage::fromData(png.out, "PNG").isNull());
