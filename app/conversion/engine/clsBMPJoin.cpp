@@ -23,12 +23,14 @@ void put32(char *at, std::uint32_t value)
     qToLittleEndian(value, at);
 }
 
-// Height 0 is a valid (empty) picture after a stop in the first pass.
+// Height 0 is a valid (empty) picture after a stop in the first pass. The
+// whole file's size must fit its 32-bit field.
 bool fitsFormat(std::int64_t width, std::int64_t height)
 {
     return width >= 0 && height >= 0 && width <= std::numeric_limits<std::int32_t>::max() &&
            height <= std::numeric_limits<std::int32_t>::max() &&
-           clsBMPJoin::stride(width) * height <= std::numeric_limits<std::uint32_t>::max();
+           clsBMPJoin::stride(width) * height + clsBMPJoin::kHeaderBytes <=
+               std::numeric_limits<std::uint32_t>::max();
 }
 
 } // namespace
@@ -60,7 +62,7 @@ bool clsBMPJoin::WriteBMPHeadInformation(const QString &FileName, std::int32_t B
     char head[kHeaderBytes] = {};
     head[0] = 'B';
     head[1] = 'M';
-    put32(head + 2, 0); // file size: left zero
+    put32(head + 2, 0); // file size: written by WriteBMPEnd, once it is known
     put32(head + 10, kHeaderBytes);
     put32(head + 14, 40);
     put32(head + 18, static_cast<std::uint32_t>(BMPWidth));
@@ -112,9 +114,23 @@ bool clsBMPJoin::RewriteBMPHeight(std::int32_t BMPHeight)
     return ok;
 }
 
+// Readers check the file-size field against the file; a stopped picture
+// is shorter than its first header said.
+bool clsBMPJoin::writeFileSize()
+{
+    const qint64 size = file_.size();
+    if (size < kHeaderBytes || size > std::numeric_limits<std::uint32_t>::max())
+        return false;
+    char field[4];
+    put32(field, static_cast<std::uint32_t>(size));
+    return file_.seek(2) && file_.write(field, 4) == 4 && file_.seek(size);
+}
+
 bool clsBMPJoin::WriteBMPEnd()
 {
     if (file_.isOpen()) {
+        if (!writeFileSize())
+            hadErrors_ = true;
         if (!file_.flush())
             hadErrors_ = true;
         file_.close();

@@ -33,7 +33,7 @@ public:
     bool WriteBMPHeadInformation(const QString &FileName, std::int32_t BMPWidth, std::int32_t BMPHeight);
     // Appends the bytes; false after the error message.
     bool WriteBMPMapData(const QByteArray &BMPMapData);
-    // Closes the file; true.
+    // Puts the file's size into its header and closes it; true.
     bool WriteBMPEnd();
     // A whole surface as one file.
     bool WriteBMP(const platform::Surface &sImage, const QString &FileName, std::int32_t BMPWidth,
@@ -52,6 +52,7 @@ public:
 
 private:
     void reportWritingError();
+    bool writeFileSize();
 
     // The number of the open file: 0 when new, -1 after a failed open.
     int fileNumber_ = 0;

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QtEndian>
 
 using conversion::ConversionRequest;
@@ -166,7 +168,7 @@ TEST_F(BmpOutputTest, HeadersGiveTheSizeFromTheFontAndRowsArePadded)
         const QByteArray file = conversion::testing::readAll(output_);
         ASSERT_GE(file.size(), 54);
         EXPECT_EQ(file.left(2), QByteArray("BM"));
-        EXPECT_EQ(field32(file, 2), 0u); // file size stays zero
+        EXPECT_EQ(field32(file, 2), static_cast<std::uint32_t>(file.size()));
         EXPECT_EQ(field32(file, 6), 0u);
         EXPECT_EQ(field32(file, 10), 54u);
         EXPECT_EQ(field32(file, 14), 40u);
@@ -228,11 +230,39 @@ TEST_F(BmpOutputTest, StoppedConversionLeavesAValidShorterPicture)
     const CellSize cell = cellOf(QStringLiteral("Courier New"), 9);
     const int stride = (5 * cell.width * 3 + 3) & ~3;
     const QByteArray file = conversion::testing::readAll(output_);
-    EXPECT_EQ(field32(file, 2), 0u);
+    EXPECT_EQ(field32(file, 2), static_cast<std::uint32_t>(file.size()));
     EXPECT_EQ(field32(file, 22), static_cast<std::uint32_t>(2 * cell.height));
     EXPECT_EQ(field32(file, 34), static_cast<std::uint32_t>(stride * 2 * cell.height));
     EXPECT_EQ(file.size(), 54 + stride * 2 * cell.height);
     EXPECT_TRUE(conversion::testing::leftoverScratchFiles().isEmpty());
+}
+
+// ImageMagick checks the header against the file and warns (exit status 1)
+// on any mismatch: the finished and the stopped file must both pass.
+TEST_F(BmpOutputTest, ImageMagickReadsFinishedAndStoppedFilesWithoutComplaint)
+{
+    const QString identify = QStandardPaths::findExecutable(QStringLiteral("identify"));
+    if (identify.isEmpty())
+        GTEST_SKIP() << "ImageMagick's identify is not installed";
+    const CellSize cell = cellOf(QStringLiteral("Courier New"), 9);
+    for (const int stopAt : {-1, 3}) {
+        SCOPED_TRACE(stopAt < 0 ? "finished" : "stopped");
+        TestHost host;
+        host.stopAtRow = stopAt;
+        if (stopAt >= 0)
+            ui_->answer(MsgAnswer::Yes);
+        // 7 cells of 3 bytes a pixel leave padding in every row.
+        const BmpCase c{.name = "identify", .width = 7, .height = 5, .colour = photoLike};
+        ASSERT_TRUE(convert(c, host).succeeded());
+        QProcess process;
+        process.start(identify, {QStringLiteral("-format"), QStringLiteral("%w %h"), output_});
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), 0);
+        EXPECT_EQ(process.readAllStandardError().toStdString(), "");
+        const int rows = stopAt < 0 ? 5 : stopAt;
+        EXPECT_EQ(process.readAllStandardOutput().toStdString(),
+                  QStringLiteral("%1 %2").arg(7 * cell.width).arg(rows * cell.height).toStdString());
+    }
 }
 
 } // namespace
