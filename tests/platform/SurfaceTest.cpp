@@ -91,6 +91,39 @@ QByteArray icon(const std::vector<std::pair<int, QRgb>> &images)
     return out;
 }
 
+// An icon file whose entries hold PNG pictures; entries may share a body, as
+// `bodyOf[i]` says. Sizes of 256 and more stand in the directory as 0.
+QByteArray pngIcon(const std::vector<std::pair<int, QRgb>> &bodies, const std::vector<int> &bodyOf)
+{
+    std::vector<QByteArray> pngs;
+    for (const auto &[size, rgb] : bodies) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        solidImage(size, size, rgb).save(&buffer, "PNG");
+        pngs.push_back(png);
+    }
+    QByteArray out;
+    QDataStream s(&out, QIODevice::WriteOnly);
+    s.setByteOrder(QDataStream::LittleEndian);
+    s << quint16(0) << quint16(1) << quint16(bodyOf.size());
+    std::vector<quint32> offsets;
+    quint32 offset = 6 + 16 * quint32(bodyOf.size());
+    for (const QByteArray &png : pngs) {
+        offsets.push_back(offset);
+        offset += quint32(png.size());
+    }
+    for (const int body : bodyOf) {
+        const int size = bodies[std::size_t(body)].first;
+        const quint8 dirSize = size >= 256 ? 0 : quint8(size);
+        s << dirSize << dirSize << quint8(0) << quint8(0) << quint16(1) << quint16(32)
+          << quint32(pngs[std::size_t(body)].size()) << offsets[std::size_t(body)];
+    }
+    for (const QByteArray &png : pngs)
+        s.writeRawData(png.constData(), int(png.size()));
+    return out;
+}
+
 // Every pixel of the surface, as colours.
 std::set<int> coloursOf(const Surface &s)
 {
@@ -186,6 +219,49 @@ TEST(SurfaceLoad, IconGivesLargestImageWhereverItIsListed)
         EXPECT_EQ(s.pixel(31, 31), kBlue);
         EXPECT_EQ(s.image().format(), QImage::Format_RGB32);
     }
+}
+
+TEST(SurfaceLoad, IconPicksTheLargestEntryFromSizesAlone)
+{
+    const QRgb red = qRgb(255, 0, 0), blue = qRgb(0, 0, 255), green = qRgb(0, 255, 0);
+    struct Case {
+        const char *name;
+        std::vector<std::pair<int, QRgb>> bodies;
+        std::vector<int> entries;
+        int size;
+        int colour;
+    };
+    std::vector<int> many(300, 0);
+    many.back() = 1;
+    const Case cases[] = {
+        // The directory says 0 for 256 and more; the picture's own header tells.
+        {"PNG entries larger than 256", {{16, red}, {300, blue}, {48, green}}, {0, 1, 2}, 300, kBlue},
+        {"same size keeps the first", {{32, red}, {32, green}}, {0, 1}, 32, kRed},
+        // Hostile files list thousands of entries; only the first 256 count.
+        {"entries past the bound are not looked at", {{16, red}, {32, blue}}, many, 16, kRed},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Surface s;
+        ASSERT_TRUE(s.load(writeFile(QStringLiteral("png.ico"), pngIcon(c.bodies, c.entries))));
+        EXPECT_EQ(s.width(), c.size);
+        EXPECT_EQ(s.height(), c.size);
+        EXPECT_EQ(s.pixel(c.size - 1, c.size - 1), c.colour);
+    }
+}
+
+TEST(SurfaceLoad, IconWithABrokenLargestEntryGivesTheNextLargest)
+{
+    QByteArray file = pngIcon({{16, qRgb(255, 0, 0)}, {24, qRgb(0, 0, 255)}, {64, qRgb(0, 255, 0)}}, {0, 1, 2});
+    // Keep the 64 x 64 PNG's header (its size) but spoil its pixel data.
+    const qsizetype last = file.lastIndexOf("IDAT");
+    ASSERT_GT(last, 0);
+    for (qsizetype i = last + 4; i < last + 40 && i < file.size(); ++i)
+        file[i] = char(0x55);
+    Surface s;
+    ASSERT_TRUE(s.load(writeFile(QStringLiteral("broken-largest.ico"), file)));
+    EXPECT_EQ(s.width(), 24);
+    EXPECT_EQ(s.pixel(23, 23), kBlue);
 }
 
 TEST(SurfaceLoad, UnreadableFileLeavesSurfaceUnchanged)

@@ -1,6 +1,7 @@
 #include <platform/Surface.h>
 
 #include <platform/Fonts.h>
+#include <platform/IconDirectory.h>
 
 #include <QFontMetrics>
 #include <QImageReader>
@@ -55,24 +56,6 @@ QImage toSurfaceFormat(const QImage &image, int backColor)
     QPainter painter(&out);
     painter.drawImage(0, 0, image);
     return out;
-}
-
-QImage readLargestImage(QImageReader &reader)
-{
-    const int count = reader.imageCount();
-    QImage best;
-    qint64 bestArea = -1;
-    for (int i = 0; i < std::max(count, 1); ++i) {
-        if (i > 0 && !reader.jumpToImage(i))
-            break;
-        QImage candidate = reader.read();
-        const qint64 area = qint64(candidate.width()) * candidate.height();
-        if (!candidate.isNull() && area > bestArea) {
-            best = std::move(candidate);
-            bestArea = area;
-        }
-    }
-    return best;
 }
 
 QStringList splitLines(const QString &text)
@@ -263,7 +246,7 @@ bool Surface::load(const QString &path)
     reader.setDecideFormatFromContent(true);
     QImage loaded;
     if (reader.format() == "ico")
-        loaded = readLargestImage(reader);
+        loaded = readLargestIcon(reader);
     else
         loaded = reader.read(); // a GIF's first frame
     if (loaded.isNull())
