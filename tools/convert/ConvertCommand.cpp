@@ -57,6 +57,8 @@ ConvertCommand::ConvertCommand(ConvertOptions options) : options_(std::move(opti
 
 int ConvertCommand::fail(const QString &message) const
 {
+    // A failure gets a line of its own, not the end of the picture count.
+    clearCount();
     tools::PrintError(QStringLiteral("gmr-convert"), message);
     return tools::kExitFailure;
 }
@@ -130,28 +132,18 @@ int ConvertCommand::runBatch()
     if (!QDir().mkpath(options_.outputDir))
         return fail(QStringLiteral("cannot create folder '%1'").arg(options_.outputDir));
     const bool countPictures = !options_.quiet && stderrIsTerminal();
-    const qsizetype total = options_.inputs.size();
     QSet<QString> written;
     int status = tools::kExitSuccess;
-    for (qsizetype i = 0; i < total; ++i) {
+    for (qsizetype i = 0; i < options_.inputs.size(); ++i) {
         const QString &input = options_.inputs[i];
         const QString output = batchOutputPath(options_, input);
-        if (countPictures) {
-            std::fprintf(stderr, "\r\033[K[%lld/%lld] %s", static_cast<long long>(i + 1), static_cast<long long>(total),
-                         qUtf8Printable(QFileInfo(input).fileName()));
-            std::fflush(stderr);
-        }
+        if (countPictures)
+            showCount(i + 1, QFileInfo(input).fileName());
         int one = tools::kExitFailure;
-        if (written.contains(QFileInfo(output).absoluteFilePath())) {
-            if (countPictures)
-                std::fputs("\r\033[K", stderr);
+        if (written.contains(QFileInfo(output).absoluteFilePath()))
             fail(QStringLiteral("skipped '%1': '%2' was written from an earlier picture").arg(input, output));
-        } else {
-            // Failures go to stderr on a line of their own.
-            if (countPictures)
-                std::fputs("\r\033[K", stderr);
+        else
             one = convertOne(input, output, false);
-        }
         if (one == tools::kExitInterrupted)
             return one;
         if (one == tools::kExitSuccess)
@@ -159,9 +151,22 @@ int ConvertCommand::runBatch()
         else
             status = tools::kExitFailure;
     }
-    if (countPictures)
-        std::fputs("\r\033[K", stderr);
+    clearCount();
     return status;
+}
+
+void ConvertCommand::showCount(qsizetype number, const QString &name)
+{
+    std::fprintf(stderr, "\r\033[K[%lld/%lld] %s", static_cast<long long>(number),
+                 static_cast<long long>(options_.inputs.size()), qUtf8Printable(name));
+    std::fflush(stderr);
+    countShown_ = true;
+}
+
+void ConvertCommand::clearCount() const
+{
+    if (countShown_)
+        std::fputs("\r\033[K", stderr);
 }
 
 conversion::ConversionRequest ConvertCommand::makeRequest(const platform::Surface &picture) const

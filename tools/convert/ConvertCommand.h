@@ -42,11 +42,15 @@ private:
     int convertTo(const conversion::ConversionRequest &request, const QString &output, bool rowProgress);
     int writePng(const QString &bmpPath, const QString &pngPath, const QString &output);
     int fail(const QString &message) const;
+    // "[3/100] name" on stderr in batch mode, erased before any other line.
+    void showCount(qsizetype number, const QString &name);
+    void clearCount() const;
 
     ConvertOptions options_;
     QString customText_;
     QString graySet_;
     ConsoleUi *ui_ = nullptr;
+    bool countShown_ = false;
 };
 
 } // namespace convert
