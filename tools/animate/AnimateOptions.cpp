@@ -4,6 +4,7 @@
 #include <platform/Cp936.h>
 
 #include "tools/common/ToolCommandLine.h"
+#include "tools/common/ToolValues.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
@@ -17,14 +18,6 @@ const QString kTool = QStringLiteral("gmr-animate");
 struct BadValue {
     QString message;
 };
-
-std::optional<platform::Colour> colour(const QString &text)
-{
-    static const QRegularExpression digits(QStringLiteral("^[0-9A-Fa-f]{6}$"));
-    if (!digits.match(text).hasMatch())
-        return std::nullopt;
-    return platform::Colour::fromRgb(static_cast<int>(text.toUInt(nullptr, 16)));
-}
 
 int wholeNumber(const QString &option, const QString &text, int low, int high)
 {
@@ -58,14 +51,11 @@ QString grayChars(const QString &text)
 
 void sameSize(const QString &text, AnimateOptions &o)
 {
-    static const QRegularExpression pattern(QStringLiteral("^([0-9]+)[xX]([0-9]+)$"));
-    const QRegularExpressionMatch m = pattern.match(text);
-    const int w = m.hasMatch() ? m.captured(1).toInt() : 0;
-    const int h = m.hasMatch() ? m.captured(2).toInt() : 0;
-    if (w < 1 || w > 9999 || h < 1 || h > 9999)
+    const std::optional<QSize> size = tools::ParseCellSize(text, 9999);
+    if (!size || size->width() < 1 || size->height() < 1)
         throw BadValue{QStringLiteral("--same-size takes WxH, each from 1 to 9999, not '%1'").arg(text)};
-    o.sameWidth = w;
-    o.sameHeight = h;
+    o.sameWidth = size->width();
+    o.sameHeight = size->height();
     o.page.sameSize = true;
 }
 
@@ -104,10 +94,10 @@ void readColours(const QCommandLineParser &p, AnimateOptions &o)
         const QString name = QString::fromLatin1(c.name);
         if (!p.isSet(name))
             continue;
-        const auto value = colour(p.value(name));
+        const std::optional<int> value = tools::ParseColour(p.value(name));
         if (!value)
             throw BadValue{QStringLiteral("--%1 takes a colour as six hex digits RRGGBB, not '%2'").arg(name, p.value(name))};
-        c.into = *value;
+        c.into = platform::Colour::fromBgr(*value);
     }
 }
 
@@ -159,11 +149,11 @@ AnimateOptions read(const QCommandLineParser &p)
 
 std::optional<AnimateOptions> parseArguments(const QStringList &arguments, int &exitCode)
 {
-    const tools::ToolInfo info{kTool, QStringLiteral(GLYPHMOOR_VERSION),
-                               QStringLiteral("Makes one HTML page that plays the pictures as a character animation, "
-                                              "one frame per picture (every frame of an animated GIF).\n"
-                                              "Exit status: 0 on success, 1 on a bad option, an unreadable picture or "
-                                              "an unwritable output (no page is left behind then), 130 when interrupted.")};
+    tools::ToolInfo info{kTool, QStringLiteral(GLYPHMOOR_VERSION),
+                         QStringLiteral("Makes one HTML page that plays the pictures as a character animation, "
+                                        "one frame per picture (every frame of an animated GIF).")};
+    info.epilogue = QStringLiteral("Exit status: 0 on success; 1 on a bad option, an unreadable picture or an "
+                                   "unwritable output (no page is left behind then); 130 when interrupted.\n");
     QCommandLineParser parser;
     tools::SetUpParser(parser, info);
     parser.addOptions(options());
