@@ -9,6 +9,8 @@
 
 #include <cstdio>
 
+#include <malloc.h>
+
 namespace {
 
 // The tool speaks for itself in one line; Qt's own notes would only get in
@@ -30,6 +32,11 @@ int main(int argc, char **argv)
     const std::optional<animate::AnimateOptions> options = animate::parseArguments(arguments, exitCode);
     if (!options)
         return exitCode;
+    // Every frame makes and frees buffers the size of its picture. Keeping
+    // freed memory for the next frame, instead of handing it back to the
+    // system and faulting it in again, halves the time on large pictures.
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
     // From the start, so that an early Ctrl+C also ends with no page left.
     animate::AnimateCommand::installInterruptHandler();
     qInstallMessageHandler(quietQtMessages);
