@@ -14,6 +14,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -110,8 +111,11 @@ void frmImgEdit::buildControls()
         button->setObjectName(QStringLiteral("Btn%1").arg(place.index));
         button->setGeometry(place.x, place.y, place.w, 25);
         connect(button, &QPushButton::clicked, this, [this, index = place.index] { Btn_Click(index); });
+        // Enter presses the focused button, as in any dialog.
+        button->setAutoDefault(true);
         Btn_[static_cast<std::size_t>(place.index)] = button;
     }
+    Btn_[BtnOk]->setDefault(true);
 
     pState_ = new platform::SurfaceView(this);
     pState_->setObjectName(QStringLiteral("pState"));
@@ -209,7 +213,7 @@ void frmImgEdit::Btn_Click(int index)
     Abled(false);
     switch (index) {
     case BtnEffects:
-        MenuEffect_->exec(QCursor::pos());
+        popUpEffects();
         break;
     case BtnOk:
         acceptPicture();
@@ -236,6 +240,15 @@ void frmImgEdit::Btn_Click(int index)
         break;
     }
     Abled(true);
+}
+
+// A click pops the menu up at the pointer; the keyboard (Space, Enter) at
+// the button, where the user is looking.
+void frmImgEdit::popUpEffects()
+{
+    QPushButton *button = Btn_[BtnEffects];
+    const bool pointerOnButton = button->rect().contains(button->mapFromGlobal(QCursor::pos()));
+    MenuEffect_->exec(pointerOnButton ? QCursor::pos() : button->mapToGlobal(QPoint(0, button->height())));
 }
 
 void frmImgEdit::growPicture()
@@ -287,6 +300,22 @@ void frmImgEdit::closeEvent(QCloseEvent *event)
                                             platform::MsgIcon::Information, platform::MsgButtons::Ok);
     }
     event->accept();
+}
+
+// Enter is OK (unless a focused button took it), Escape is Cancel.
+void frmImgEdit::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    const bool plain = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    if (plain && (key == Qt::Key_Return || key == Qt::Key_Enter) && Btn_[BtnOk]->isEnabled()) {
+        Btn_[BtnOk]->click();
+        return;
+    }
+    if (plain && key == Qt::Key_Escape && Btn_[BtnCancel]->isEnabled()) {
+        Btn_[BtnCancel]->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void frmImgEdit::paintEvent(QPaintEvent *)

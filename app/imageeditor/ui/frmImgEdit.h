@@ -48,6 +48,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -57,6 +58,7 @@ private:
     void InitFirst();
     void buildControls();
     void Btn_Click(int index);
+    void popUpEffects();
     void growPicture();
     void reloadPicture();
     void acceptPicture();

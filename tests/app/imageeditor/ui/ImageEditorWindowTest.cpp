@@ -8,6 +8,7 @@
 #include <platform/testing/ScriptedUi.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -341,4 +342,51 @@ TEST_F(ImageEditorWindowTest, FailedEffectShowsItsMessageAndTakesTheDestination)
     EXPECT_EQ(ui->messages()[0].title, "Error information :O");
     EXPECT_TRUE(samePixels(editor->currentPicture(), *filled(9, 1, kWhite)));
     EXPECT_TRUE(allButtonsEnabled(*editor));
+}
+
+TEST_F(ImageEditorWindowTest, EscapeCancelsAndEnterAcceptsUnlessAButtonHasTheFocus)
+{
+    const auto picture = pattern(12, 8);
+    openOn(*picture);
+    entry("eGray")->trigger();
+    QTest::keyClick(editor.get(), Qt::Key_Escape);
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_TRUE(ImgEditStop);
+    EXPECT_EQ(owner.accepted, 0);
+
+    // Enter on a focused button presses that button, not OK.
+    openOn(*picture);
+    button(3)->setFocus();
+    QTest::keyClick(button(3), Qt::Key_Return);
+    EXPECT_EQ(size(), QSize(6, 4));
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(owner.accepted, 0);
+
+    // Elsewhere Enter is OK, the default button.
+    EXPECT_TRUE(button(1)->isDefault());
+    QTest::keyClick(editor->findChild<QWidget *>(QStringLiteral("thContainer")), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_FALSE(editor->isVisible());
+    ASSERT_EQ(owner.accepted, 1);
+    EXPECT_EQ(QSize(owner.acceptedWidth, owner.acceptedHeight), QSize(6, 4));
+}
+
+TEST_F(ImageEditorWindowTest, EffectsFromTheKeyboardPopsTheMenuUpAtTheButton)
+{
+    openOn(*pattern(4, 4));
+    QCursor::setPos(editor->mapToGlobal(QPoint(2, 2))); // the pointer far from the button
+    QRect shown;
+    QTimer::singleShot(0, [&] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            shown = menu->geometry();
+            menu->close();
+        }
+    });
+    button(0)->setFocus();
+    QTest::keyClick(button(0), Qt::Key_Space);
+    // Lined up with the button (the screen's edge may move it up, not aside);
+    // at the pointer it would start 300 pixels further left.
+    const QRect at(button(0)->mapToGlobal(QPoint(0, 0)), button(0)->size());
+    ASSERT_TRUE(shown.isValid());
+    EXPECT_EQ(shown.left(), at.left());
+    EXPECT_FALSE(shown.contains(QCursor::pos()));
 }
