@@ -26,5 +26,24 @@ test: build
 bench: build
 	bash bench/run.sh $(BUILD_DIR)
 
+.PHONY: fuzz test-sanitize
+
+# The suite under AddressSanitizer and UndefinedBehaviorSanitizer, in a
+# build folder of its own.
+SANITIZE_DIR ?= build-asan
+test-sanitize: deps
+	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DGLYPHMOOR_SANITIZE=ON -DGLYPHMOOR_BUILD_BENCH=OFF $(CMAKE_FLAGS)
+	cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	QT_QPA_PLATFORM=offscreen ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
+
+# The libFuzzer targets (clang, with the sanitizers) in a build folder of
+# their own, each run for FUZZ_SECONDS from the seeds in tests/fuzz/seeds.
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 600
+fuzz: deps
+	CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLYPHMOOR_FUZZ=ON -DGLYPHMOOR_SANITIZE=ON -DGLYPHMOOR_BUILD_TESTS=OFF -DGLYPHMOOR_BUILD_BENCH=OFF
+	cmake --build $(FUZZ_DIR) --target fuzzers -j $(JOBS)
+	bash tests/fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
+
 clean:
 	rm -rf $(BUILD_DIR)

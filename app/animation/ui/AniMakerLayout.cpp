@@ -127,6 +127,7 @@ void buildInput(AniMakerControls &c)
     c.lstImgList = new QListWidget(c.fraInput);
     c.lstImgList->setGeometry(8, 34, 154, 104);
     c.lstImgList->setMouseTracking(true);
+    c.lstImgList->viewport()->setMouseTracking(true);
     QWidget *f = c.fraInput;
     c.cmdAddImg = button(f, QStringLiteral("Add"), 8, 141, 50, 19, QStringLiteral("Add"));
     c.cmdRemoveImg = button(f, QStringLiteral("Remove"), 60, 141, 50, 19, QStringLiteral("Remove"));
