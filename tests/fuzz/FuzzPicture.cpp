@@ -1,0 +1,119 @@
+// Picture loading and conversion: any bytes either fail to load or load into
+// a picture that converts to every output format without a fault.
+
+#include "FuzzSupport.h"
+
+#include "conversion/engine/ConversionHost.h"
+#include "conversion/engine/modTesslo.h"
+
+#include <platform/IconDirectory.h>
+#include <platform/Surface.h>
+#include <platform/Ui.h>
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+// Answers every question with Cancel and prints nothing, so the fuzzer's
+// output stays readable.
+class SilentUi : public platform::Ui {
+public:
+    platform::MsgAnswer messageBox(QWidget *, const QString &, const QString &, platform::MsgIcon,
+                                   platform::MsgButtons) override
+    {
+        return platform::MsgAnswer::Cancel;
+    }
+    std::optional<QString> inputBox(QWidget *, const QString &, const QString &, const QString &) override
+    {
+        return std::nullopt;
+    }
+    std::optional<QString> openFile(QWidget *, const QString &, const QString &, const QString &) override
+    {
+        return std::nullopt;
+    }
+    std::optional<QString> saveFile(QWidget *, const QString &, const QString &, const QString &) override
+    {
+        return std::nullopt;
+    }
+    std::optional<platform::FontChoice> chooseFont(QWidget *, const platform::FontChoice &) override
+    {
+        return std::nullopt;
+    }
+    std::optional<int> chooseColor(QWidget *, int) override { return std::nullopt; }
+    std::optional<QString> browseForFolder(QWidget *, const QString &) override { return std::nullopt; }
+};
+
+class FuzzHost : public conversion::ConversionHost {
+public:
+    void setStatusText(const QString &) override {}
+    QString customText() const override { return QStringLiteral("Glyphmoor"); }
+};
+
+// As Surface::load reads a file, from memory.
+QImage readPicture(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    reader.setAllocationLimit(64); // MB: a bomb is refused, not decoded
+    return reader.format() == "ico" ? platform::readLargestIcon(reader) : reader.read();
+}
+
+struct Run {
+    const char *format;
+    bool gray;
+    const char *mode;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    fuzz::startQt(argc, argv);
+    platform::Ui::install(std::make_unique<SilentUi>());
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QImage image =
+        readPicture(QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
+    if (image.isNull())
+        return 0;
+    platform::Surface picture;
+    // One pixel per cell; a few cells are enough to reach every writer path.
+    picture.setImage(image.width() > 24 || image.height() > 24 ? image.scaled(24, 24, Qt::KeepAspectRatio)
+                                                               : image);
+    if (picture.width() < 1 || picture.height() < 1)
+        return 0;
+
+    static const Run runs[] = {
+        {"HTML", false, "user"}, {"HTML", true, ""}, {"RTF", false, "rl"},
+        {"TXT", true, ""},       {"BMP", false, "hn"}, {"BMP", true, ""},
+    };
+    const QString output = fuzz::scratchFolder() + QStringLiteral("/out");
+    FuzzHost host;
+    for (const Run &run : runs) {
+        conversion::ConversionSettings &s = conversion::TessloSettings();
+        s.OutputFormat = QString::fromLatin1(run.format);
+        s.GrayMode = run.gray;
+        s.GrayChars = QStringLiteral("MNH$O?!;:. ");
+        s.StopRequested = false;
+        conversion::ConversionRequest request;
+        request.Picture = &picture;
+        request.OutputPath = output;
+        request.FontSize = QString::fromLatin1(run.format) == u"HTML" ? QStringLiteral("-1") : QStringLiteral("9");
+        request.CharMode = QString::fromLatin1(run.mode);
+        request.BackColor = 0xFFFFFF;
+        conversion::ConvertPicture(request, host);
+        QFile::remove(output);
+    }
+    return 0;
+}
