@@ -1,8 +1,11 @@
 #include <platform/Shell.h>
 
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace platform {
@@ -40,12 +43,45 @@ std::unique_ptr<Shell> Shell::install(std::unique_ptr<Shell> shell)
     return previous;
 }
 
+namespace {
+// How long xdg-open may take to say whether it found a program. Most desktops
+// hand the document over and return at once; the generic fallback keeps
+// running as long as the program it started, which then counts as success.
+constexpr int kOpenAnswerMs = 3000;
+
+// xdg-open answers with its exit code (0 opened, 3 no program for the type,
+// 4 the program failed), where QDesktopServices only says xdg-open started.
+bool openWithXdgOpen(const QString &xdgOpen, const QString &argument)
+{
+    auto *process = new QProcess(QCoreApplication::instance());
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->start(xdgOpen, {argument});
+    if (!process->waitForStarted()) {
+        delete process;
+        return false;
+    }
+    if (!process->waitForFinished(kOpenAnswerMs)) {
+        QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+        return true;
+    }
+    const bool opened = process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+    delete process;
+    return opened;
+}
+} // namespace
+
 bool DesktopShell::openDocument(const QString &target, QWidget *)
 {
     if (target.trimmed().isEmpty())
         return false;
-    const QUrl url = isAddress(target) ? QUrl(target) : QUrl::fromLocalFile(target);
-    return QDesktopServices::openUrl(url);
+    const bool address = isAddress(target);
+    if (!address && !QFileInfo::exists(target))
+        return false;
+    const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (!xdgOpen.isEmpty())
+        return openWithXdgOpen(xdgOpen, address ? target : QFileInfo(target).absoluteFilePath());
+    return QDesktopServices::openUrl(address ? QUrl(target) : QUrl::fromLocalFile(target));
 }
 
 bool DesktopShell::startProgram(const QString &program, const QStringList &arguments,

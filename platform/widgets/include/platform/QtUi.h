@@ -20,4 +20,9 @@ public:
     std::optional<QString> browseForFolder(QWidget *parent, const QString &prompt) override;
 };
 
+// A save answer typed without an extension takes the extension of the
+// chosen Qt filter ("artwork" + "Text File(*.txt) (*.txt)" -> "artwork.txt");
+// an answer with one, or a filter without one ("*"), is kept as it is.
+PLATFORM_EXPORT QString withFilterExtension(const QString &path, const QString &qtFilter);
+
 } // namespace platform
