@@ -20,6 +20,8 @@
 
 #include <memory>
 
+#include <malloc.h>
+
 namespace {
 
 struct Workload {
@@ -123,8 +125,20 @@ void BM_DecodeAndWriteFloor(benchmark::State &state)
     state.SetLabel(QStringLiteral("%1 x %2x%3, items = cells").arg(w.pictures).arg(w.width).arg(w.height).toStdString());
 }
 
+// The same runs with freed memory kept for the next frame, as gmr-animate
+// sets its allocator: the difference is the cost of faulting fresh
+// picture-sized buffers in again for every frame. Registered last, as the
+// setting stays for the rest of the process.
+void BM_WriteAnimationPageKeepingMemory(benchmark::State &state)
+{
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
+    BM_WriteAnimationPage(state);
+}
+
 BENCHMARK(BM_WriteAnimationPage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeAndWriteFloor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteAnimationPageKeepingMemory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
