@@ -3,7 +3,9 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <cstring>
 
 namespace platform {
 
@@ -11,60 +13,55 @@ namespace {
 
 constexpr qint64 kHeaderSize = 6;
 constexpr qint64 kEntrySize = 16;
-const QByteArray kPngSignature = QByteArrayLiteral("\x89PNG\r\n\x1a\n");
+constexpr qint64 kHeadSize = 24; // enough of a picture for its size
+constexpr char kPngSignature[] = "\x89PNG\r\n\x1a\n";
 
-quint32 le32(const char *p)
+// Reads exactly `size` bytes into a buffer of our own (a fixed array keeps
+// every later read inside it); false when the device has fewer.
+template <std::size_t N>
+bool readExactly(QIODevice &device, std::array<char, N> &buffer, qint64 size = N)
 {
-    return qFromLittleEndian<quint32>(p);
+    return size <= qint64(N) && device.read(buffer.data(), size) == size;
 }
 
 // Width times height from the first bytes of an entry's picture: a PNG's
 // IHDR chunk or a DIB header (whose height counts the mask too); -1 when
 // neither.
-qint64 pictureArea(const QByteArray &head)
+qint64 pictureArea(const std::array<char, kHeadSize> &head)
 {
-    if (head.size() >= 24 && head.startsWith(kPngSignature)) {
-        const qint64 w = qFromBigEndian<quint32>(head.constData() + 16);
-        const qint64 h = qFromBigEndian<quint32>(head.constData() + 20);
-        return w * h;
-    }
-    if (head.size() >= 12 && le32(head.constData()) == 12) { // OS/2 core header
-        const qint64 w = qFromLittleEndian<quint16>(head.constData() + 4);
-        const qint64 h = qFromLittleEndian<quint16>(head.constData() + 6);
-        return w * (h / 2);
-    }
-    if (head.size() >= 12 && le32(head.constData()) >= 40) {
-        const qint64 w = std::abs(qFromLittleEndian<qint32>(head.constData() + 4));
-        const qint64 h = std::abs(qint64(qFromLittleEndian<qint32>(head.constData() + 8)));
+    const char *p = head.data();
+    if (std::memcmp(p, kPngSignature, 8) == 0)
+        return qint64(qFromBigEndian<quint32>(p + 16)) * qFromBigEndian<quint32>(p + 20);
+    const quint32 headerSize = qFromLittleEndian<quint32>(p);
+    if (headerSize == 12) // OS/2 core header
+        return qint64(qFromLittleEndian<quint16>(p + 4)) * (qFromLittleEndian<quint16>(p + 6) / 2);
+    if (headerSize >= 40) {
+        const qint64 w = std::abs(qint64(qFromLittleEndian<qint32>(p + 4)));
+        const qint64 h = std::abs(qint64(qFromLittleEndian<qint32>(p + 8)));
         return w * (h / 2);
     }
     return -1;
 }
 
-} // namespace
-
-namespace {
-
 std::vector<int> entriesLargestFirst(QIODevice &device, qint64 start)
 {
-    if (!device.seek(start))
+    std::array<char, kHeaderSize> header;
+    if (!device.seek(start) || !readExactly(device, header) || qFromLittleEndian<quint16>(header.data()) != 0)
         return {};
-    const QByteArray header = device.read(kHeaderSize);
-    if (header.size() < kHeaderSize || qFromLittleEndian<quint16>(header.constData()) != 0)
-        return {};
-    const quint16 type = qFromLittleEndian<quint16>(header.constData() + 2);
+    const quint16 type = qFromLittleEndian<quint16>(header.data() + 2);
     if (type != 1 && type != 2)
         return {};
-    const int count = std::min<int>(qFromLittleEndian<quint16>(header.constData() + 4), kMaxIconEntries);
-    const QByteArray directory = device.read(kEntrySize * count);
+    const int count = std::min<int>(qFromLittleEndian<quint16>(header.data() + 4), kMaxIconEntries);
+    std::array<char, kEntrySize * kMaxIconEntries> directory;
+    const qint64 listed = std::max<qint64>(0, device.read(directory.data(), kEntrySize * count)) / kEntrySize;
 
     std::vector<std::pair<qint64, int>> sized; // (area, entry)
-    for (int i = 0; i < count && (i + 1) * kEntrySize <= directory.size(); ++i) {
-        const quint32 offset = le32(directory.constData() + i * kEntrySize + 12);
-        if (!device.seek(start + offset))
+    std::array<char, kHeadSize> head;
+    for (int i = 0; i < listed; ++i) {
+        const quint32 offset = qFromLittleEndian<quint32>(directory.data() + i * kEntrySize + 12);
+        if (!device.seek(start + offset) || !readExactly(device, head))
             continue;
-        const qint64 area = pictureArea(device.read(24));
-        if (area > 0)
+        if (const qint64 area = pictureArea(head); area > 0)
             sized.emplace_back(area, i);
     }
     std::stable_sort(sized.begin(), sized.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
