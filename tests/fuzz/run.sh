@@ -13,9 +13,12 @@ for target in "${targets[@]}"; do
   work="$build/fuzz-corpus/$target"
   findings="$build/fuzz-findings/$target"
   mkdir -p "$work" "$findings"
+  seeds=("$here/seeds/$target")
+  # The corrupt-picture corpus seeds the picture target too.
+  [ "$target" != fuzz_picture ] || seeds+=("$here/../data/corrupt")
   echo "== $target: $seconds s"
   "$build/bin/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-    -artifact_prefix="$findings/" "$work" "$here/seeds/$target" 2>&1 \
+    -artifact_prefix="$findings/" "$work" "${seeds[@]}" 2>&1 \
     | grep -E '^(#[0-9]+.*(INITED|DONE)|stat::number_of_executed_units|stat::peak_rss_mb|==[0-9]+==|SUMMARY|artifact_prefix|Test unit written)' || true
   if [ -n "$(ls -A "$findings")" ]; then
     echo "$target: finding in $findings" >&2
