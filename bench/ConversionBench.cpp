@@ -128,7 +128,7 @@ struct Job {
 qint64 convertOnce(const Job &job, int side, conversion::ConversionHost &host, const QString &path)
 {
     conversion::ConversionSettings &s = conversion::TessloSettings();
-    s.OutputFormat = QString::fromLatin1(job.format);
+    s.OutputFormat = *conversion::ParseArtFormat(QString::fromLatin1(job.format));
     s.Alignment = QStringLiteral("center");
     s.FontName = QStringLiteral("Courier New");
     const bool bmp = std::strcmp(job.format, "BMP") == 0;
@@ -140,7 +140,7 @@ qint64 convertOnce(const Job &job, int side, conversion::ConversionHost &host, c
     request.Picture = &picture(side, job.kind);
     request.OutputPath = path;
     request.FontSize = std::strcmp(job.format, "HTML") == 0 ? QStringLiteral("-1") : QStringLiteral("9");
-    request.CharMode = job.gray ? QString() : QStringLiteral("user");
+    request.CharMode = job.gray ? conversion::CharMode::None : conversion::CharMode::User;
     const conversion::ConversionResult result = conversion::ConvertPicture(request, host);
     return result.succeeded() ? QFileInfo(path).size() : -1;
 }

@@ -102,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FuzzHost host;
     for (const Run &run : runs) {
         conversion::ConversionSettings &s = conversion::TessloSettings();
-        s.OutputFormat = QString::fromLatin1(run.format);
+        s.OutputFormat = conversion::ParseArtFormat(QString::fromLatin1(run.format)).value();
         s.GrayMode = run.gray;
         s.GrayChars = QStringLiteral("MNH$O?!;:. ");
         s.StopRequested = false;
@@ -110,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         request.Picture = &picture;
         request.OutputPath = output;
         request.FontSize = QString::fromLatin1(run.format) == u"HTML" ? QStringLiteral("-1") : QStringLiteral("9");
-        request.CharMode = QString::fromLatin1(run.mode);
+        request.CharMode = conversion::ParseCharMode(QString::fromLatin1(run.mode));
         request.BackColor = 0xFFFFFF;
         conversion::ConvertPicture(request, host);
         QFile::remove(output);

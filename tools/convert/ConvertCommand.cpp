@@ -101,7 +101,8 @@ void ConvertCommand::applySettings() const
 {
     conversion::ConversionSettings &s = conversion::TessloSettings();
     // PNG is drawn as BMP and re-encoded.
-    s.OutputFormat = options_.format == u"PNG" ? QStringLiteral("BMP") : options_.format;
+    s.OutputFormat = options_.format == u"PNG" ? conversion::ArtFormat::Bmp
+                                               : conversion::ParseArtFormat(options_.format).value_or(conversion::ArtFormat::Html);
     s.Alignment = options_.align;
     s.FontName = options_.fontName;
     s.DoubleWidth = options_.doubleWidth.value_or(true);
@@ -178,7 +179,7 @@ conversion::ConversionRequest ConvertCommand::makeRequest(const platform::Surfac
     request.FontSize = options_.size;
     request.PageCaption = options_.caption;
     request.CssSize = options_.css;
-    request.CharMode = options_.mode == u"gray" ? QString() : options_.mode;
+    request.CharMode = conversion::ParseCharMode(options_.mode);
     request.LineHeight = options_.lineHeight;
     request.Italic = options_.italic;
     request.Bold = options_.bold;

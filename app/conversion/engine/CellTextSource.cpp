@@ -18,16 +18,15 @@ CellTextSource::CellTextSource(ConversionSettings &settings, ConversionHost &hos
 {
 }
 
-void CellTextSource::setMode(const QString &mode)
+void CellTextSource::setMode(CharMode mode)
 {
     kind_ = Kind::None;
     pool_.clear();
-    const QString lower = mode.toLower();
-    if (lower == u"user") {
+    if (mode == CharMode::User) {
         kind_ = Kind::User;
         return;
     }
-    if (const gmr::RandomCharPool *pool = gmr::FindRandomCharPool(lower)) {
+    if (const gmr::RandomCharPool *pool = gmr::FindRandomCharPool(CharModeCode(mode))) {
         kind_ = Kind::Random;
         pool_ = QString::fromLatin1(pool->characters.data(), static_cast<qsizetype>(pool->characters.size()));
     }

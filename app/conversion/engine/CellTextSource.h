@@ -28,7 +28,7 @@ public:
 
     // Chooses the mode for the following cells ("user", a random mode, or
     // anything else for empty cells).
-    void setMode(const QString &mode);
+    void setMode(CharMode mode);
     bool isUserMode() const { return kind_ == Kind::User; }
 
     // The next cell. Leaves CellTextOk false (and the cell empty) when the

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "conversion/engine/ArtCodes.h"
+
 #include <platform/Surface.h>
 
 #include <QString>
@@ -23,7 +25,7 @@ struct ConversionRequest {
     QString PageCaption;
     bool CssSize = false;
     // "user", "rl", "rll", "rlu", "rn", "bn", "hn"; empty in gray-chars mode.
-    QString CharMode;
+    conversion::CharMode CharMode = conversion::CharMode::None;
     // "0" for automatic, else a CSS length such as "1px".
     QString LineHeight = QStringLiteral("0");
     bool Italic = false;

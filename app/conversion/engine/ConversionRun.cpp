@@ -37,7 +37,7 @@ ConversionResult ConversionRun::run()
         context_.emplace(WriterContext{request_, settings_, tesslo_, cells_, width_, height_, first});
         writer_ = makeWriter(*context_);
         if (!writer_)
-            return failure(QStringLiteral("unknown output format \"%1\"").arg(settings_.OutputFormat));
+            return failure(QStringLiteral("unknown output format"));
         writer_->prepare();
         if (!prepareText())
             return {ConversionResult::Outcome::BlankText, 0, QStringLiteral("the custom text is blank")};
@@ -73,18 +73,19 @@ bool ConversionRun::takeSize()
 std::unique_ptr<ArtWriter> ConversionRun::makeWriter(const WriterContext &context) const
 {
     // The format is taken once: a change during the run applies to the next.
-    const QString format = settings_.OutputFormat.toUpper();
-    if (format == u"HTML")
+    switch (settings_.OutputFormat) {
+    case ArtFormat::Html:
         return std::make_unique<HtmlWriter>(context);
-    if (format == u"RTF")
+    case ArtFormat::Rtf:
         return std::make_unique<RtfWriter>(context);
-    if (format == u"TXT")
+    case ArtFormat::Txt:
         return std::make_unique<TxtWriter>(context);
-    if (format == u"BMP")
+    case ArtFormat::Bmp:
         return std::make_unique<BmpWriter>(context, host_.dialogParent());
-    // Terminal text, for the command-line tool.
-    if (format == u"ANSI")
+    case ArtFormat::Ansi:
+        // Terminal text, for the command-line tool.
         return std::make_unique<AnsiWriter>(context);
+    }
     return nullptr;
 }
 
@@ -93,7 +94,7 @@ bool ConversionRun::prepareText()
     settings_.CustomTextFresh = true;
     settings_.PairHalfWidth = false;
     const QString text = CellTextSource::trimBlanks(CellTextSource::normalized(host_.customText())).toString();
-    if (request_.CharMode.toLower() == u"user" && gmr::shared<gmr::CharFun>().CountChnNum(text) != 0)
+    if (request_.CharMode == CharMode::User && gmr::shared<gmr::CharFun>().CountChnNum(text) != 0)
         settings_.PairHalfWidth = true;
     cells_.setMode(request_.CharMode);
     // This first call loads and checks the custom text, and moves the

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "conversion/engine/ArtCodes.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -9,8 +11,7 @@ namespace conversion {
 // Settings that live for the whole program. The window sets the first
 // seven; the engine owns the rest.
 struct ConversionSettings {
-    // "HTML", "RTF", "BMP" or "TXT", compared without regard to case.
-    QString OutputFormat = QStringLiteral("HTML");
+    ArtFormat OutputFormat = ArtFormat::Html;
     // "center", "left" or "right".
     QString Alignment = QStringLiteral("center");
     QString FontName;

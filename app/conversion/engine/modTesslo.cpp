@@ -27,7 +27,7 @@ QString GetCellChars(const QString &mode, ConversionHost &host)
     if (mode.toLower() != u"user")
         return gmr::shared<gmr::Tesslo>().GetChangedChar(mode, settings.DoubleWidth);
     CellTextSource cells(settings, host);
-    cells.setMode(mode);
+    cells.setMode(CharMode::User);
     CellPick pick;
     cells.next(pick);
     return cells.text(pick);

@@ -107,7 +107,7 @@ void ImgConvFormatting::cStyle_Click()
     c_.cRtfFontSize->hide();
     c_.Chk[kChkDoubleWidth]->setChecked(true);
     EnableFormatting(true);
-    TessloSettings().OutputFormat = style();
+    TessloSettings().OutputFormat = ParseArtFormat(style()).value_or(ArtFormat::Html);
     const QString chosen = style();
     if (chosen == u"HTML")
         styleHtml();

@@ -82,7 +82,7 @@ protected:
         request.BackColor = kBack;
         request.CharColor = kChar;
         request.FontSize = QString::number(c.points);
-        request.CharMode = c.gray ? QString() : QStringLiteral("user");
+        request.CharMode = c.gray ? conversion::CharMode::None : conversion::CharMode::User;
         request.Italic = c.italic;
         return ConvertPicture(request, host);
     }

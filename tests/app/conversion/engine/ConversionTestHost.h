@@ -63,7 +63,7 @@ inline void resetSettings(const QString &format)
 {
     ConversionSettings &s = TessloSettings();
     s = ConversionSettings{};
-    s.OutputFormat = format;
+    s.OutputFormat = ParseArtFormat(format).value();
 }
 
 // Scratch files left in the folder that stands in for the Windows directory.

@@ -251,7 +251,7 @@ protected:
     ConversionResult convert(const Case &c, TestHost &host)
     {
         conversion::ConversionSettings &s = TessloSettings();
-        s.OutputFormat = QString::fromLatin1(c.format);
+        s.OutputFormat = conversion::ParseArtFormat(QString::fromLatin1(c.format)).value();
         s.Alignment = c.align;
         s.FontName = c.fontName;
         s.DoubleWidth = c.doubleWidth;
@@ -268,7 +268,7 @@ protected:
         request.FontSize = c.size;
         request.PageCaption = c.caption;
         request.CssSize = c.css;
-        request.CharMode = s.GrayMode ? QString() : c.mode;
+        request.CharMode = s.GrayMode ? conversion::CharMode::None : conversion::ParseCharMode(c.mode);
         request.LineHeight = c.lineHeight;
         request.Italic = c.italic;
         request.Bold = c.bold;

@@ -111,7 +111,7 @@ QJsonObject convertAndOpen(const Page &page)
     request.BackColor = 0xFFFFFF;
     request.FontSize = QStringLiteral("-1");
     request.PageCaption = page.caption;
-    request.CharMode = QStringLiteral("user");
+    request.CharMode = conversion::CharMode::User;
     if (!ConvertPicture(request, host).succeeded()) {
         ADD_FAILURE() << "conversion failed";
         return {};

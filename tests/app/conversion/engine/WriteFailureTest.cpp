@@ -30,7 +30,7 @@ ConversionRequest requestFor(Surface &picture, const QString &output, const QStr
     request.BackColor = 0xFFFFFF;
     request.CharColor = 0;
     request.FontSize = points;
-    request.CharMode = TessloSettings().GrayMode ? QString() : QStringLiteral("user");
+    request.CharMode = TessloSettings().GrayMode ? conversion::CharMode::None : conversion::CharMode::User;
     return request;
 }
 

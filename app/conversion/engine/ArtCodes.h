@@ -1,0 +1,30 @@
+#pragma once
+
+// The conversion's codes as the engine takes them: the output format and
+// the character mode, parsed once where a window or tool hands them over.
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace conversion {
+
+// Terminal text (Ansi) is the command-line tool's; the window offers the
+// other four.
+enum class ArtFormat { Html, Rtf, Txt, Bmp, Ansi };
+
+// "HTML", "RTF", "TXT", "BMP", "ANSI" in any case; nullopt for others.
+std::optional<ArtFormat> ParseArtFormat(QStringView name);
+QString ArtFormatName(ArtFormat format);
+
+// What fills a cell outside gray mode: the custom text or one of the
+// random pools. None draws no cell text (gray mode, or an unknown code).
+enum class CharMode { None, User, RandomNumbers, RandomLetters, RandomLowercase, RandomUppercase, Binary, Hex };
+
+// "user", "rn", "rl", "rll", "rlu", "bn", "hn" in any case; None otherwise.
+CharMode ParseCharMode(QStringView code);
+// The code of a random mode's pool ("rn", ...); "" for None and User.
+QString CharModeCode(CharMode mode);
+
+} // namespace conversion
