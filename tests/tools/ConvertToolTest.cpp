@@ -87,6 +87,31 @@ TEST_F(ConvertToolTest, FailuresGiveOneLineAndLeaveNoFile)
     }
 }
 
+// Gray characters default to white: black ones on the default black page
+// show nothing. A chosen colour is used as chosen.
+TEST_F(ConvertToolTest, GrayCharactersDefaultToWhiteOnTheBlackPage)
+{
+    const QString html = dir_ + QStringLiteral("/gray.html");
+    const struct {
+        QStringList options;
+        const char *font;
+    } cases[] = {
+        {{}, "<font color=\"FFFFFF\">"},
+        {{QStringLiteral("--fg"), QStringLiteral("102030")}, "<font color=\"102030\">"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.font);
+        const ToolRun run = convert(QStringList{QStringLiteral("-q"), QStringLiteral("--mode"), QStringLiteral("gray")} +
+                                    c.options + QStringList{picture_, html});
+        ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+        QFile page(html);
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+        const QByteArray text = page.readAll();
+        EXPECT_TRUE(text.contains("<body bgcolor=\"000000\">"));
+        EXPECT_TRUE(text.contains(c.font));
+    }
+}
+
 TEST_F(ConvertToolTest, HelpAndVersionGoToStandardOutput)
 {
     ToolRun run = convert({QStringLiteral("--help")});

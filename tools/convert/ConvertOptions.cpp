@@ -160,7 +160,7 @@ struct Options {
                              QStringLiteral("ALIGN")};
     QCommandLineOption bg{QStringLiteral("bg"), QStringLiteral("Page background (default 000000)."),
                           QStringLiteral("RRGGBB")};
-    QCommandLineOption fg{QStringLiteral("fg"), QStringLiteral("Colour of the gray-mode characters (default 000000)."),
+    QCommandLineOption fg{QStringLiteral("fg"), QStringLiteral("Colour of the gray-mode characters (default FFFFFF)."),
                           QStringLiteral("RRGGBB")};
     QCommandLineOption caption{QStringLiteral("caption"), QStringLiteral("Page title (html)."),
                                QStringLiteral("TEXT")};

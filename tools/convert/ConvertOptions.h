@@ -30,7 +30,7 @@ struct ConvertOptions {
     QString lineHeight = QStringLiteral("0");
     QString align;          // empty: the style's default
     int background = 0;     // 0x00BBGGRR
-    int foreground = 0;
+    int foreground = 0xFFFFFF; // white: visible on the default black page
     QString caption;
     std::optional<bool> doubleWidth;
     bool bold = false;

@@ -11,6 +11,9 @@ namespace conversion::ConversionDefaults {
 inline QString grayChars() { return QStringLiteral("MMMNN$QHOC7?>!\"-';:. "); }
 inline QString customText() { return QStringLiteral("VANTREL"); }
 inline QString fontName() { return QStringLiteral("Courier New"); }
+// White (0x00BBGGRR) characters in gray-chars mode: the page background
+// starts black, and black on black shows nothing.
+inline int charColor() { return 0xFFFFFF; }
 // The size each style selects: an HTML font size for HTML, points otherwise.
 inline QString fontSize(const QString &format)
 {

@@ -10,7 +10,7 @@ namespace conversion {
 struct ImgConvState {
     // 0x00BBGGRR.
     int BackColor = 0;
-    int CharColor = 0;
+    int CharColor = 0xFFFFFF;
     QString FontSize;
     bool CssSize = false;
     QString CharMode = QStringLiteral("user");

@@ -127,9 +127,9 @@ void frmImgConv::Form_Load()
     for (int i : {1, 2, 3})
         c_.Chk[static_cast<std::size_t>(i)]->setChecked(false);
     state_.BackColor = 0;
-    state_.CharColor = 0;
+    state_.CharColor = ConversionDefaults::charColor();
     ShowSwatchColor(c_.pageBGColor, 0);
-    ShowSwatchColor(c_.GrayCharColor, 0);
+    ShowSwatchColor(c_.GrayCharColor, state_.CharColor);
     memory_ = common::CustomCssMemory{};
     InitGrayChars();
     c_.txtUserChar->setPlainText(ConversionDefaults::customText());
@@ -439,7 +439,7 @@ ConversionRequest frmImgConv::makeRequest() const
     request.FontSize = state_.FontSize;
     request.PageCaption = c_.txtPageCaption->text();
     request.CssSize = state_.CssSize;
-    request.CharMode = ParseCharMode(state_.CharMode);
+    request.CharMode = state_.CharMode;
     request.LineHeight = state_.LineHeight;
     request.Italic = c_.chkFontI->isChecked();
     request.Bold = c_.chkFontB->isChecked();
@@ -449,7 +449,7 @@ ConversionRequest frmImgConv::makeRequest() const
 void frmImgConv::applySettings() const
 {
     ConversionSettings &s = TessloSettings();
-    s.OutputFormat = ParseArtFormat(formatting_.style()).value_or(ArtFormat::Html);
+    s.OutputFormat = formatting_.style();
     s.Alignment = c_.cAlign->currentText().toLower();
     s.FontName = c_.txtFontName->text().trimmed();
     s.DoubleWidth = c_.Chk[kChkDoubleWidth]->isChecked();

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -424,7 +425,39 @@ TEST_F(ImgConvWindowTest, TheHtmlPageCarriesTheChosenFormatting)
     const QString page = QString::fromLatin1(readFile(output));
     for (const char *part : {"<title>My caption</title>", "<body bgcolor=\"FF0000\">",
                              "  pre { font-size: 30%; line-height:1px; }", "<div align=\"right\">",
-                             "<font face=\"Courier New\"><strong>", "<font color=\"000000\">"})
+                             "<font face=\"Courier New\"><strong>", "<font color=\"FFFFFF\">"})
         EXPECT_TRUE(page.contains(QString::fromLatin1(part))) << part;
     EXPECT_FALSE(page.contains(QStringLiteral("<em>")));
+}
+
+TEST_F(ImgConvWindowTest, GrayModeWithTheDefaultColoursShowsTheCharacters)
+{
+    // Black characters on the black default page would show nothing.
+    EXPECT_EQ(window->state().BackColor, 0);
+    EXPECT_EQ(window->state().CharColor, 0xFFFFFF);
+    EXPECT_TRUE(c().GrayCharColor->styleSheet().contains(QStringLiteral("#ffffff")));
+    openPicture(writePicture(QStringLiteral("gray-defaults.bmp"), 6, 3));
+    choose(c().cFMode, QStringLiteral("GMR Gray Chars"));
+    c().Chk[conversion::kChkAutoBrowse]->click();
+
+    const QString page = pathInTestRoot(QStringLiteral("gray-defaults.html"));
+    setOutput(page);
+    pressConvert();
+    const QByteArray html = readFile(page);
+    EXPECT_TRUE(html.contains("<body bgcolor=\"000000\">"));
+    EXPECT_TRUE(html.contains("<font color=\"FFFFFF\">"));
+
+    chooseStyle(QStringLiteral("BMP"));
+    choose(c().cFMode, QStringLiteral("GMR Gray Chars"));
+    choose(c().cRtfFontSize, QStringLiteral("9"));
+    const QString picture = pathInTestRoot(QStringLiteral("gray-defaults-art.bmp"));
+    setOutput(picture);
+    pressConvert();
+    const QImage drawn(picture);
+    ASSERT_FALSE(drawn.isNull());
+    int white = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            white += drawn.pixel(x, y) == qRgb(255, 255, 255);
+    EXPECT_GT(white, 0);
 }
