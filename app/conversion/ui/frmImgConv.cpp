@@ -439,7 +439,7 @@ ConversionRequest frmImgConv::makeRequest() const
     request.FontSize = state_.FontSize;
     request.PageCaption = c_.txtPageCaption->text();
     request.CssSize = state_.CssSize;
-    request.CharMode = state_.CharMode;
+    request.CharMode = ParseCharMode(state_.CharMode);
     request.LineHeight = state_.LineHeight;
     request.Italic = c_.chkFontI->isChecked();
     request.Bold = c_.chkFontB->isChecked();
@@ -449,7 +449,7 @@ ConversionRequest frmImgConv::makeRequest() const
 void frmImgConv::applySettings() const
 {
     ConversionSettings &s = TessloSettings();
-    s.OutputFormat = formatting_.style();
+    s.OutputFormat = ParseArtFormat(formatting_.style()).value_or(ArtFormat::Html);
     s.Alignment = c_.cAlign->currentText().toLower();
     s.FontName = c_.txtFontName->text().trimmed();
     s.DoubleWidth = c_.Chk[kChkDoubleWidth]->isChecked();
