@@ -1,6 +1,7 @@
 #include "conversion/ui/GrayCharBox.h"
 
 #include "conversion/engine/ConversionDefaults.h"
+#include "conversion/engine/GrayCharRules.h"
 #include "conversion/ui/ImgConvTexts.h"
 #include "conversion/engine/modTesslo.h"
 
@@ -33,6 +34,8 @@ QString GrayCharBox::ReSortGrayChars(const QString &text)
 {
     if (text.size() < kMinimumChars)
         return refuse(ImgConvTexts::tooFewGrayChars(), ImgConvTexts::tooFewGrayCharsTitle());
+    if (hasGrayControlChar(text))
+        return refuse(grayControlCharMessage(), ImgConvTexts::wideGrayCharTitle());
     const gmr::CharFun &charFun = gmr::shared<gmr::CharFun>();
     for (const QChar c : text)
         if (charFun.QJChar(QString(c)))

@@ -5,6 +5,7 @@
 #include "conversion/engine/modTesslo.h"
 
 #include <QApplication>
+#include <QClipboard>
 
 #include <algorithm>
 #include <QCheckBox>
@@ -295,6 +296,28 @@ TEST_F(ImgConvWindowTest, GraySetRefusalsBringTheDefaultBack)
     EXPECT_EQ(ui->messages()[1].text, QStringLiteral("The Gray Chars can only be the ASCII Chars!"));
     EXPECT_EQ(ui->messages()[1].title, QStringLiteral("Set error"));
     EXPECT_EQ(box->text(), defaults);
+}
+
+TEST_F(ImgConvWindowTest, GraySetsWithControlCharactersAreRefused)
+{
+    // Pasted tabs, line breaks and terminal escapes would land in the art.
+    choose(c().cFMode, QStringLiteral("GMR Gray Chars"));
+    QLineEdit *box = c().textMYGraySet;
+    const QString defaults = window->state().DefaultGraySet;
+    std::size_t told = 0;
+    for (const QChar control : {QChar(u'\t'), QChar(u'\r'), QChar(u'\n'), QChar(0x1B), QChar(0x07), QChar(0x7F)}) {
+        SCOPED_TRACE(int(control.unicode()));
+        QApplication::clipboard()->setText(QStringLiteral("@#%*+=-:") + control + QStringLiteral("."));
+        box->selectAll();
+        ui->answer(MsgAnswer::Ok);
+        box->paste();
+        ASSERT_EQ(ui->messages().size(), ++told);
+        EXPECT_EQ(ui->messages().back().text,
+                  QStringLiteral("The Gray Chars can not hold control characters (tab, line break, escape)!"));
+        EXPECT_EQ(ui->messages().back().title, QStringLiteral("Set error"));
+        EXPECT_EQ(box->text(), defaults);
+        EXPECT_EQ(window->state().GraySet, defaults);
+    }
 }
 
 TEST_F(ImgConvWindowTest, AnEditedGraySetIsSortedByInkAndShownSortedAfterLeaving)
