@@ -189,15 +189,21 @@ void buildPreview(QWidget &window, ImgConvControls &c)
 void buildFont(QWidget &window, ImgConvControls &c)
 {
     const int fieldWidth = kRightFieldRight - kRightFieldX;
-    c.lblFontName = rightLabel(window, QStringLiteral("Name:"), 192);
-    c.txtFontName = lineEdit(window, kRightFieldX, 192, 82, QString(), true);
+    // "Name:" and "Size:" are short, so their fields start further left and
+    // show a font name such as "DejaVu Sans Mono" and "CSS - Custom..." whole
+    // beside the buttons that share their rows.
+    const int shortLabelX = kRightX + 2;
+    const int shortFieldX = 380;
+    const int shortFieldWidth = 495 - shortFieldX;
+    c.lblFontName = label(window, QStringLiteral("Name:"), shortLabelX, 192, shortFieldX - 2 - shortLabelX);
+    c.txtFontName = lineEdit(window, shortFieldX, 192, shortFieldWidth, QString(), true);
     c.cmdFont = button(window, QStringLiteral("Font"), 497, 191, 44);
     c.cmdFont->setToolTip(QStringLiteral("Set font face"));
 
-    c.lblSize = rightLabel(window, QStringLiteral("Size:"), 217);
+    c.lblSize = label(window, QStringLiteral("Size:"), shortLabelX, 217, shortFieldX - 2 - shortLabelX);
     const QString sizeTip = QStringLiteral("The font-size of the output file...");
-    c.cFSize = list(window, kRightFieldX, 217, 82, ImgConvTexts::htmlSizes(), sizeTip);
-    c.cRtfFontSize = list(window, kRightFieldX, 217, 82, ImgConvTexts::pointSizes(), sizeTip);
+    c.cFSize = list(window, shortFieldX, 217, shortFieldWidth, ImgConvTexts::htmlSizes(), sizeTip);
+    c.cRtfFontSize = list(window, shortFieldX, 217, shortFieldWidth, ImgConvTexts::pointSizes(), sizeTip);
     c.chkFontI = toggle(window, QStringLiteral("I"), 497, 216, QStringLiteral("Italic"), false, true);
     c.chkFontB = toggle(window, QStringLiteral("B"), 520, 216, QStringLiteral("Bold"), true, false);
 

@@ -29,12 +29,22 @@ inline QString overwriteQuestion(const QString &path)
     return QStringLiteral("The file ") + path + QStringLiteral(" has already existed,overwrite it?");
 }
 inline QString overwriteTitle() { return QStringLiteral("Information :)"); }
+// Auto browse or Browse found no program that would open the output.
+inline QString openFailed(const QString &path)
+{
+    return QStringLiteral("Can not open the file ") + path + QStringLiteral(" with its associated program!");
+}
 inline QString noOutputPath() { return QStringLiteral("The output file path has not been set!"); }
 // What any other unexpected failure of a user action shows.
 inline QString actionFailed() { return QStringLiteral("Some errors have occurred!"); }
 
 // Dialog filters.
-inline QString pictureFilter() { return QStringLiteral("*.JPG;*.BMP;*.GIF;*.ICO|*.jpg;*.bmp;*.gif;*.ico"); }
+// The window's picture types, PNG beside them (the loader reads it too),
+// and every file.
+inline QString pictureFilter()
+{
+    return QStringLiteral("*.JPG;*.BMP;*.GIF;*.ICO;*.PNG|*.jpg;*.bmp;*.gif;*.ico;*.png|All files|*");
+}
 inline QString textFilter() { return QStringLiteral("*.TXT|*.txt"); }
 QString saveFilter(const QString &style);
 

@@ -41,6 +41,15 @@ namespace {
 using platform::MsgButtons;
 using platform::MsgIcon;
 
+// Opens the output with its program; a refusal is told, never passed over.
+void openOutput(QWidget *parent, const QString &path)
+{
+    if (platform::Shell::instance().openDocument(path, parent))
+        return;
+    platform::Ui::instance().messageBox(parent, ImgConvTexts::openFailed(path), common::InformationTitle(),
+                                        MsgIcon::Warning, MsgButtons::Ok);
+}
+
 bool fileExists(const QString &path)
 {
     return gmr::shared<gmr::Common>().AvailFile(path) && QFileInfo(path).isFile();
@@ -113,6 +122,11 @@ frmImgConv::frmImgConv(QWidget *parent)
     setFont(platform::Fonts::make(QStringLiteral("MS Sans Serif"), 8.25));
     BuildImgConvControls(*this, c_);
     setAcceptDrops(true);
+    // Desktop keys: Tab leaves the custom text (Ctrl+Tab types a tab), and
+    // Enter presses the focused button.
+    c_.txtUserChar->setTabChangesFocus(true);
+    for (QPushButton *button : findChildren<QPushButton *>())
+        button->setAutoDefault(true);
     connectControls();
     Form_Load();
 }
@@ -155,7 +169,10 @@ void frmImgConv::connectControls()
     connect(c_.txtPageCaption, &QLineEdit::textChanged, this,
             [this](const QString &text) { c_.txtPageCaption->setToolTip(ImgConvTexts::captionTooltip(text)); });
     connect(c_.txtFontName, &QLineEdit::textChanged, this,
-            [this](const QString &text) { c_.txtFontName->setToolTip(text.trimmed()); });
+            [this](const QString &text) {
+                c_.txtFontName->setToolTip(text.trimmed());
+                c_.txtFontName->setCursorPosition(0); // show the name's start, not its end
+            });
     connect(c_.textMYGraySet, &QLineEdit::textEdited, this,
             [this] { RunAction(this, GeneralFailure(), [this] { gray_.edited(); }); });
     connect(c_.cmdOpen, &QPushButton::clicked, this, [this] { cmdOpen_Click(); });
@@ -329,6 +346,11 @@ void frmImgConv::dropEvent(QDropEvent *event)
     if (path.isEmpty())
         return;
     event->acceptProposedAction();
+    OpenPictureFile(path);
+}
+
+void frmImgConv::OpenPictureFile(const QString &path)
+{
     RunAction(this, imageFailure(), [this, path] {
         if (OpenPicturePath(path))
             paths_.afterPictureChoice();
@@ -425,7 +447,7 @@ void frmImgConv::browseOutput()
             return;
         }
         if (QFileInfo(path).isFile())
-            platform::Shell::instance().openDocument(path, this);
+            openOutput(this, path);
     });
 }
 
@@ -467,7 +489,7 @@ void frmImgConv::convert()
     // that was never written.
     if (result.outcome == ConversionResult::Outcome::Completed && !TessloSettings().StopRequested &&
         state_.AutoBrowse)
-        platform::Shell::instance().openDocument(paths_.output(), this);
+        openOutput(this, paths_.output());
 }
 
 void frmImgConv::DoConvert()

@@ -51,6 +51,9 @@ public:
     // Opens path as the open dialog's answer does; false when the path
     // does not name a file.
     bool OpenPicturePath(const QString &path);
+    // Opens path as a dropped file or a file named on the command line: as
+    // the open dialog's answer, then the caption and output path follow.
+    void OpenPictureFile(const QString &path);
     // Puts an edited picture in place of the loaded one.
     void TakePicture(const QImage &picture, int width, int height);
 

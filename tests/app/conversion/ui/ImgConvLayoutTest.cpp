@@ -5,7 +5,12 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 
 using namespace conversion;
 using namespace conversion::testing;
@@ -31,6 +36,34 @@ bool textFits(const QWidget *w)
     if (auto *button = qobject_cast<const QAbstractButton *>(w))
         return button->fontMetrics().horizontalAdvance(button->text()) + 8 <= button->width();
     return true;
+}
+
+// The width a combo box gives its text, and the entries that do not fit.
+QStringList cutEntries(const QComboBox *box)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = box->isEditable();
+    const int room =
+        box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width();
+    QStringList cut;
+    for (int i = 0; i < box->count(); ++i)
+        if (box->fontMetrics().horizontalAdvance(box->itemText(i)) > room)
+            cut << box->itemText(i);
+    return cut;
+}
+
+// A line edit shows its text whole when it fits inside its frame and the
+// two-pixel margins Qt keeps on each side.
+bool lineEditFits(const QLineEdit *edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    const QMargins margins = edit->textMargins();
+    const int room = contents.width() - margins.left() - margins.right() - 2 * 2;
+    return edit->fontMetrics().horizontalAdvance(edit->text()) <= room;
 }
 
 void saveGrab(QWidget &window, const char *state)
@@ -66,4 +99,29 @@ TEST_F(ImgConvWindowTest, EveryControlFitsTheModuleAreaWithoutOverlapOrCutText)
             }
         }
     }
+}
+
+TEST_F(ImgConvWindowTest, ListEntriesAndTheFontNameAreShownWhole)
+{
+    // A long font name the user is likely to pick.
+    ui->font(platform::FontChoice{QStringLiteral("DejaVu Sans Mono"), 9, false, false});
+    c().cmdFont->click();
+    ASSERT_EQ(c().txtFontName->text(), QStringLiteral("DejaVu Sans Mono"));
+    EXPECT_TRUE(lineEditFits(c().txtFontName));
+    EXPECT_EQ(c().txtFontName->cursorPosition(), 0) << "the box shows the end of the name";
+
+    for (QComboBox *box : window->findChildren<QComboBox *>()) {
+        const QStringList cut = cutEntries(box);
+        EXPECT_TRUE(cut.isEmpty()) << box->toolTip().toStdString() << ": " << cut.join(QStringLiteral(", ")).toStdString();
+    }
+
+    // The check itself catches a cut-off text.
+    QComboBox narrow(window.get());
+    narrow.addItem(QStringLiteral("CSS - Custom..."));
+    narrow.setGeometry(0, 0, 60, 21);
+    EXPECT_EQ(cutEntries(&narrow), QStringList{QStringLiteral("CSS - Custom...")});
+    QLineEdit short_(window.get());
+    short_.setGeometry(0, 0, 60, 21);
+    short_.setText(QStringLiteral("DejaVu Sans Mono"));
+    EXPECT_FALSE(lineEditFits(&short_));
 }
