@@ -4,10 +4,13 @@
 #include "addins/ui/modAddInMain.h"
 #include "artlib/ui/modArtLib.h"
 #include "animation/ui/modASCAniMakerMain.h"
+#include "common/ModuleKind.h"
 #include "conversion/ui/modImgConvMain.h"
 #include "freedraw/ui/modFreeDrawMain.h"
 #include "imageeditor/ui/ImageEditorModule.h"
+#include "shell/CommandLine.h"
 #include "shell/ProgramRun.h"
+#include "shell/frmMain.h"
 #include "shell/modMain.h"
 #include "wordart/ui/modWordArtMain.h"
 
@@ -17,11 +20,45 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
 #include <memory>
 
+// Each module window registers its factory (common::ModuleRegistry).
+void RegisterModuleWindows()
+{
+    freedraw::modFreeDrawMain();
+    conversion::modImgConvMain();
+    animation::modASCAniMakerMain();
+    imageeditor::RegisterImageEditor();
+    wordart::modWordArtMain();
+    artlib::modArtLib();
+    addins::modAddInMain();
+}
+
+// `Glyphmoor PICTURE`: the Image Conversion window in front, the picture in it.
+void OpenCommandLinePicture(const QString &picture)
+{
+    if (picture.isEmpty() || !shell::MainWindow() || shell::ProgramRun::current().ended())
+        return;
+    shell::MainWindow()->ShowChildWindow(
+        static_cast<std::int16_t>(common::LeftBarIndex(common::ModuleKind::ImageConversion)));
+    conversion::OpenPictureAtStart(picture);
+}
+
+// The program-level tests compile this file for the two functions above.
+#ifndef GLYPHMOOR_REGISTRATIONS_ONLY
 int main(int argc, char **argv)
 {
+    // --version and --help need no window system.
+    if (const std::optional<int> answered = shell::AnswerInfoOptions(argc, argv))
+        return *answered;
     QApplication app(argc, argv);
+    const shell::CommandLine commandLine = shell::ReadCommandLine(QApplication::arguments());
+    if (!commandLine.error.isEmpty()) {
+        std::fprintf(stderr, "Glyphmoor: %s\n%s", qPrintable(commandLine.error), qPrintable(shell::UsageText()));
+        return 2;
+    }
     QApplication::setApplicationName(QStringLiteral("Glyphmoor"));
     QApplication::setOrganizationName(QStringLiteral("Glyphmoor"));
     // The main window ends the program itself, after closing the module
@@ -31,19 +68,16 @@ int main(int argc, char **argv)
     platform::Fonts::installSubstitutions();
     DllRegisterServer();
 
-    // Each module window registers its factory (common::ModuleRegistry).
-    freedraw::modFreeDrawMain();
-    conversion::modImgConvMain();
-    animation::modASCAniMakerMain();
-    imageeditor::RegisterImageEditor();
-    wordart::modWordArtMain();
-    artlib::modArtLib();
-    addins::modAddInMain();
+    RegisterModuleWindows();
 
     shell::Main();
+    OpenCommandLinePicture(commandLine.picture);
+    if (commandLine.quitAfterStart)
+        shell::ProgramRun::current().end();
     int result = 0;
     if (!shell::ProgramRun::current().ended())
         result = QApplication::exec();
     shell::ProgramRun::current().release();
     return result;
 }
+#endif

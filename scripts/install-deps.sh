@@ -11,6 +11,7 @@ PACKAGES=(
   chromium
   clang
   imagemagick
+  file desktop-file-utils
 )
 
 missing=()

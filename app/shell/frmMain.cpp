@@ -281,14 +281,30 @@ void frmMain::AddToFavorite()
 
 void frmMain::ShowHelp()
 {
-    const QString path =
+    const QString chm =
         gmr::shared<gmr::Common>().DealDir(common::ProgramFolder() + platform::Paths::separator() + QStringLiteral("help.chm"));
-    if (QFileInfo(path).isFile()) {
-        platform::Shell::instance().openDocument(path, this);
+    // help.chm beside the program when someone put one there; else the
+    // HTML help installed with the program.
+    const QString path = QFileInfo(chm).isFile() ? chm : HtmlHelpPage();
+    if (path.isEmpty()) {
+        platform::Ui::instance().messageBox(this, QStringLiteral("Can not find the help file ") + chm,
+                                            common::InformationTitle(), platform::MsgIcon::Information,
+                                            platform::MsgButtons::Ok);
         return;
     }
-    platform::Ui::instance().messageBox(this, QStringLiteral("Can not find the help file ") + path, common::InformationTitle(),
-                                        platform::MsgIcon::Information, platform::MsgButtons::Ok);
+    if (!platform::Shell::instance().openDocument(path, this))
+        platform::Ui::instance().messageBox(this, QStringLiteral("Can not open the help file ") + path,
+                                            common::InformationTitle(), platform::MsgIcon::Information,
+                                            platform::MsgButtons::Ok);
+}
+
+QString frmMain::HtmlHelpPage()
+{
+    // Beside the program as installed (bin/../share/...); the build tree
+    // holds a copy in the same place.
+    const QFileInfo page(common::ProgramFolder() + u'/' + QStringLiteral(GLYPHMOOR_HELP_BESIDE_PROGRAM) +
+                         QStringLiteral("/index.html"));
+    return page.isFile() ? page.canonicalFilePath() : QString();
 }
 
 void frmMain::ShowAbout()

@@ -53,6 +53,8 @@ public:
     void CopyToClipboard();
     void AddToFavorite();
     void ShowHelp();
+    // The installed HTML help's first page; "" when it cannot be found.
+    static QString HtmlHelpPage();
     void ShowAbout();
     void ShowOptions();
 

@@ -4,6 +4,7 @@
 #include <gmr/XPStyle.h>
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSettings>
 #include <gtest/gtest.h>
 
@@ -42,7 +43,9 @@ TEST(Component, RegisterRecordsEveryClassAndUnregisterRemovesThem)
         ASSERT_TRUE(CLSIDFromProgID(QString::fromLatin1(k.progId), found)) << k.progId;
         EXPECT_EQ(found, k.clsid) << k.progId;
         const QString library = registry.value(QStringLiteral("CLSID ") + k.clsid.toString() + "/InprocServer32").toString();
-        EXPECT_TRUE(library.endsWith(QStringLiteral("/libGMRLib.so"))) << library.toStdString();
+        // The library as the loader found it: its name carries the ABI version.
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("/libGMRLib\\.so(\\.[0-9]+)*$")).match(library).hasMatch())
+            << library.toStdString();
         EXPECT_TRUE(QFile::exists(library));
     }
     ASSERT_EQ(DllUnregisterServer(), S_OK);

@@ -4,15 +4,35 @@
 
 #include "common/ui/ModuleRegistry.h"
 
+#include <QPointer>
+
 namespace conversion {
+
+namespace {
+QPointer<frmImgConv> &startedWindow()
+{
+    static QPointer<frmImgConv> window;
+    return window;
+}
+} // namespace
 
 void modImgConvMain()
 {
     common::ModuleRegistry::add(common::ModuleKind::ImageConversion, [](common::ModuleContext &) {
         common::ModuleWindow window;
-        window.window = new frmImgConv();
+        auto *conversionWindow = new frmImgConv();
+        startedWindow() = conversionWindow;
+        window.window = conversionWindow;
         return window;
     });
+}
+
+bool OpenPictureAtStart(const QString &path)
+{
+    if (!startedWindow())
+        return false;
+    startedWindow()->OpenPictureFile(path);
+    return true;
 }
 
 } // namespace conversion

@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextEdit>
@@ -163,6 +164,30 @@ TEST_F(MainWindow, HelpOpensTheHelpFileOrSaysWhereItIsMissing)
     EXPECT_EQ(shell_->calls().front().target, programFolder_ + "/help.chm");
     EXPECT_EQ(shell_->calls().front().owner, &main());
     EXPECT_EQ(ui_->messages().size(), 1u);
+}
+
+TEST_F(MainWindow, WithoutHelpChmHelpOpensTheInstalledHtmlHelpAndSaysWhenNothingOpensIt)
+{
+    start();
+    // Installed: the program in bin, its help in share beside it.
+    const QString helpFolder = programFolder_ + "/../share/doc/glyphmoor/help";
+    ASSERT_TRUE(QDir().mkpath(helpFolder));
+    QFile page(helpFolder + "/index.html");
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.close();
+    const QString pagePath = QFileInfo(page).canonicalFilePath();
+
+    click("btnHelp");
+    ASSERT_EQ(shell_->calls().size(), 1u);
+    EXPECT_EQ(shell_->calls().front().target, pagePath);
+    EXPECT_TRUE(ui_->messages().empty());
+
+    shell_->setResult(false);
+    ui_->answer(MsgAnswer::Ok);
+    click("btnHelp");
+    ASSERT_EQ(ui_->messages().size(), 1u);
+    EXPECT_EQ(ui_->messages().front().text, "Can not open the help file " + pagePath);
+    QDir(programFolder_ + "/../share").removeRecursively();
 }
 
 TEST_F(MainWindow, HasAFixedSizeAndCannotBeMaximised)

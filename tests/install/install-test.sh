@@ -1,0 +1,71 @@
+#!/bin/bash
+# Installs the build tree into a temporary prefix, checks what a desktop
+# needs is there, and starts the installed program (moved elsewhere, so
+# nothing can come from the build tree) headless.
+#   install-test.sh BUILD_DIR CMAKE
+set -euo pipefail
+build=$1
+cmake=${2:-cmake}
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+"$cmake" --install "$build" --prefix "$work/prefix" > "$work/install.log" || { cat "$work/install.log"; fail "cmake --install"; }
+
+# Move the prefix: the program must find its libraries relative to itself.
+mv "$work/prefix" "$work/moved"
+prefix=$work/moved
+bin=$prefix/bin
+
+for program in Glyphmoor gmr-convert; do
+    [ -x "$bin/$program" ] || fail "$program not installed in bin"
+done
+library=$(find "$prefix" -name 'libGMRLib.so.*.*' -type f | head -n 1)
+[ -n "$library" ] || fail "libGMRLib.so with its version not installed"
+libdir=$(dirname "$library")
+[ "$(dirname "$libdir")" = "$prefix" ] || [ "$(dirname "$(dirname "$libdir")")" = "$prefix" ] || fail "library outside lib: $library"
+soname=$(readelf -d "$library" | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p')
+[[ "$soname" =~ ^libGMRLib\.so\.[0-9]+$ ]] || fail "libGMRLib has no SOVERSION in its SONAME ($soname)"
+[ -e "$libdir/$soname" ] || fail "$soname link missing"
+
+runpath=$(readelf -d "$bin/Glyphmoor" | sed -n 's/.*(\(RUNPATH\|RPATH\)).*\[\(.*\)\]/\2/p')
+[[ "$runpath" == *'$ORIGIN/../lib'* ]] || fail "RUNPATH of Glyphmoor is '$runpath'"
+[[ "$runpath" != *"$build"* ]] || fail "RUNPATH points into the build tree: $runpath"
+found=$(ldd "$bin/Glyphmoor" | sed -n 's/.*libGMRLib\.so[.0-9]* => \([^ ]*\) .*/\1/p')
+[ -n "$found" ] && [ "$(dirname "$(realpath "$found")")" = "$(realpath "$libdir")" ] ||
+    { ldd "$bin/Glyphmoor"; fail "libGMRLib not loaded from beside the program ($found)"; }
+
+share=$prefix/share
+desktop=$share/applications/glyphmoor.desktop
+[ -f "$desktop" ] || fail "desktop entry missing"
+grep -qx 'Exec=Glyphmoor %f' "$desktop" || fail "desktop entry does not pass the file"
+grep -qx 'MimeType=image/jpeg;image/bmp;image/gif;image/png;image/x-icon;' "$desktop" || fail "desktop entry MimeType"
+if command -v desktop-file-validate > /dev/null; then
+    desktop-file-validate "$desktop" || fail "desktop-file-validate"
+fi
+[ -f "$share/icons/hicolor/scalable/apps/glyphmoor.svg" ] || fail "scalable icon missing"
+file "$share/icons/hicolor/48x48/apps/glyphmoor.png" | grep -q '48 x 48' || fail "48 px icon missing"
+for page in "$source_dir"/tools/*/*.1; do
+    [ -e "$page" ] || continue
+    [ -f "$share/man/man1/$(basename "$page")" ] || fail "man page $(basename "$page") not installed"
+done
+[ -f "$bin/../share/doc/glyphmoor/help/index.html" ] || fail "HTML help not beside the program"
+
+# Start headless, with a home of its own.
+home=$work/home
+mkdir -p "$home/runtime" && chmod 700 "$home/runtime"
+run() {
+    env -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$home/runtime" XDG_CONFIG_HOME="$home/config" \
+        XDG_DATA_HOME="$home/data" QT_QPA_PLATFORM=offscreen "$@"
+}
+version=$(cd "$work" && run "$bin/Glyphmoor" --version) || fail "Glyphmoor --version exited with $?"
+[[ "$version" =~ ^Glyphmoor\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version printed '$version'"
+
+before=$(ls -A "$bin")
+(cd "$work" && run timeout 120 "$bin/Glyphmoor" --quit-after-start) || fail "the installed program did not start and end cleanly"
+after=$(ls -A "$bin")
+[ "$before" = "$after" ] || fail "the start created something beside the program: $(diff <(echo "$before") <(echo "$after"))"
+[ -d "$home/data/Glyphmoor/ArtLib" ] || fail "the art library was not made in the user's data folder"
+echo "installed program starts from $prefix"
