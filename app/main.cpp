@@ -19,6 +19,7 @@
 #include <platform/WidgetServices.h>
 
 #include <QApplication>
+#include <QIcon>
 
 #include <cstdio>
 
@@ -61,6 +62,9 @@ int main(int argc, char **argv)
     }
     QApplication::setApplicationName(QStringLiteral("Glyphmoor"));
     QApplication::setOrganizationName(QStringLiteral("Glyphmoor"));
+    // Ties the windows to the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("glyphmoor"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("glyphmoor"), QIcon(QStringLiteral(":/shell/logo.png"))));
     // The main window ends the program itself, after closing the module
     // windows; the splash closing must not end it.
     QApplication::setQuitOnLastWindowClosed(false);

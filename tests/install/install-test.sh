@@ -51,7 +51,18 @@ for page in "$source_dir"/tools/*/*.1; do
     [ -e "$page" ] || continue
     [ -f "$share/man/man1/$(basename "$page")" ] || fail "man page $(basename "$page") not installed"
 done
-[ -f "$bin/../share/doc/glyphmoor/help/index.html" ] || fail "HTML help not beside the program"
+help=$bin/../share/doc/glyphmoor/help
+[ -f "$help/index.html" ] || fail "HTML help not beside the program"
+# Every link of the help reaches a page, and an anchor on it.
+for page in "$help"/*.html; do
+    for link in $(grep -o 'href="[^"]*"' "$page" | sed 's/^href="//; s/"$//'); do
+        target=${link%%#*}
+        [ -f "$help/$target" ] || fail "$(basename "$page") links to missing $target"
+        if [[ "$link" == *#* ]]; then
+            grep -q "id=\"${link#*#}\"" "$help/$target" || fail "$(basename "$page") links to missing anchor $link"
+        fi
+    done
+done
 
 # Start headless, with a home of its own.
 home=$work/home

@@ -26,6 +26,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -125,6 +126,7 @@ frmImgConv::frmImgConv(QWidget *parent)
     // Desktop keys: Tab leaves the custom text (Ctrl+Tab types a tab), and
     // Enter presses the focused button.
     c_.txtUserChar->setTabChangesFocus(true);
+    c_.txtUserChar->installEventFilter(this);
     for (QPushButton *button : findChildren<QPushButton *>())
         button->setAutoDefault(true);
     connectControls();
@@ -233,6 +235,13 @@ bool frmImgConv::eventFilter(QObject *watched, QEvent *event)
         else
             return QWidget::eventFilter(watched, event);
         return true;
+    }
+    if (event->type() == QEvent::KeyPress && watched == c_.txtUserChar) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::ControlModifier) {
+            c_.txtUserChar->insertPlainText(QStringLiteral("\t"));
+            return true;
+        }
     }
     if (event->type() == QEvent::MouseMove && watched == c_.imgMYPre)
         c_.imgMYPre->setToolTip(ImgConvTexts::previewTooltip(CurrentFileWidth, CurrentFileHeight));

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextCursor>
 
 using namespace conversion;
 using namespace conversion::testing;
@@ -27,6 +28,13 @@ TEST_F(ImgConvWindowTest, TabLeavesTheCustomTextAndEnterPressesTheFocusedButton)
     QTest::keyClick(c().txtUserChar, Qt::Key_Tab);
     EXPECT_EQ(c().txtUserChar->toPlainText(), before);
     EXPECT_FALSE(c().txtUserChar->hasFocus());
+
+    // Ctrl+Tab is how a tab gets into the text.
+    c().txtUserChar->setFocus();
+    c().txtUserChar->moveCursor(QTextCursor::End);
+    QTest::keyClick(c().txtUserChar, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(c().txtUserChar->toPlainText(), before + u'\t');
+    EXPECT_TRUE(c().txtUserChar->hasFocus());
 
     ui->saveFile(std::nullopt);
     c().cmdSave->setFocus();
