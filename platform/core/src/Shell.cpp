@@ -1,6 +1,5 @@
 #include <platform/Shell.h>
 
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
@@ -53,7 +52,9 @@ constexpr int kOpenAnswerMs = 3000;
 // 4 the program failed), where QDesktopServices only says xdg-open started.
 bool openWithXdgOpen(const QString &xdgOpen, const QString &argument)
 {
-    auto *process = new QProcess(QCoreApplication::instance());
+    // No parent: a QProcess destroyed with the application would kill the
+    // program xdg-open is still running (the generic fallback waits for it).
+    auto *process = new QProcess;
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process->setStandardOutputFile(QProcess::nullDevice());
     process->start(xdgOpen, {argument});
