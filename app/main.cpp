@@ -15,6 +15,7 @@
 #include "wordart/ui/modWordArtMain.h"
 
 #include <gmr/Component.h>
+#include <platform/Cp936.h>
 #include <platform/Fonts.h>
 #include <platform/WidgetServices.h>
 
@@ -68,6 +69,7 @@ int main(int argc, char **argv)
     // The main window ends the program itself, after closing the module
     // windows; the splash closing must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
+    platform::cp936::requireCodec();
     platform::InstallWidgetServices();
     platform::Fonts::installSubstitutions();
     DllRegisterServer();
