@@ -5,6 +5,8 @@
 
 #include <platform/testing/TestEnvironment.h>
 
+#include "HeadlessChromium.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -35,8 +37,7 @@ document.getElementById("art").onload = function () {
 
 TEST(ConvertInBrowser, Utf8PageShowsChineseTextAsTyped)
 {
-    const QString chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
-    if (chromium.isEmpty())
+    if (testsupport::ChromiumPath().isEmpty())
         GTEST_SKIP() << "chromium is not installed";
     const QString dir = platform::testing::testRoot() + QStringLiteral("/browser");
     QDir(dir).mkpath(QStringLiteral("."));
@@ -52,20 +53,9 @@ TEST(ConvertInBrowser, Utf8PageShowsChineseTextAsTyped)
     harness.write(kHarness);
     harness.close();
 
-    QProcess browser;
-    browser.start(chromium, {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
-                             QStringLiteral("--allow-file-access-from-files"),
-                             QStringLiteral("--user-data-dir=") + dir + QStringLiteral("/profile"),
-                             QStringLiteral("--virtual-time-budget=5000"), QStringLiteral("--dump-dom"),
-                             QUrl::fromLocalFile(harness.fileName()).toString()});
-    ASSERT_TRUE(browser.waitForFinished(90000)) << "chromium did not finish";
-    const QString dom = QString::fromUtf8(browser.readAllStandardOutput());
-    const QString open = QStringLiteral("<pre id=\"result\">");
-    const qsizetype start = dom.indexOf(open);
-    const qsizetype end = dom.indexOf(QStringLiteral("</pre>"), start);
-    ASSERT_TRUE(start >= 0 && end > start) << dom.toStdString();
-    const QJsonObject report = QJsonDocument::fromJson(
-        QUrl::fromPercentEncoding(dom.mid(start + open.size(), end - start - open.size()).toUtf8()).toUtf8()).object();
+    const QJsonObject report =
+        testsupport::RunChromiumHarness(harness.fileName(), dir + QStringLiteral("/profile"), 5000);
+    ASSERT_FALSE(report.isEmpty());
 
     EXPECT_EQ(report.value(QStringLiteral("charset")).toString(), QStringLiteral("UTF-8"));
     EXPECT_EQ(report.value(QStringLiteral("title")).toString(), QString::fromUtf8("猫"));

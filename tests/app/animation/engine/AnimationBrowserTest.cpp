@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include "HeadlessChromium.h"
+
 #include <gtest/gtest.h>
 
 using namespace animation;
@@ -51,35 +53,12 @@ setTimeout(sample, 10);
 
 QString chromium()
 {
-    return QStandardPaths::findExecutable(QStringLiteral("chromium"));
+    return testsupport::ChromiumPath();
 }
 
-// The harness's report, or an empty object when there is none.
 QJsonObject playInChromium(const QString &harness, const QString &profile)
 {
-    QProcess browser;
-    browser.start(chromium(), {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
-                               QStringLiteral("--disable-gpu"), QStringLiteral("--allow-file-access-from-files"),
-                               QStringLiteral("--user-data-dir=") + profile,
-                               QStringLiteral("--virtual-time-budget=10000"), QStringLiteral("--dump-dom"),
-                               QUrl::fromLocalFile(harness).toString()});
-    if (!browser.waitForFinished(90000)) {
-        browser.kill();
-        browser.waitForFinished();
-        ADD_FAILURE() << "chromium did not finish";
-        return {};
-    }
-    const QString dom = QString::fromUtf8(browser.readAllStandardOutput());
-    const QString open = QStringLiteral("<pre id=\"result\">");
-    const qsizetype start = dom.indexOf(open);
-    const qsizetype end = dom.indexOf(QStringLiteral("</pre>"), start);
-    if (start < 0 || end < 0) {
-        ADD_FAILURE() << "no report in the page:\n"
-                      << dom.toStdString() << "\n" << browser.readAllStandardError().toStdString();
-        return {};
-    }
-    const QString encoded = dom.mid(start + open.size(), end - start - open.size());
-    return QJsonDocument::fromJson(QUrl::fromPercentEncoding(encoded.toUtf8()).toUtf8()).object();
+    return testsupport::RunChromiumHarness(harness, profile, 10000);
 }
 
 } // namespace
