@@ -12,7 +12,8 @@
 
 // Ctrl+C in the middle of a conversion: the tool stops, removes its
 // temporary file and exits with 130, as shells expect of an interrupted
-// program.
+// program. A closed terminal (SIGHUP), a reader that went away (SIGPIPE) and
+// SIGTERM end it the same way.
 TEST(ConvertInterruptTest, InterruptedRunExitsWith130AndLeavesNoTemporaryFile)
 {
     const QString dir = platform::testing::testRoot() + QStringLiteral("/interrupt");
@@ -24,19 +25,23 @@ TEST(ConvertInterruptTest, InterruptedRunExitsWith130AndLeavesNoTemporaryFile)
     const QString input = dir + QStringLiteral("/tall.png");
     ASSERT_TRUE(picture.save(input));
 
-    QProcess tool;
-    tool.start(QStringLiteral(GMR_CONVERT_PATH), {QStringLiteral("-q"), input, dir + QStringLiteral("/tall.bmp")});
-    ASSERT_TRUE(tool.waitForStarted());
-    // Interrupt once the conversion has begun writing.
-    QElapsedTimer waited;
-    waited.start();
-    while (QDir(dir).entryList({QStringLiteral("*.part")}, QDir::Files).isEmpty() && waited.elapsed() < 20000 &&
-           tool.state() == QProcess::Running)
-        QThread::msleep(2);
-    ASSERT_EQ(tool.state(), QProcess::Running) << "the conversion ended before it could be interrupted";
-    ::kill(static_cast<pid_t>(tool.processId()), SIGINT);
-    ASSERT_TRUE(tool.waitForFinished(30000));
-    EXPECT_EQ(tool.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(tool.exitCode(), 130) << tool.readAllStandardError().constData();
-    EXPECT_TRUE(QDir(dir).entryList({QStringLiteral("*.part")}, QDir::Files).isEmpty());
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) {
+        SCOPED_TRACE(signal);
+        QProcess tool;
+        tool.start(QStringLiteral(GMR_CONVERT_PATH),
+                   {QStringLiteral("-q"), input, dir + QStringLiteral("/tall.bmp")});
+        ASSERT_TRUE(tool.waitForStarted());
+        // Interrupt once the conversion has begun writing.
+        QElapsedTimer waited;
+        waited.start();
+        while (QDir(dir).entryList({QStringLiteral("*.part")}, QDir::Files).isEmpty() && waited.elapsed() < 20000 &&
+               tool.state() == QProcess::Running)
+            QThread::msleep(2);
+        ASSERT_EQ(tool.state(), QProcess::Running) << "the conversion ended before it could be interrupted";
+        ::kill(static_cast<pid_t>(tool.processId()), signal);
+        ASSERT_TRUE(tool.waitForFinished(30000));
+        EXPECT_EQ(tool.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(tool.exitCode(), 130) << tool.readAllStandardError().constData();
+        EXPECT_TRUE(QDir(dir).entryList({QStringLiteral("*.part")}, QDir::Files).isEmpty());
+    }
 }

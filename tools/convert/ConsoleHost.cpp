@@ -33,6 +33,10 @@ void ConsoleHost::installInterruptHandler()
 {
     std::signal(SIGINT, onInterrupt);
     std::signal(SIGTERM, onInterrupt);
+    // A closed terminal or a reader that went away ends the run the same
+    // way, so no temporary file is left behind.
+    std::signal(SIGHUP, onInterrupt);
+    std::signal(SIGPIPE, onInterrupt);
 }
 
 bool ConsoleHost::interrupted()

@@ -32,6 +32,9 @@ namespace convert {
 
 namespace {
 
+// Custom texts larger than this are refused before they are read.
+constexpr qint64 kMaxTextFileBytes = qint64(16) << 20;
+
 // The window's default gray set as its ink sorter orders it with the fonts
 // the program installs. Known in advance so that gray text needs no font
 // database; --sort-gray sorts on the spot.
@@ -63,27 +66,35 @@ int ConvertCommand::fail(const QString &message) const
     return tools::kExitFailure;
 }
 
-bool ConvertCommand::loadCustomText()
+QString ConvertCommand::loadCustomText()
 {
     if (options_.textFile.isEmpty()) {
         customText_ = options_.text;
-        return true;
+        return QString();
     }
+    const QFileInfo info(options_.textFile);
+    // A FIFO or device would block or never end; a huge file would only
+    // exhaust memory.
+    if (info.exists() && !info.isFile())
+        return QStringLiteral("not a regular file");
+    if (info.size() > kMaxTextFileBytes)
+        return QStringLiteral("larger than %1 MiB").arg(kMaxTextFileBytes >> 20);
     QFile file(options_.textFile);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
+        return file.errorString();
     // As the window loads a text file: every line followed by one blank.
-    const QString text = decodeText(file.readAll());
-    QStringList lines = text.split(u'\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    customText_.clear();
-    for (QString line : lines) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        customText_ += line + u' ';
+    QString text = decodeText(file.readAll());
+    file.close();
+    // In place, so a large text is held once, not once per line.
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (text.endsWith(u'\n') || text.endsWith(u'\r'))
+        text.chop(1);
+    if (!text.isEmpty() || info.size() > 0) {
+        text.replace(u'\n', u' ');
+        text += u' ';
     }
-    return true;
+    customText_ = std::move(text);
+    return QString();
 }
 
 QString ConvertCommand::graySet() const
@@ -114,8 +125,8 @@ void ConvertCommand::applySettings() const
 
 int ConvertCommand::run()
 {
-    if (!loadCustomText())
-        return fail(QStringLiteral("cannot read text file '%1'").arg(options_.textFile));
+    if (const QString error = loadCustomText(); !error.isEmpty())
+        return fail(QStringLiteral("cannot read text file '%1': %2").arg(options_.textFile, error));
     graySet_ = graySet();
     auto ownedUi = std::make_unique<ConsoleUi>();
     ui_ = ownedUi.get();
@@ -186,10 +197,31 @@ conversion::ConversionRequest ConvertCommand::makeRequest(const platform::Surfac
     return request;
 }
 
+// What makes OUTPUT unfit before any work is done; "" when it is fine.
+QString ConvertCommand::checkOutput(const QString &input, const QString &output)
+{
+    if (output == u"-")
+        return QString();
+    const QFileInfo out(output);
+    if (out.isDir())
+        return QStringLiteral("is a folder");
+    if (!out.exists())
+        return QString();
+    if (input != u"-" && QFileInfo(input).canonicalFilePath() == out.canonicalFilePath())
+        return QStringLiteral("the output is the input picture");
+    // Refused as opening it for writing would be, though the folder would
+    // let a rename replace it.
+    if (!out.isWritable())
+        return QStringLiteral("Permission denied");
+    return QString();
+}
+
 int ConvertCommand::convertOne(const QString &input, const QString &output, bool rowProgress)
 {
     // A doubled cell is about square on screen; a single one twice as tall as wide.
     const double cellAspect = options_.doubleWidth.value_or(true) ? 1.0 : 2.0;
+    if (const QString error = checkOutput(input, output); !error.isEmpty())
+        return fail(QStringLiteral("cannot write '%1': %2").arg(output, error));
     platform::Surface picture;
     if (const QString error = LoadPicture(input, picture, options_.sizeCells, cellAspect); !error.isEmpty())
         return fail(error);

@@ -29,7 +29,9 @@ private:
     int runBatch();
     // One picture; the exit status. `rowProgress`: a bar on stderr.
     int convertOne(const QString &input, const QString &output, bool rowProgress);
-    bool loadCustomText();
+    static QString checkOutput(const QString &input, const QString &output);
+    // "" when loaded, else why not.
+    QString loadCustomText();
     QString graySet() const;
     void applySettings() const;
     conversion::ConversionRequest makeRequest(const platform::Surface &picture) const;

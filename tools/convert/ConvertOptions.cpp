@@ -1,6 +1,7 @@
 #include "ConvertOptions.h"
 
 #include "conversion/engine/ConversionDefaults.h"
+#include "conversion/engine/GrayCharRules.h"
 #include "tools/common/ToolValues.h"
 
 #include <platform/Cp936.h>
@@ -70,6 +71,8 @@ QString checkGrayChars(const QString &set)
 {
     if (set.isEmpty() || set.size() > 256)
         return QStringLiteral("--gray-chars needs 1 to 256 characters");
+    if (conversion::hasGrayControlChar(set))
+        return QStringLiteral("--gray-chars cannot hold control characters (tab, line break, escape)");
     for (const QChar ch : set)
         if (platform::cp936::isDoubleByte(ch.unicode()))
             return QStringLiteral("--gray-chars takes half-width characters only");

@@ -1,6 +1,7 @@
 #include "OutputTarget.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <utility>
@@ -34,8 +35,23 @@ OutputTarget::OutputTarget(QString output) : output_(std::move(output)) {}
 
 bool OutputTarget::prepare(QString &error)
 {
+    const QFileInfo info(output_);
+    // A link is written through: its target, found once, is what gets
+    // replaced, and the link stays.
+    if (info.isSymLink() && info.exists())
+        output_ = info.canonicalFilePath();
+    // A FIFO or a device (/dev/stdout, /dev/null) is written straight into;
+    // only a regular file may be replaced by a rename.
+    if (info.exists() && !info.isFile() && !info.isDir()) {
+        direct_ = true;
+        return true;
+    }
     // Same folder, same file system: the rename is one step.
-    part_ = std::make_unique<QTemporaryFile>(output_ + QStringLiteral(".XXXXXX.part"));
+    // A name near the file system's limit gets a short temporary name.
+    const QString suffix = QStringLiteral(".XXXXXX.part");
+    const bool longName = QFile::encodeName(info.fileName() + suffix).size() > 255;
+    part_ = std::make_unique<QTemporaryFile>(longName ? info.absolutePath() + QStringLiteral("/.gmr-convert") + suffix
+                                                      : output_ + suffix);
     if (!part_->open()) {
         error = QStringLiteral("cannot write '%1': %2").arg(output_, part_->errorString());
         return false;
@@ -46,13 +62,19 @@ bool OutputTarget::prepare(QString &error)
 
 QString OutputTarget::partPath() const
 {
+    if (direct_)
+        return output_;
     return part_ ? part_->fileName() : QString();
 }
 
 bool OutputTarget::commit()
 {
+    if (direct_)
+        return true;
     const QString part = partPath();
-    QFile::setPermissions(part, defaultPermissions());
+    // A replaced file keeps its mode; a new one gets the user's default.
+    const QFileInfo old(output_);
+    QFile::setPermissions(part, old.exists() ? old.permissions() : defaultPermissions());
     // rename(2) replaces an existing OUTPUT in one step.
     if (::rename(QFile::encodeName(part).constData(), QFile::encodeName(output_).constData()) != 0)
         return false;

@@ -30,6 +30,8 @@ public:
 private:
     QString output_;
     std::unique_ptr<QTemporaryFile> part_;
+    // OUTPUT is a FIFO or device, written without a temporary file.
+    bool direct_ = false;
 };
 
 } // namespace convert

@@ -8,7 +8,12 @@
 #include <QImage>
 #include <QImageReader>
 
+#include <platform/IconDirectory.h>
+
 #include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace convert {
 
@@ -50,25 +55,63 @@ void decodeSmaller(QImageReader &reader, QSize cells, double cellAspect)
     reader.setScaledSize(wanted);
 }
 
-// As a picture file is read: an icon gives its largest image, a GIF its
-// first frame.
-QImage readImage(QIODevice &device, QSize cells, double cellAspect)
+// libpng reports broken files on stderr itself, past Qt's message handler;
+// the tool's own line says what failed, so stderr is closed while decoding.
+class SilencedStderr {
+public:
+    SilencedStderr() : saved_(::dup(STDERR_FILENO))
+    {
+        std::fflush(stderr);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (null >= 0) {
+            ::dup2(null, STDERR_FILENO);
+            ::close(null);
+        }
+    }
+    ~SilencedStderr()
+    {
+        std::fflush(stderr);
+        if (saved_ >= 0) {
+            ::dup2(saved_, STDERR_FILENO);
+            ::close(saved_);
+        }
+    }
+    SilencedStderr(const SilencedStderr &) = delete;
+    SilencedStderr &operator=(const SilencedStderr &) = delete;
+
+private:
+    int saved_;
+};
+
+// A picture whose pixels would pass the reader's allocation limit.
+bool tooLarge(QSize size)
 {
+    return size.isValid() && qint64(size.width()) * size.height() * 4 > qint64(QImageReader::allocationLimit()) << 20;
+}
+
+// As a picture file is read: an icon gives its largest image, a GIF its
+// first frame. `declared` is the size the file claims.
+QImage readImage(QIODevice &device, QSize cells, double cellAspect, QSize &declared)
+{
+    const SilencedStderr quiet;
     const QByteArray format = formatOf(device);
     QImageReader reader(&device, format);
     reader.setDecideFormatFromContent(format.isEmpty());
     reader.setAutoDetectImageFormat(format.isEmpty());
+    declared = reader.size();
     decodeSmaller(reader, cells, cellAspect);
-    if (reader.format() != "ico")
-        return reader.read();
-    QImage largest;
-    do {
-        const QImage image = reader.read();
-        if (image.width() * static_cast<qint64>(image.height()) >
-            largest.width() * static_cast<qint64>(largest.height()))
-            largest = image;
-    } while (reader.jumpToNextImage());
-    return largest;
+    // An icon is judged by its entries' sizes; only the largest is decoded.
+    return reader.format() == "ico" ? platform::readLargestIcon(reader) : reader.read();
+}
+
+QString unreadable(const QString &input, QSize declared)
+{
+    if (tooLarge(declared))
+        return QStringLiteral("cannot read picture '%1': too large to load (%2 x %3 pixels)")
+            .arg(input)
+            .arg(declared.width())
+            .arg(declared.height());
+    return notAPicture(input);
 }
 
 } // namespace
@@ -76,14 +119,19 @@ QImage readImage(QIODevice &device, QSize cells, double cellAspect)
 QString LoadPicture(const QString &input, platform::Surface &picture, QSize cells, double cellAspect)
 {
     if (input != u"-") {
-        if (!QFileInfo::exists(input))
+        const QFileInfo info(input);
+        if (!info.exists())
             return QStringLiteral("cannot read picture '%1': no such file").arg(input);
+        // A FIFO or device would block or never end.
+        if (!info.isFile())
+            return QStringLiteral("cannot read picture '%1': not a regular file").arg(input);
         QFile file(input);
         if (!file.open(QIODevice::ReadOnly))
             return QStringLiteral("cannot read picture '%1': %2").arg(input, file.errorString());
-        const QImage image = readImage(file, cells, cellAspect);
+        QSize declared;
+        const QImage image = readImage(file, cells, cellAspect, declared);
         if (image.isNull())
-            return notAPicture(input);
+            return unreadable(input, declared);
         picture.setImage(image);
         return QString();
     }
@@ -93,9 +141,10 @@ QString LoadPicture(const QString &input, platform::Surface &picture, QSize cell
     QBuffer buffer;
     buffer.setData(in.readAll());
     buffer.open(QIODevice::ReadOnly);
-    const QImage image = readImage(buffer, cells, cellAspect);
+    QSize declared;
+    const QImage image = readImage(buffer, cells, cellAspect, declared);
     if (image.isNull())
-        return notAPicture(QStringLiteral("-"));
+        return unreadable(QStringLiteral("-"), declared);
     picture.setImage(image);
     return QString();
 }

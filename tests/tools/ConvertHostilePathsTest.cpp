@@ -1,0 +1,174 @@
+// Outputs and inputs that are not plain files, or that a careless replace
+// would damage: links, FIFOs, devices, the input itself, folders, files of
+// other modes, huge or endless custom texts, control characters.
+
+#include "ToolRun.h"
+
+#include <platform/testing/TestEnvironment.h>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+
+#include <sys/stat.h>
+#include <thread>
+
+namespace {
+
+class ConvertHostilePathsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir_ = platform::testing::testRoot() + QStringLiteral("/hostile");
+        QDir(dir_).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(dir_));
+        QImage image(8, 4, QImage::Format_RGB32);
+        image.fill(qRgb(200, 40, 40));
+        SavePicture(image, path("in.bmp"));
+    }
+    QString path(const QString &name) const { return dir_ + u'/' + name; }
+    QStringList leftovers() const { return QDir(dir_).entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden); }
+
+    QString dir_;
+};
+
+void expectOneLine(const ToolRun &run, const char *fragment)
+{
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err.count('\n'), 1) << run.err.constData();
+    EXPECT_TRUE(run.err.contains(fragment)) << run.err.constData();
+}
+
+} // namespace
+
+TEST_F(ConvertHostilePathsTest, ALinkIsWrittenThroughAndStaysALink)
+{
+    QFile(path("target.html")).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QFile::link(path("target.html"), path("link.html")));
+    const ToolRun run = RunConvert({path("in.bmp"), path("link.html")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    EXPECT_TRUE(QFileInfo(path("link.html")).isSymLink());
+    EXPECT_TRUE(ReadAll(path("target.html")).startsWith("<!--Glyphmoor-->"));
+    EXPECT_TRUE(leftovers().isEmpty());
+}
+
+TEST_F(ConvertHostilePathsTest, AFifoOrDeviceIsWrittenStraightInto)
+{
+    const QByteArray fifo = QFile::encodeName(path("pipe.html"));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    QByteArray received;
+    std::thread reader([&] {
+        QFile in(path("pipe.html"));
+        if (in.open(QIODevice::ReadOnly))
+            received = in.readAll();
+    });
+    const ToolRun run = RunConvert({path("in.bmp"), path("pipe.html")});
+    reader.join();
+    EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+    EXPECT_TRUE(received.startsWith("<!--Glyphmoor-->"));
+    struct stat st;
+    ASSERT_EQ(::lstat(fifo.constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_TRUE(leftovers().isEmpty());
+
+    // /dev/null stays the device it is.
+    EXPECT_EQ(RunConvert({path("in.bmp"), QStringLiteral("/dev/null"), QStringLiteral("--format"),
+                          QStringLiteral("txt")})
+                  .exitCode,
+              0);
+    ASSERT_EQ(::lstat("/dev/null", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+}
+
+TEST_F(ConvertHostilePathsTest, AReplacedFileKeepsItsMode)
+{
+    QFile old(path("art.html"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.close();
+    ASSERT_TRUE(old.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    ASSERT_EQ(RunConvert({path("in.bmp"), path("art.html")}).exitCode, 0);
+    EXPECT_EQ(QFileInfo(path("art.html")).permissions() & ~QFileDevice::Permissions(0x0700), // less "User"
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+TEST_F(ConvertHostilePathsTest, UnfitOutputsAreRefusedBeforeAnyWork)
+{
+    const QByteArray picture = ReadAll(path("in.bmp"));
+    ASSERT_TRUE(QDir().mkpath(path("folder.html")));
+    struct Case {
+        const char *name;
+        QStringList arguments;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"output is the input", {path("in.bmp"), path("in.bmp"), QStringLiteral("--format"), QStringLiteral("bmp")},
+         "the output is the input picture"},
+        {"output is the input by another name",
+         {path("in.bmp"), dir_ + QStringLiteral("/./in.bmp"), QStringLiteral("--format"), QStringLiteral("html")},
+         "the output is the input picture"},
+        {"output is a folder", {path("in.bmp"), path("folder.html")}, "is a folder"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        expectOneLine(RunConvert(c.arguments), c.message);
+        EXPECT_EQ(ReadAll(path("in.bmp")), picture);
+        EXPECT_TRUE(leftovers().isEmpty());
+    }
+}
+
+TEST_F(ConvertHostilePathsTest, AnOutputNameNearTheLimitGetsAShortTemporaryName)
+{
+    const QString name = QString(250, u'a') + QStringLiteral(".html");
+    const ToolRun run = RunConvert({path("in.bmp"), path(name)});
+    EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+    EXPECT_TRUE(QFileInfo::exists(path(name)));
+    EXPECT_TRUE(leftovers().isEmpty());
+}
+
+TEST_F(ConvertHostilePathsTest, InputsThatNeverEndOrAreTooLargeAreRefused)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("fifo.bmp")).constData(), 0600), 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("fifo.txt")).constData(), 0600), 0);
+    QFile huge(path("huge.txt"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize((qint64(16) << 20) + 1)); // sparse: nothing is written
+    huge.close();
+    struct Case {
+        const char *name;
+        QStringList arguments;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"picture FIFO", {path("fifo.bmp"), path("a.html")}, "not a regular file"},
+        {"text FIFO", {QStringLiteral("--text-file"), path("fifo.txt"), path("in.bmp"), path("a.html")},
+         "not a regular file"},
+        {"endless text", {QStringLiteral("--text-file"), QStringLiteral("/dev/zero"), path("in.bmp"), path("a.html")},
+         "not a regular file"},
+        {"text over 16 MiB", {QStringLiteral("--text-file"), path("huge.txt"), path("in.bmp"), path("a.html")},
+         "larger than 16 MiB"},
+        {"picture too large to load",
+         {QStringLiteral(GLYPHMOOR_SOURCE_DIR "/tests/data/corrupt/png-decompression-bomb.png"), path("a.html")},
+         "too large to load (30000 x 30000 pixels)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        expectOneLine(RunConvert(c.arguments), c.message);
+        EXPECT_FALSE(QFileInfo::exists(path("a.html")));
+        EXPECT_TRUE(leftovers().isEmpty());
+    }
+}
+
+TEST_F(ConvertHostilePathsTest, GraySetsWithControlCharactersAreRefused)
+{
+    for (const char *set : {"@#\t.", "@#\r.", "@#\n.", "@#\x1b[31m", "@#\x07.", "@#\x7f."}) {
+        SCOPED_TRACE(QByteArray(set).toHex().constData());
+        const ToolRun run = RunConvert({QStringLiteral("--mode"), QStringLiteral("gray"), QStringLiteral("--gray-chars"),
+                                        QString::fromLatin1(set), path("in.bmp"), path("a.txt")});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.contains("control characters")) << run.err.constData();
+        EXPECT_FALSE(QFileInfo::exists(path("a.txt")));
+    }
+}
