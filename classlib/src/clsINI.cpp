@@ -141,10 +141,11 @@ bool hasLineBreak(const QString &text)
     return text.contains(u'\n') || text.contains(u'\r');
 }
 
-// A key that would read back as a section header or as another key.
+// A key that would read back as a section header, a comment or another key.
 bool isUnreadableKey(const QString &key)
 {
-    return key.trimmed().startsWith(u'[') || key.contains(u'=');
+    const QString trimmed = key.trimmed();
+    return trimmed.startsWith(u'[') || trimmed.startsWith(u';') || key.contains(u'=');
 }
 
 } // namespace

@@ -233,8 +233,9 @@ TEST_F(IniFileTest, FailedSaveReturnsFalseAndChangesNothing)
     // A line break would smuggle in a line of its own.
     EXPECT_FALSE(ini_->SaveSetting("S", "K", "v\r\n[Evil]", file));
     EXPECT_FALSE(ini_->SaveSetting("S", "K\nX", "v", file));
-    // A key that would read back as a section or as another key.
+    // A key that would read back as a section, a comment or another key.
     EXPECT_FALSE(ini_->SaveSetting("S", "[Evil]", "v", file));
+    EXPECT_FALSE(ini_->SaveSetting("", " ;", "v", file));
     EXPECT_FALSE(ini_->SaveSetting("S", " [Evil", "v", file));
     EXPECT_FALSE(ini_->SaveSetting("S", "A=B", "v", file));
     EXPECT_FALSE(ini_->SaveSetting("S", "K=", "v", file));
