@@ -172,3 +172,24 @@ TEST_F(ConvertHostilePathsTest, GraySetsWithControlCharactersAreRefused)
         EXPECT_FALSE(QFileInfo::exists(path("a.txt")));
     }
 }
+
+TEST_F(ConvertHostilePathsTest, AnUnusableDataFolderStopsOnlyRtfAndIsNamed)
+{
+    // The per-user data folder sits under a plain file, so it cannot be made.
+    QFile blocker(path("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("XDG_DATA_HOME"), path("blocker/data"));
+    for (const char *format : {"html", "txt", "bmp"}) {
+        SCOPED_TRACE(format);
+        const QString out = path(QStringLiteral("art.") + QString::fromLatin1(format));
+        const ToolRun run = RunConvert({path("in.bmp"), out}, {}, env);
+        EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+    }
+    const ToolRun rtf = RunConvert({path("in.bmp"), path("art.rtf")}, {}, env);
+    expectOneLine(rtf, "scratch file");
+    EXPECT_FALSE(rtf.err.contains("Unknown error")) << rtf.err.constData();
+    EXPECT_FALSE(QFileInfo::exists(path("art.rtf")));
+    EXPECT_TRUE(leftovers().isEmpty());
+}

@@ -13,6 +13,7 @@
 #include <gmr/Error.h>
 #include <gmr/Tesslo.h>
 
+#include <platform/Paths.h>
 #include <platform/Ui.h>
 
 #include <cmath>
@@ -41,8 +42,8 @@ ConversionResult ConversionRun::run()
         writer_->prepare();
         if (!prepareText())
             return {ConversionResult::Outcome::BlankText, 0, QStringLiteral("the custom text is blank")};
-        if (!openFiles())
-            return failure(writer_->errorString());
+        if (const QString error = openFiles(); !error.isEmpty())
+            return failure(error);
         writer_->writeHead();
         startProgress();
         if (settings_.GrayMode)
@@ -104,9 +105,16 @@ bool ConversionRun::prepareText()
     return settings_.CellTextOk;
 }
 
-bool ConversionRun::openFiles()
+QString ConversionRun::openFiles()
 {
-    return writer_->open(scratch_.device()) && scratch_.create();
+    if (!writer_->open(scratch_.device()))
+        return writer_->errorString();
+    // Only RTF writes its body to a scratch file first; the other formats
+    // need nothing of the per-user data folder.
+    if (settings_.OutputFormat == ArtFormat::Rtf && !scratch_.create())
+        return QStringLiteral("cannot create a scratch file in '%1': %2")
+            .arg(platform::Paths::windowsDir(), scratch_.device().errorString());
+    return QString();
 }
 
 void ConversionRun::startProgress()

@@ -31,7 +31,8 @@ private:
     bool takeSize();
     std::unique_ptr<ArtWriter> makeWriter(const WriterContext &context) const;
     bool prepareText();
-    bool openFiles();
+    // "" when the output (and, for RTF, the scratch file) is open, else why not.
+    QString openFiles();
     void startProgress();
     void advanceProgress(int row);
     bool stopConfirmed();
