@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QProcess>
 
 #include <sys/stat.h>
 #include <thread>
@@ -192,4 +193,27 @@ TEST_F(ConvertHostilePathsTest, AnUnusableDataFolderStopsOnlyRtfAndIsNamed)
     EXPECT_FALSE(rtf.err.contains("Unknown error")) << rtf.err.constData();
     EXPECT_FALSE(QFileInfo::exists(path("art.rtf")));
     EXPECT_TRUE(leftovers().isEmpty());
+}
+
+TEST_F(ConvertHostilePathsTest, AFullDiskIsNamedWithTheSystemsReason)
+{
+    QImage image(200, 200, QImage::Format_RGB32);
+    image.fill(qRgb(10, 120, 250));
+    SavePicture(image, path("big.bmp"));
+    for (const char *format : {"bmp", "html", "rtf", "txt", "png"}) {
+        SCOPED_TRACE(format);
+        const QString out = path(QStringLiteral("full.") + QString::fromLatin1(format));
+        // Every write past 8 KiB fails, as on a full disk (root too).
+        QProcess tool;
+        tool.start(QStringLiteral("bash"), {QStringLiteral("-c"),
+                                            QStringLiteral("trap '' XFSZ; ulimit -f 8; exec \"$0\" \"$@\""),
+                                            QStringLiteral(GMR_CONVERT_PATH), path("big.bmp"), out});
+        ASSERT_TRUE(tool.waitForFinished(60000));
+        const QByteArray err = tool.readAllStandardError();
+        EXPECT_EQ(tool.exitCode(), 1);
+        EXPECT_EQ(err.count('\n'), 1) << err.constData();
+        EXPECT_TRUE(err.contains("File too large")) << err.constData();
+        EXPECT_FALSE(QFileInfo::exists(out));
+        EXPECT_TRUE(leftovers().isEmpty());
+    }
 }

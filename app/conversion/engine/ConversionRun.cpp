@@ -184,14 +184,16 @@ void ConversionRun::endProgress()
 ConversionResult ConversionRun::closeFiles()
 {
     const bool ok = writer_->close() && !writer_->failed();
+    // Taken before the scratch file is closed, which forgets its error.
+    const QString error = ok ? QString() : writer_->errorString();
     scratch_.remove();
     const auto outcome = stopped_ ? ConversionResult::Outcome::Stopped : ConversionResult::Outcome::Completed;
     if (ok)
         return {outcome, rowsDone_, QString()};
     // The BMP writer has told the user already, and went on as it should.
     if (dynamic_cast<BmpWriter *>(writer_.get()))
-        return {ConversionResult::Outcome::Failed, rowsDone_, writer_->errorString()};
-    return failure(writer_->errorString());
+        return {ConversionResult::Outcome::Failed, rowsDone_, error};
+    return failure(error);
 }
 
 ConversionResult ConversionRun::failure(const QString &detail)

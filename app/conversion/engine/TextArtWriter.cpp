@@ -65,6 +65,9 @@ bool TextArtWriter::close()
         return false;
     out_.flush();
     bool ok = !out_.failed() && file_.flush();
+    // close() forgets the error; its text is what the user needs.
+    if (file_.error() != QFileDevice::NoError)
+        error_ = file_.errorString();
     file_.close();
     ok = ok && file_.error() == QFileDevice::NoError;
     return ok;
@@ -72,7 +75,7 @@ bool TextArtWriter::close()
 
 QString TextArtWriter::errorString() const
 {
-    return file_.errorString();
+    return error_.isEmpty() ? file_.errorString() : error_;
 }
 
 } // namespace conversion

@@ -46,6 +46,7 @@ private:
     QFile file_;
     OutputBuffer out_;
     QFileDevice *scratch_ = nullptr;
+    QString error_;
     std::unique_ptr<GrayLevelTable> grayTable_;
     EncodedChars cellChars_;
 };

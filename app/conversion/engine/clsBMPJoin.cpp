@@ -81,6 +81,8 @@ bool clsBMPJoin::WriteBMPHeadInformation(const QString &FileName, std::int32_t B
 void clsBMPJoin::reportWritingError()
 {
     hadErrors_ = true;
+    if (error_.isEmpty() && file_.error() != QFileDevice::NoError)
+        error_ = file_.errorString();
     // Once per file: a full disk fails every following row as well.
     if (reported_)
         return;
@@ -133,6 +135,9 @@ bool clsBMPJoin::WriteBMPEnd()
             hadErrors_ = true;
         if (!file_.flush())
             hadErrors_ = true;
+        // close() forgets the error; its text is what the user needs.
+        if (file_.error() != QFileDevice::NoError && error_.isEmpty())
+            error_ = file_.errorString();
         file_.close();
         if (file_.error() != QFileDevice::NoError)
             hadErrors_ = true;

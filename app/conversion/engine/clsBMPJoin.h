@@ -48,7 +48,8 @@ public:
     void setDialogParent(QWidget *parent) { parent_ = parent; }
     // A write or read failed since the file was opened.
     bool hadErrors() const { return hadErrors_; }
-    QString errorString() const { return file_.errorString(); }
+    // The system's reason for the first failed write, kept past closing.
+    QString errorString() const { return error_.isEmpty() ? file_.errorString() : error_; }
 
 private:
     void reportWritingError();
@@ -57,6 +58,7 @@ private:
     // The number of the open file: 0 when new, -1 after a failed open.
     int fileNumber_ = 0;
     QFile file_;
+    QString error_;
     std::int32_t width_ = 0;
     QWidget *parent_ = nullptr;
     bool hadErrors_ = false;
