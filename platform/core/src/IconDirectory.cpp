@@ -30,8 +30,11 @@ bool readExactly(QIODevice &device, std::array<char, N> &buffer, qint64 size = N
 qint64 pictureArea(const std::array<char, kHeadSize> &head)
 {
     const char *p = head.data();
+    // Sides are cut to 31 bits (as PNG allows), so their product fits.
+    constexpr quint32 kMaxSide = 0x7FFFFFFF;
     if (std::memcmp(p, kPngSignature, 8) == 0)
-        return qint64(qFromBigEndian<quint32>(p + 16)) * qFromBigEndian<quint32>(p + 20);
+        return qint64(std::min(qFromBigEndian<quint32>(p + 16), kMaxSide)) *
+               std::min(qFromBigEndian<quint32>(p + 20), kMaxSide);
     const quint32 headerSize = qFromLittleEndian<quint32>(p);
     if (headerSize == 12) // OS/2 core header
         return qint64(qFromLittleEndian<quint16>(p + 4)) * (qFromLittleEndian<quint16>(p + 6) / 2);

@@ -128,6 +128,8 @@ put('ico-65535-entries-truncated.ico', struct.pack('<HHH', 0, 1, 65535) + b'\x10
 put('ico-offsets-past-end.ico', struct.pack('<HHH', 0, 1, 1) + struct.pack('<BBBBHHII', 16, 16, 0, 0, 1, 32,
                                                                             1000, 0x7fffff00))
 put('ico-huge-png-entry.ico', ico([(0, 0)], [png(1000000, 1000000, depth=1, colour=0, rows=flat_rows(8, 1))]))
+# ico-png-entry-4g-by-4g.ico (a PNG entry claiming 4294967295 x 4294967295
+# pixels) was found by the picture fuzz target and is kept as found.
 put('ico-zero-entries.ico', struct.pack('<HHH', 0, 1, 0))
 # 200 entries of a 4000 x 4000 picture sharing one body: only the largest
 # entry may be decoded.
