@@ -9,7 +9,7 @@ shift 2
 here="$(cd "$(dirname "$0")" && pwd)"
 targets=("$@")
 export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-[ ${#targets[@]} -gt 0 ] || targets=(fuzz_picture fuzz_ini fuzz_cp936)
+[ ${#targets[@]} -gt 0 ] || targets=(fuzz_picture fuzz_ini fuzz_cp936 fuzz_readers)
 for target in "${targets[@]}"; do
   work="$build/fuzz-corpus/$target"
   findings="$build/fuzz-findings/$target"
