@@ -67,9 +67,9 @@ QImage readPicture(const QByteArray &bytes)
 }
 
 struct Run {
-    const char *format;
+    const char16_t *format;
     bool gray;
-    const char *mode;
+    const char16_t *mode;
 };
 
 } // namespace
@@ -95,22 +95,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
 
     static const Run runs[] = {
-        {"HTML", false, "user"}, {"HTML", true, ""}, {"RTF", false, "rl"},
-        {"TXT", true, ""},       {"BMP", false, "hn"}, {"BMP", true, ""},
+        {u"HTML", false, u"user"}, {u"HTML", true, u""}, {u"RTF", false, u"rl"},
+        {u"TXT", true, u""},       {u"BMP", false, u"hn"}, {u"BMP", true, u""}, {u"ANSI", false, u"user"},
     };
     const QString output = fuzz::scratchFolder() + QStringLiteral("/out");
     FuzzHost host;
     for (const Run &run : runs) {
         conversion::ConversionSettings &s = conversion::TessloSettings();
-        s.OutputFormat = conversion::ParseArtFormat(QString::fromLatin1(run.format)).value();
+        s.OutputFormat = conversion::ParseArtFormat(QStringView(run.format)).value();
         s.GrayMode = run.gray;
         s.GrayChars = QStringLiteral("MNH$O?!;:. ");
         s.StopRequested = false;
         conversion::ConversionRequest request;
         request.Picture = &picture;
         request.OutputPath = output;
-        request.FontSize = QString::fromLatin1(run.format) == u"HTML" ? QStringLiteral("-1") : QStringLiteral("9");
-        request.CharMode = conversion::ParseCharMode(QString::fromLatin1(run.mode));
+        request.FontSize = QStringView(run.format) == u"HTML" ? QStringLiteral("-1") : QStringLiteral("9");
+        request.CharMode = conversion::ParseCharMode(QStringView(run.mode));
         request.BackColor = 0xFFFFFF;
         conversion::ConvertPicture(request, host);
         QFile::remove(output);
