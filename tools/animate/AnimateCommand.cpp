@@ -1,5 +1,7 @@
 #include "AnimateCommand.h"
 
+#include "tools/common/ToolFiles.h"
+
 #include "AnimateUi.h"
 
 #include <animation/engine/AnimationDefaults.h>
@@ -30,22 +32,6 @@ volatile std::sig_atomic_t gInterrupted = 0;
 extern "C" void onInterrupt(int)
 {
     gInterrupted = 1;
-}
-
-// What a file created by the user's shell would get.
-QFileDevice::Permissions defaultPermissions()
-{
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    const mode_t mode = 0666 & ~mask;
-    QFileDevice::Permissions p;
-    if (mode & S_IRUSR) p |= QFileDevice::ReadOwner | QFileDevice::ReadUser;
-    if (mode & S_IWUSR) p |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
-    if (mode & S_IRGRP) p |= QFileDevice::ReadGroup;
-    if (mode & S_IWGRP) p |= QFileDevice::WriteGroup;
-    if (mode & S_IROTH) p |= QFileDevice::ReadOther;
-    if (mode & S_IWOTH) p |= QFileDevice::WriteOther;
-    return p;
 }
 
 } // namespace
@@ -142,7 +128,7 @@ int AnimateCommand::writePage(const QString &partPath)
 
 bool AnimateCommand::moveIntoPlace(const QString &partPath) const
 {
-    QFile::setPermissions(partPath, defaultPermissions());
+    QFile::setPermissions(partPath, tools::DefaultFilePermissions());
     // rename(2) replaces an existing OUTPUT in one step.
     return ::rename(QFile::encodeName(partPath).constData(), QFile::encodeName(options_.output).constData()) == 0;
 }

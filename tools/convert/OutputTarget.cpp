@@ -1,5 +1,7 @@
 #include "OutputTarget.h"
 
+#include "tools/common/ToolFiles.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -10,26 +12,6 @@
 #include <unistd.h>
 
 namespace convert {
-
-namespace {
-
-// What a file created by the user's shell would get.
-QFileDevice::Permissions defaultPermissions()
-{
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    const mode_t mode = 0666 & ~mask;
-    QFileDevice::Permissions p;
-    if (mode & S_IRUSR) p |= QFileDevice::ReadOwner | QFileDevice::ReadUser;
-    if (mode & S_IWUSR) p |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
-    if (mode & S_IRGRP) p |= QFileDevice::ReadGroup;
-    if (mode & S_IWGRP) p |= QFileDevice::WriteGroup;
-    if (mode & S_IROTH) p |= QFileDevice::ReadOther;
-    if (mode & S_IWOTH) p |= QFileDevice::WriteOther;
-    return p;
-}
-
-} // namespace
 
 OutputTarget::OutputTarget(QString output) : output_(std::move(output)) {}
 
@@ -74,7 +56,7 @@ bool OutputTarget::commit()
     const QString part = partPath();
     // A replaced file keeps its mode; a new one gets the user's default.
     const QFileInfo old(output_);
-    QFile::setPermissions(part, old.exists() ? old.permissions() : defaultPermissions());
+    QFile::setPermissions(part, old.exists() ? old.permissions() : tools::DefaultFilePermissions());
     // rename(2) replaces an existing OUTPUT in one step.
     if (::rename(QFile::encodeName(part).constData(), QFile::encodeName(output_).constData()) != 0)
         return false;
