@@ -8,6 +8,7 @@
 
 #include <common/AppTitle.h>
 #include <common/ui/ApplyBackColor.h>
+#include <common/ui/FontBoxes.h>
 #include <common/ui/WindowAction.h>
 #include <gmr/AAM.h>
 #include <gmr/Create.h>
@@ -278,16 +279,7 @@ void frmASCAniMaker::chooseOutput()
 void frmASCAniMaker::chooseFont()
 {
     common::RunAction(this, generalFailure(), [this] {
-        platform::FontChoice initial;
-        initial.name = c_.txtFontName->text().trimmed();
-        initial.italic = c_.chkFontI->isChecked();
-        initial.bold = c_.chkFontB->isChecked();
-        const auto chosen = platform::Ui::instance().chooseFont(this, initial);
-        if (!chosen)
-            return;
-        c_.txtFontName->setText(chosen->name);
-        c_.chkFontI->setChecked(chosen->italic);
-        c_.chkFontB->setChecked(chosen->bold);
+        common::ChooseFontInto(this, c_.txtFontName, c_.chkFontB, c_.chkFontI);
     });
 }
 

@@ -19,6 +19,7 @@
 #include "common/AppTitle.h"
 #include "common/SharedSettings.h"
 #include "common/ui/ApplyBackColor.h"
+#include "common/ui/FontBoxes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -382,16 +383,7 @@ void frmImgConv::openEditor()
 void frmImgConv::cmdFont_Click()
 {
     RunAction(this, GeneralFailure(), [this] {
-        platform::FontChoice initial;
-        initial.name = c_.txtFontName->text().trimmed();
-        initial.italic = c_.chkFontI->isChecked();
-        initial.bold = c_.chkFontB->isChecked();
-        const auto chosen = platform::Ui::instance().chooseFont(this, initial);
-        if (!chosen)
-            return;
-        c_.txtFontName->setText(chosen->name);
-        c_.chkFontI->setChecked(chosen->italic);
-        c_.chkFontB->setChecked(chosen->bold);
+        common::ChooseFontInto(this, c_.txtFontName, c_.chkFontB, c_.chkFontI);
     });
 }
 
