@@ -86,7 +86,6 @@ struct AniMakerControls {
 void BuildAniMakerControls(QWidget &window, AniMakerControls &c);
 
 // Shows a colour on a swatch.
-void ShowSwatch(QPushButton *swatch, int bgr);
 
 // The TextArea Style frame with or without its lower row (Char Mode and
 // Color).

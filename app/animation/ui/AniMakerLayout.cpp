@@ -270,14 +270,6 @@ void BuildAniMakerControls(QWidget &window, AniMakerControls &c)
     buildBottom(window, c);
 }
 
-void ShowSwatch(QPushButton *swatch, int bgr)
-{
-    const QColor shown(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-    swatch->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #808080; }"
-                                         "QPushButton:disabled { border: 1px solid #c0c0c0; }")
-                              .arg(shown.name()));
-}
-
 void ShowStyleOptions(AniMakerControls &c, bool whole)
 {
     c.fraCharMode->setVisible(whole);

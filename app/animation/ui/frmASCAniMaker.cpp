@@ -9,6 +9,7 @@
 #include <common/AppTitle.h>
 #include <common/ui/ApplyBackColor.h>
 #include <common/ui/FontBoxes.h>
+#include <common/ui/Swatch.h>
 #include <common/ui/WindowAction.h>
 #include <gmr/AAM.h>
 #include <gmr/Create.h>
@@ -253,9 +254,9 @@ QString frmASCAniMaker::alignmentWord() const
 
 void frmASCAniMaker::showColours()
 {
-    ShowSwatch(c_.pageBGColor, pageColor_.toBgr());
-    ShowSwatch(c_.picTAForeColor, foreColor_.toBgr());
-    ShowSwatch(c_.picTABkColor, backColor_.toBgr());
+    common::ShowSwatchColor(c_.pageBGColor, pageColor_.toBgr());
+    common::ShowSwatchColor(c_.picTAForeColor, foreColor_.toBgr());
+    common::ShowSwatchColor(c_.picTABkColor, backColor_.toBgr());
 }
 
 void frmASCAniMaker::sameSizeToggled(bool on)
@@ -288,7 +289,7 @@ void frmASCAniMaker::chooseColour(platform::Colour &colour, QPushButton *swatch)
     common::RunAction(this, generalFailure(), [this, &colour, swatch] {
         if (const auto chosen = platform::Ui::instance().chooseColor(this, colour.toBgr())) {
             colour = platform::Colour::fromBgr(*chosen);
-            ShowSwatch(swatch, colour.toBgr());
+            common::ShowSwatchColor(swatch, colour.toBgr());
         }
     });
 }

@@ -4,6 +4,7 @@
 // borders: every control is a direct child of the window placed over its
 // frame, so each one is enabled or disabled on its own.
 
+#include "common/ui/Swatch.h"
 #include <array>
 
 class QCheckBox;
@@ -87,6 +88,6 @@ inline constexpr int kBtnImageEditor = 5;
 void BuildImgConvControls(QWidget &window, ImgConvControls &c);
 
 // Shows a colour (0x00BBGGRR) on a swatch.
-void ShowSwatchColor(QPushButton *swatch, int color);
+using common::ShowSwatchColor;
 
 } // namespace conversion

@@ -1,7 +1,6 @@
 #include "conversion/ui/ImgConvControls.h"
 #include "conversion/ui/ImgConvTexts.h"
 
-#include <platform/Colour.h>
 #include <platform/Fonts.h>
 #include <platform/SurfaceView.h>
 
@@ -251,14 +250,6 @@ void BuildImgConvControls(QWidget &window, ImgConvControls &c)
     buildFont(window, c);
     buildGray(window, c);
     buildBottom(window, c);
-}
-
-void ShowSwatchColor(QPushButton *swatch, int color)
-{
-    const QColor shown = platform::Colour::fromBgr(color).toQColor();
-    swatch->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #808080; }"
-                                         "QPushButton:disabled { border: 1px solid #c0c0c0; }")
-                              .arg(shown.name()));
 }
 
 } // namespace conversion
