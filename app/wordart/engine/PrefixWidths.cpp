@@ -1,25 +1,25 @@
 #include "wordart/engine/PrefixWidths.h"
 
-#include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QTextLayout>
 
 #include <cmath>
 #include <optional>
-#include <unordered_map>
 
 namespace wordart {
 
 namespace {
 
-// Scripts whose characters keep their own advance whatever stands beside
-// them, unless the font kerns or joins them (checked below).
+// Characters of scripts whose only effect on a neighbour is pair kerning,
+// which the font puts on the advance of the pair's first character.
 bool isSimpleCharacter(const QString &ch)
 {
     if (ch.size() != 1)
         return false;
     const QChar c = ch[0];
-    if (c.isMark() || c.category() == QChar::Other_Control || c.isSurrogate())
+    if (c.isMark() || c.category() == QChar::Other_Control || c.category() == QChar::Other_Format ||
+        c.isSurrogate())
         return false;
     switch (c.script()) {
     case QChar::Script_Common:
@@ -36,11 +36,37 @@ bool isSimpleCharacter(const QString &ch)
     }
 }
 
-// Prefix widths from one shaping of the whole text. They equal the widths
-// of the prefixes measured alone only when no character changes another's
-// advance: every character advances in the text exactly as it does alone.
-// Kerning, ligatures and joined scripts give nothing.
-std::optional<std::vector<int>> accumulatedWidths(const QFont &font, const QString &text, const QStringList &chars)
+// Rounded as the font metrics round a measured text.
+int rounded(qreal width)
+{
+    return static_cast<int>(std::floor(width + 0.5));
+}
+
+// Advances of short texts; a long text repeats the same few again and again.
+class AdvanceCache {
+public:
+    explicit AdvanceCache(const QFont &font) : metrics_(font) {}
+
+    qreal of(const QString &text)
+    {
+        auto it = cache_.constFind(text);
+        if (it == cache_.cend())
+            it = cache_.insert(text, metrics_.horizontalAdvance(text));
+        return *it;
+    }
+
+private:
+    QFontMetricsF metrics_;
+    QHash<QString, qreal> cache_;
+};
+
+// Kerned prefixes from one shaping of the whole text. In the text, every
+// character up to the (n-1)th advances as in the prefix of n characters
+// (the kerning between n-1 and n is in both); the nth advances as it does
+// alone, as nothing follows it. Holds for left-to-right text of simple
+// characters each drawn as one glyph: no ligatures, no joining.
+std::optional<std::vector<int>> fromOneShaping(const QFont &font, const QString &text, const QStringList &chars,
+                                               AdvanceCache &alone)
 {
     for (const QString &ch : chars)
         if (!isSimpleCharacter(ch))
@@ -48,6 +74,7 @@ std::optional<std::vector<int>> accumulatedWidths(const QFont &font, const QStri
     QTextLayout layout(text, font);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(Qt::LeftToRight);
     layout.setTextOption(option);
     layout.beginLayout();
     QTextLine line = layout.createLine();
@@ -55,25 +82,36 @@ std::optional<std::vector<int>> accumulatedWidths(const QFont &font, const QStri
         return std::nullopt;
     line.setLineWidth(1e9);
     layout.endLayout();
+    qsizetype glyphs = 0;
+    for (const QGlyphRun &run : layout.glyphRuns())
+        glyphs += run.glyphIndexes().size();
+    if (glyphs != chars.size() || line.cursorToX(0) != 0)
+        return std::nullopt;
 
-    const QFontMetricsF metrics(font);
-    std::unordered_map<char16_t, qreal> alone;
     std::vector<int> widths;
     widths.reserve(static_cast<std::size_t>(chars.size()));
-    qreal previous = line.cursorToX(0);
-    if (previous != 0)
-        return std::nullopt;
-    for (int i = 0; i < chars.size(); ++i) {
-        const QChar c = chars[i][0];
-        auto it = alone.find(c.unicode());
-        if (it == alone.end())
-            it = alone.emplace(c.unicode(), metrics.horizontalAdvance(c)).first;
-        const qreal x = line.cursorToX(i + 1);
-        if (x - previous != it->second)
-            return std::nullopt;
-        // Rounded as the font metrics round a measured text.
-        widths.push_back(static_cast<int>(std::floor(x + 0.5)));
-        previous = x;
+    for (int i = 0; i < chars.size(); ++i)
+        widths.push_back(rounded(line.cursorToX(i) + alone.of(chars[i])));
+    return widths;
+}
+
+// Any script: prefix n is prefix n-1 plus what its last character adds after
+// the few characters before it. Shaping (joining, ligatures, marks, kerning)
+// reaches only that far, so each step measures two short texts.
+std::vector<int> fromShortWindows(const QStringList &chars, AdvanceCache &advances)
+{
+    constexpr qsizetype kContext = 3;
+    std::vector<int> widths;
+    widths.reserve(static_cast<std::size_t>(chars.size()));
+    qreal width = 0;
+    for (qsizetype n = 0; n < chars.size(); ++n) {
+        const qsizetype first = std::max<qsizetype>(0, n - kContext);
+        QString before;
+        for (qsizetype i = first; i < n; ++i)
+            before += chars[i];
+        const QString window = before + chars[n];
+        width = first == 0 ? advances.of(window) : width + advances.of(window) - advances.of(before);
+        widths.push_back(rounded(width));
     }
     return widths;
 }
@@ -82,18 +120,10 @@ std::optional<std::vector<int>> accumulatedWidths(const QFont &font, const QStri
 
 std::vector<int> MeasurePrefixWidths(const QFont &font, const QString &text, const QStringList &chars)
 {
-    if (std::optional<std::vector<int>> widths = accumulatedWidths(font, text, chars))
+    AdvanceCache advances(font);
+    if (std::optional<std::vector<int>> widths = fromOneShaping(font, text, chars, advances))
         return *std::move(widths);
-    const QFontMetrics metrics(font);
-    std::vector<int> widths;
-    widths.reserve(static_cast<std::size_t>(chars.size()));
-    QString prefix;
-    prefix.reserve(text.size());
-    for (const QString &ch : chars) {
-        prefix += ch;
-        widths.push_back(metrics.horizontalAdvance(prefix));
-    }
-    return widths;
+    return fromShortWindows(chars, advances);
 }
 
 } // namespace wordart

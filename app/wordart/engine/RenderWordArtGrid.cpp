@@ -5,7 +5,10 @@
 #include <gmr/Error.h>
 #include <platform/Surface.h>
 
+#include <QFontMetrics>
+#include <QGlyphRun>
 #include <QImage>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <vector>
@@ -15,8 +18,6 @@ namespace wordart {
 namespace {
 
 constexpr int kOrigin = 20;
-constexpr int kSpareWidth = 600;
-constexpr int kSpareHeight = 200;
 constexpr QRgb kColourBits = 0x00FFFFFFu;
 
 struct PrefixExtent {
@@ -24,48 +25,62 @@ struct PrefixExtent {
     int height;
 };
 
-bool hasLineBreak(const QString &text)
+bool isLineBreak(const QString &ch)
 {
-    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+    return ch == QLatin1String("\n") || ch == QLatin1String("\r");
 }
 
-// Every prefix's extent as drawn alone. A one-line text is one line high
-// and measures with the surface's font.
-std::vector<PrefixExtent> measurePrefixes(const platform::Surface &surface, const QString &text,
-                                          const QStringList &chars)
+// Every prefix's extent as drawn alone: the widest of its lines by the
+// number of its lines, as the surface measures a text (CR LF, CR and LF
+// each end a line). Each line is measured once, whatever its length.
+std::vector<PrefixExtent> measurePrefixes(const platform::Surface &surface, const QStringList &chars)
 {
+    const int lineHeight = surface.lineHeight();
     std::vector<PrefixExtent> extents;
     extents.reserve(static_cast<std::size_t>(chars.size()));
-    if (hasLineBreak(text)) {
-        QString prefix;
-        for (const QString &ch : chars) {
-            prefix += ch;
-            extents.push_back({surface.textWidth(prefix), surface.textHeight(prefix)});
+    int widest = 0;
+    int lines = 1;
+    for (qsizetype start = 0; start < chars.size();) {
+        qsizetype end = start;
+        QString line;
+        while (end < chars.size() && !isLineBreak(chars[end]))
+            line += chars[end++];
+        const QStringList lineChars = chars.mid(start, end - start);
+        int width = 0;
+        for (const int w : MeasurePrefixWidths(surface.font(), line, lineChars)) {
+            width = w;
+            extents.push_back({std::max(widest, w), lines * lineHeight});
         }
-        return extents;
+        widest = std::max(widest, width);
+        if (end < chars.size()) {
+            // LF after CR ends no further line.
+            if (!(chars[end] == QLatin1String("\n") && end > 0 && chars[end - 1] == QLatin1String("\r")))
+                ++lines;
+            extents.push_back({widest, lines * lineHeight});
+            ++end;
+        }
+        start = end;
     }
-    const int height = surface.lineHeight();
-    for (const int width : MeasurePrefixWidths(surface.font(), text, chars))
-        extents.push_back({width, height});
     return extents;
 }
 
 // Character n owns the cells that prefix n reaches and no shorter prefix
-// does. reach[y] is the widest column of row y reached so far.
+// does. reach[y] is the widest column of row y reached so far. A prefix may
+// measure wider than the whole text (a joined letter takes a wider form at
+// the end of a word); its cells beyond the grid are not there to own.
 void assignCharIndexes(const std::vector<PrefixExtent> &extents, WZGrid &grid)
 {
     std::vector<int> reach(static_cast<std::size_t>(grid.H() + 1), -1);
     for (std::size_t i = 0; i < extents.size(); ++i) {
-        const PrefixExtent e = extents[i];
-        if (e.width > grid.W() || e.height > grid.H())
-            throw gmr::Error::subscriptOutOfRange();
+        const int width = std::min(extents[i].width, grid.W());
+        const int height = std::min(extents[i].height, grid.H());
         const auto n = static_cast<std::int32_t>(i + 1);
-        for (int y = 0; y <= e.height; ++y) {
+        for (int y = 0; y <= height; ++y) {
             int &reached = reach[static_cast<std::size_t>(y)];
             WZCell *row = grid.row(y);
-            for (int x = reached + 1; x <= e.width; ++x)
+            for (int x = reached + 1; x <= width; ++x)
                 row[x].CharIndex = n;
-            reached = std::max(reached, e.width);
+            reached = std::max(reached, width);
         }
     }
 }
@@ -81,7 +96,67 @@ void readInk(const platform::Surface &surface, WZGrid &grid)
     }
 }
 
+// Glyphs the font and its fallbacks do not have draw as nothing.
+qsizetype missingGlyphs(const QFont &font, const QString &text)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    while (layout.createLine().isValid()) {
+    }
+    layout.endLayout();
+    qsizetype missing = 0;
+    for (const QGlyphRun &run : layout.glyphRuns())
+        missing += std::count(run.glyphIndexes().cbegin(), run.glyphIndexes().cend(), 0u);
+    return missing;
+}
+
+// Some scripts have no italic face in any installed font (Arabic in the
+// Liberation and DejaVu families): drawn italic they would leave no ink,
+// so such a text is drawn upright. The surface gets its font back after.
+class DrawableFont {
+public:
+    explicit DrawableFont(platform::Surface &surface, const QString &text) : surface_(surface)
+    {
+        if (!DrawsUpright(surface, text))
+            return;
+        surface.setFont(surface.fontName(), surface.fontSize(), surface.fontBold(), false);
+        restore_ = true;
+    }
+    ~DrawableFont()
+    {
+        if (restore_)
+            surface_.setFont(surface_.fontName(), surface_.fontSize(), surface_.fontBold(), true);
+    }
+    DrawableFont(const DrawableFont &) = delete;
+    DrawableFont &operator=(const DrawableFont &) = delete;
+
+private:
+    platform::Surface &surface_;
+    bool restore_ = false;
+};
+
+// Before any large allocation: measuring a text wider than the font
+// metrics can count would wrap, so the text's length is bounded first.
+void checkSize(const platform::Surface &surface, const QString &text)
+{
+    const qint64 widest = std::max(1, QFontMetrics(surface.font()).maxWidth());
+    if (text.size() * widest > kWordArtMaxCells)
+        throw gmr::Error::overflow();
+}
+
 } // namespace
+
+bool DrawsUpright(const platform::Surface &surface, const QString &text)
+{
+    if (!surface.fontItalic() || text.isEmpty())
+        return false;
+    const qsizetype missingItalic = missingGlyphs(surface.font(), text);
+    if (missingItalic == 0)
+        return false;
+    QFont upright = surface.font();
+    upright.setItalic(false);
+    return missingGlyphs(upright, text) < missingItalic;
+}
 
 QStringList WordArtCharacters(const QString &text)
 {
@@ -97,24 +172,32 @@ QStringList WordArtCharacters(const QString &text)
 
 // The grid is that of drawing and rereading every prefix in turn: the last
 // pass (the whole text) decides every cell's ink, and each column keeps the
-// first prefix that reached it. One drawing and one measurement per prefix
-// give the same cells in linear work.
+// first prefix that reached it. One drawing and one measurement of each
+// line give the same cells in linear work.
 void RenderWordArtGrid(platform::Surface &surface, const QString &text, WZGrid &grid)
 {
     surface.setTextAntialiasing(false);
     surface.setForeColor(0x000000);
     surface.setBackColor(0xFFFFFF);
+    const DrawableFont font(surface, text);
+    checkSize(surface, text);
     const int w = surface.textWidth(text);
     const int h = surface.textHeight(text);
-    // Room for overhanging glyph parts. Clearing below wipes whatever an
-    // earlier drawing left, so a surface of the right size is kept.
-    if (surface.width() != w + kSpareWidth || surface.height() != h + kSpareHeight)
-        surface.resize(w + kSpareWidth, h + kSpareHeight);
+    if ((qint64(w) + 1) * (qint64(h) + 1) > kWordArtMaxCells)
+        throw gmr::Error::overflow();
+    // Only the grid's rectangle at the drawing position is read back; what
+    // overhangs it is clipped away without changing the pixels inside.
+    const int surfaceWidth = w + kOrigin + 1;
+    const int surfaceHeight = h + kOrigin + 1;
+    if (surface.width() != surfaceWidth || surface.height() != surfaceHeight)
+        surface.resize(surfaceWidth, surfaceHeight);
+    if (surface.image().isNull())
+        throw gmr::Error::overflow();
     surface.clear();
     grid.reset(w, h);
 
     const QStringList chars = WordArtCharacters(text);
-    assignCharIndexes(measurePrefixes(surface, text, chars), grid);
+    assignCharIndexes(measurePrefixes(surface, chars), grid);
     if (chars.isEmpty())
         return;
     surface.setCurrentX(kOrigin);

@@ -25,10 +25,19 @@ enum class JointMode { None, Vertical, Horizontal };
 // The characters of text as the grid counts them: a surrogate pair is one.
 QStringList WordArtCharacters(const QString &text);
 
+// The most cells a grid may have (its width times its height in pixels,
+// one art character each); larger art is refused before it is drawn.
+inline constexpr qint64 kWordArtMaxCells = qint64(1) << 24;
+
+// True when the surface's font is italic and some glyphs of text are in no
+// italic face while the upright faces have them.
+bool DrawsUpright(const platform::Surface &surface, const QString &text);
+
 // Draws text on surface in the surface's font (name, size, bold, italic),
-// without glyph smoothing, and fills grid. Throws gmr::Error (subscript out
-// of range) when a prefix of text measures wider or taller than the whole
-// text, as no grid can then hold it.
+// without glyph smoothing, and fills grid. A text that DrawsUpright is drawn
+// upright. Throws gmr::Error (overflow) when the art would
+// pass kWordArtMaxCells or its picture cannot be allocated; the grid's own
+// allocation may throw std::bad_alloc.
 void RenderWordArtGrid(platform::Surface &surface, const QString &text, WZGrid &grid);
 
 // One line per grid row, each followed by CR LF; nothing for the Cycle

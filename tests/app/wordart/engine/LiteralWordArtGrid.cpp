@@ -2,7 +2,6 @@
 
 #include "wordart/engine/modWordArt.h"
 
-#include <gmr/Error.h>
 #include <platform/Surface.h>
 
 namespace wordart::testing {
@@ -27,8 +26,10 @@ void LiteralWordArtGrid(platform::Surface &surface, const QString &text, WZGrid 
         const int ph = surface.textHeight(prefix);
         for (int x = 0; x <= pw; ++x) {
             for (int y = 0; y <= ph; ++y) {
+                // A prefix wider than the whole text (a joined letter's
+                // final form) reaches past the grid: no cell there.
                 if (x > grid.W() || y > grid.H())
-                    throw gmr::Error::subscriptOutOfRange();
+                    continue;
                 WZCell &cell = grid.at(x, y);
                 if (cell.CharIndex == -1)
                     cell.CharIndex = static_cast<std::int32_t>(i + 1);

@@ -39,6 +39,17 @@ int inkCount(const WZGrid &grid)
     return ink;
 }
 
+std::string firstDifference(const WZGrid &a, const WZGrid &b)
+{
+    for (int y = 0; y <= a.H(); ++y)
+        for (int x = 0; x <= a.W(); ++x)
+            if (a.at(x, y).CharIndex != b.at(x, y).CharIndex || a.at(x, y).Ink != b.at(x, y).Ink)
+                return QStringLiteral("first difference at (%1, %2): CharIndex %3 / %4, Ink %5 / %6")
+                    .arg(x).arg(y).arg(a.at(x, y).CharIndex).arg(b.at(x, y).CharIndex)
+                    .arg(a.at(x, y).Ink).arg(b.at(x, y).Ink).toStdString();
+    return {};
+}
+
 // The grid from one drawing and measured prefixes is the grid from drawing
 // and rereading every prefix, cell for cell.
 TEST(RenderWordArtGrid, EqualsDrawingEveryPrefix)
@@ -49,43 +60,37 @@ TEST(RenderWordArtGrid, EqualsDrawingEveryPrefix)
     const QStringList texts = {QStringLiteral("VantrelSoft"), QStringLiteral("a b  c "),
                                QString::fromUtf8("中文 Word"), QStringLiteral("AV"),
                                QStringLiteral("WAVE To Yay"), QStringLiteral("x"),
-                               // ligatures, other alphabets, a combining accent, a joined script
-                               // and a character beyond 16 bits
+                               // ligatures, other alphabets, combining accents, joined and
+                               // stacked scripts, a character beyond 16 bits, line breaks
                                QStringLiteral("office fjord"), QString::fromUtf8("Ωμέγα Жук"),
                                QString::fromUtf8("re\u0301sume\u0301"), QString::fromUtf8("سلام لا"),
-                               QString::fromUtf8("a\U0001F600b")};
+                               QString::fromUtf8("a\U0001F600b"), QString::fromUtf8("مرحبا بالعالم"),
+                               QString::fromUtf8("x\u0301\u0323\u0302y\u0308\u0301z"),
+                               QString::fromUtf8("สวัสดีครับ"), QString::fromUtf8("Tea for AVA"),
+                               QStringLiteral("Two\r\nlines\nAV\r")};
     const Style styles[] = {{4, false, false},  {10.5, false, false}, {10.5, true, false},
                             {21, false, true}, {36, true, true},     {72, false, false}};
     platform::Surface fast;
     platform::Surface literal;
-    int refused = 0;
     for (const QString &font : fonts) {
         for (const Style &style : styles) {
             fast.setFont(font, style.points, style.bold, style.italic);
-            literal.setFont(font, style.points, style.bold, style.italic);
             for (const QString &text : texts) {
                 SCOPED_TRACE(describe(font, style, text).toStdString());
+                // Drawn in the face the engine settles on.
+                literal.setFont(font, style.points, style.bold, style.italic && !DrawsUpright(fast, text));
                 WZGrid expected;
                 WZGrid actual;
-                // A prefix wider than the whole text (a joined script) fails
-                // both ways alike.
-                const int literalError =
-                    errorNumberOf([&] { testing::LiteralWordArtGrid(literal, text, expected); });
-                ASSERT_EQ(errorNumberOf([&] { RenderWordArtGrid(fast, text, actual); }), literalError);
-                if (literalError != 0) {
-                    ++refused;
-                    continue;
-                }
+                ASSERT_EQ(errorNumberOf([&] { testing::LiteralWordArtGrid(literal, text, expected); }), 0);
+                ASSERT_EQ(errorNumberOf([&] { RenderWordArtGrid(fast, text, actual); }), 0);
                 ASSERT_EQ(actual.W(), expected.W());
                 ASSERT_EQ(actual.H(), expected.H());
-                EXPECT_TRUE(actual == expected);
+                EXPECT_TRUE(actual == expected) << firstDifference(actual, expected);
                 EXPECT_GT(inkCount(actual), 0);
+                EXPECT_EQ(fast.fontItalic(), style.italic);
             }
         }
     }
-    // The refusal path is taken, but only by the odd text.
-    EXPECT_GT(refused, 0);
-    EXPECT_LT(refused, 30);
 }
 
 // Kerning makes a prefix narrower than the sum of its characters, which is
