@@ -74,6 +74,10 @@ public:
 private:
     void put(QStringView text)
     {
+        if (text.size() == 1) {
+            *end_++ = text.front();
+            return;
+        }
         for (const QChar ch : text)
             *end_++ = ch;
     }

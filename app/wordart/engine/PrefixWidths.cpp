@@ -1,9 +1,11 @@
 #include "wordart/engine/PrefixWidths.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -65,8 +67,7 @@ private:
 // (the kerning between n-1 and n is in both); the nth advances as it does
 // alone, as nothing follows it. Holds for left-to-right text of simple
 // characters each drawn as one glyph: no ligatures, no joining.
-std::optional<std::vector<int>> fromOneShaping(const QFont &font, const QString &text, const QStringList &chars,
-                                               AdvanceCache &alone)
+std::optional<std::vector<int>> fromOneShaping(const QFont &font, const QString &text, const QStringList &chars)
 {
     for (const QString &ch : chars)
         if (!isSimpleCharacter(ch))
@@ -82,16 +83,30 @@ std::optional<std::vector<int>> fromOneShaping(const QFont &font, const QString 
         return std::nullopt;
     line.setLineWidth(1e9);
     layout.endLayout();
-    qsizetype glyphs = 0;
+    // One glyph per character, left to right: the glyphs' positions in
+    // ascending order are the characters' left edges.
+    std::vector<qreal> lefts;
+    lefts.reserve(static_cast<std::size_t>(chars.size()));
     for (const QGlyphRun &run : layout.glyphRuns())
-        glyphs += run.glyphIndexes().size();
-    if (glyphs != chars.size() || line.cursorToX(0) != 0)
+        for (const QPointF &p : run.positions())
+            lefts.push_back(p.x());
+    if (lefts.size() != static_cast<std::size_t>(chars.size()))
+        return std::nullopt;
+    std::sort(lefts.begin(), lefts.end());
+    if (!lefts.empty() && lefts.front() != 0)
         return std::nullopt;
 
+    QFontMetricsF metrics(font);
+    QHash<char16_t, qreal> alone;
     std::vector<int> widths;
     widths.reserve(static_cast<std::size_t>(chars.size()));
-    for (int i = 0; i < chars.size(); ++i)
-        widths.push_back(rounded(line.cursorToX(i) + alone.of(chars[i])));
+    for (int i = 0; i < chars.size(); ++i) {
+        const QChar c = chars[i][0];
+        auto it = alone.constFind(c.unicode());
+        if (it == alone.cend())
+            it = alone.insert(c.unicode(), metrics.horizontalAdvance(c));
+        widths.push_back(rounded(lefts[static_cast<std::size_t>(i)] + *it));
+    }
     return widths;
 }
 
@@ -120,9 +135,9 @@ std::vector<int> fromShortWindows(const QStringList &chars, AdvanceCache &advanc
 
 std::vector<int> MeasurePrefixWidths(const QFont &font, const QString &text, const QStringList &chars)
 {
-    AdvanceCache advances(font);
-    if (std::optional<std::vector<int>> widths = fromOneShaping(font, text, chars, advances))
+    if (std::optional<std::vector<int>> widths = fromOneShaping(font, text, chars))
         return *std::move(widths);
+    AdvanceCache advances(font);
     return fromShortWindows(chars, advances);
 }
 

@@ -96,6 +96,34 @@ void readInk(const platform::Surface &surface, WZGrid &grid)
     }
 }
 
+bool allAsTallAsTheGrid(const std::vector<PrefixExtent> &extents, const WZGrid &grid)
+{
+    return std::all_of(extents.cbegin(), extents.cend(),
+                       [&](const PrefixExtent &e) { return e.height >= grid.H(); });
+}
+
+// One line: every prefix is as tall as the grid, so a column has the same
+// owner in every row, and each cell is written once, owner and ink together.
+void fillOneLine(const platform::Surface &surface, const std::vector<PrefixExtent> &extents, WZGrid &grid)
+{
+    std::vector<std::int32_t> owners(static_cast<std::size_t>(grid.W() + 1), -1);
+    int reached = -1;
+    for (std::size_t i = 0; i < extents.size(); ++i) {
+        const int width = std::min(extents[i].width, grid.W());
+        for (int x = reached + 1; x <= width; ++x)
+            owners[static_cast<std::size_t>(x)] = static_cast<std::int32_t>(i + 1);
+        reached = std::max(reached, width);
+    }
+    const QImage &image = surface.image();
+    for (int y = 0; y <= grid.H(); ++y) {
+        const QRgb *pixels = reinterpret_cast<const QRgb *>(image.constScanLine(kOrigin + y)) + kOrigin;
+        WZCell *row = grid.row(y);
+        for (int x = 0; x <= grid.W(); ++x)
+            row[x] = WZCell{owners[static_cast<std::size_t>(x)],
+                            static_cast<std::int16_t>((pixels[x] & kColourBits) == 0 ? 1 : 0)};
+    }
+}
+
 // Glyphs the font and its fallbacks do not have draw as nothing.
 qsizetype missingGlyphs(const QFont &font, const QString &text)
 {
@@ -197,12 +225,17 @@ void RenderWordArtGrid(platform::Surface &surface, const QString &text, WZGrid &
     grid.reset(w, h);
 
     const QStringList chars = WordArtCharacters(text);
-    assignCharIndexes(measurePrefixes(surface, chars), grid);
     if (chars.isEmpty())
         return;
+    const std::vector<PrefixExtent> extents = measurePrefixes(surface, chars);
     surface.setCurrentX(kOrigin);
     surface.setCurrentY(kOrigin);
     surface.drawText(kOrigin, kOrigin, text);
+    if (allAsTallAsTheGrid(extents, grid)) {
+        fillOneLine(surface, extents, grid);
+        return;
+    }
+    assignCharIndexes(extents, grid);
     readInk(surface, grid);
 }
 
