@@ -25,8 +25,13 @@ QString compose(const WordArtOptions &o)
     surface.setFont(font, o.points, o.bold, o.italic);
     QString display;
     WZGrid grid;
+    qint64 cells = 0;
     for (const QString &text : o.texts) {
         RenderWordArtGrid(surface, text, grid);
+        // The limit holds for all the art together, joined or not.
+        cells += (qint64(grid.W()) + 1) * (qint64(grid.H()) + 1);
+        if (cells > kWordArtMaxCells)
+            throw gmr::Error::overflow();
         const std::optional<QString> art =
             ComposeWordArt(grid, text, o.effect, o.foreground, o.background, o.cycleString);
         display = JoinWordArt(display, art.value(), o.joint);
@@ -52,6 +57,12 @@ int RunWordArt(const WordArtOptions &options)
     try {
         art = compose(options);
     } catch (const gmr::Error &error) {
+        if (error.number() == gmr::Error::overflow().number()) {
+            tools::PrintError(kTool, QStringLiteral("the art would be larger than %1 characters (its width times its "
+                                                    "height in pixels); use fewer words or a smaller --size")
+                                         .arg(kWordArtMaxCells));
+            return tools::kExitFailure;
+        }
         tools::PrintError(kTool, QStringLiteral("the words cannot be drawn (%1)").arg(error.description()));
         return tools::kExitFailure;
     }

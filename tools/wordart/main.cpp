@@ -32,7 +32,10 @@ int main(int argc, char **argv)
     const tools::ToolInfo info{
         .name = QStringLiteral("gmr-wordart"),
         .version = QStringLiteral(GLYPHMOOR_VERSION),
-        .description = QStringLiteral("Draws the words in a font and prints them large in characters (UTF-8).")};
+        .description = QStringLiteral("Draws the words in a font and prints them large in characters (UTF-8).\n"
+                                      "Art of more than %1 characters (its width times its height in pixels) is "
+                                      "refused.")
+                           .arg(wordart::kWordArtMaxCells)};
     QCommandLineParser parser;
     tools::SetUpParser(parser, info);
     wordart::tool::AddWordArtOptions(parser);

@@ -5,9 +5,11 @@
 #include <gmr/Error.h>
 #include <platform/Surface.h>
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QImage>
+#include <QPainter>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -163,6 +165,52 @@ private:
     bool restore_ = false;
 };
 
+// Large glyphs are filled as one outline of the whole text, which takes
+// time growing faster than the text. Glyphs filled a few at a time give the
+// same pixels (every outline fills by winding) in linear time.
+constexpr qsizetype kGlyphsPerFill = 32;
+
+void drawInPieces(platform::Surface &surface, const QString &text)
+{
+    QTextLayout layout(text, surface.font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e9);
+    layout.endLayout();
+    // On the baseline the surface draws a text on.
+    const QPointF origin(kOrigin, kOrigin + QFontMetrics(surface.font()).ascent() - line.ascent());
+    QPainter painter(&surface.image());
+    painter.setRenderHint(QPainter::TextAntialiasing, surface.textAntialiasing());
+    painter.setPen(QColor::fromRgb(platform::Surface::toRgb(surface.foreColor())));
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype first = 0; first < glyphs.size(); first += kGlyphsPerFill) {
+            const qsizetype count = std::min(kGlyphsPerFill, glyphs.size() - first);
+            QGlyphRun piece = run;
+            piece.setGlyphIndexes(glyphs.mid(first, count));
+            piece.setPositions(positions.mid(first, count));
+            painter.drawGlyphRun(origin, piece);
+        }
+    }
+    painter.end();
+    surface.markChanged();
+}
+
+// Glyphs the surface caches are drawn whole; larger ones and longer texts
+// in pieces.
+void drawWords(platform::Surface &surface, const QString &text, bool oneLine)
+{
+    constexpr int kLargestCachedGlyph = 64;
+    if (!oneLine || QFontInfo(surface.font()).pixelSize() <= kLargestCachedGlyph || text.size() <= kGlyphsPerFill)
+        surface.drawText(kOrigin, kOrigin, text);
+    else
+        drawInPieces(surface, text);
+}
+
 // Before any large allocation: measuring a text wider than the font
 // metrics can count would wrap, so the text's length is bounded first.
 void checkSize(const platform::Surface &surface, const QString &text)
@@ -230,8 +278,9 @@ void RenderWordArtGrid(platform::Surface &surface, const QString &text, WZGrid &
     const std::vector<PrefixExtent> extents = measurePrefixes(surface, chars);
     surface.setCurrentX(kOrigin);
     surface.setCurrentY(kOrigin);
-    surface.drawText(kOrigin, kOrigin, text);
-    if (allAsTallAsTheGrid(extents, grid)) {
+    const bool oneLine = allAsTallAsTheGrid(extents, grid);
+    drawWords(surface, text, oneLine);
+    if (oneLine) {
         fillOneLine(surface, extents, grid);
         return;
     }

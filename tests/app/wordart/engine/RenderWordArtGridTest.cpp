@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace wordart {
@@ -91,6 +92,76 @@ TEST(RenderWordArtGrid, EqualsDrawingEveryPrefix)
             }
         }
     }
+}
+
+// Glyphs too large for the glyph cache are filled a few at a time; the
+// pixels are those of one drawing of the whole text, overhangs and kerning
+// included.
+TEST(RenderWordArtGrid, LongTextInLargeGlyphsHasTheInkOfOneDrawing)
+{
+    QString text;
+    for (int i = 0; i < 12; ++i)
+        text += QStringLiteral("WAVE fjord ");
+    for (const Style &style : {Style{72, false, false}, Style{60, true, true}}) {
+        for (const QString &font : {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Sans")}) {
+            SCOPED_TRACE(describe(font, style, QString()).toStdString());
+            platform::Surface surface;
+            surface.setFont(font, style.points, style.bold, style.italic);
+            WZGrid grid;
+            RenderWordArtGrid(surface, text, grid);
+            platform::Surface whole(grid.W() + 600, grid.H() + 200);
+            whole.setFont(font, style.points, style.bold, style.italic);
+            whole.setTextAntialiasing(false);
+            whole.clear();
+            whole.drawText(20, 20, text);
+            int differences = 0;
+            for (int y = 0; y <= grid.H(); ++y)
+                for (int x = 0; x <= grid.W(); ++x)
+                    differences += grid.at(x, y).Ink != (whole.pixel(20 + x, 20 + y) == 0 ? 1 : 0);
+            EXPECT_EQ(differences, 0);
+            EXPECT_GT(inkCount(grid), 0);
+        }
+    }
+}
+
+// Joined letters take wider forms at the end of a prefix than inside the
+// word, and some families have them in no italic face: the words still
+// come out, in every installed family, upright or slanted.
+TEST(RenderWordArtGrid, JoinedScriptDrawsInEveryInstalledFamily)
+{
+    const QString text = QString::fromUtf8("سلام لا");
+    const QStringList families = QFontDatabase::families();
+    ASSERT_FALSE(families.isEmpty());
+    platform::Surface surface;
+    for (const QString &family : families) {
+        for (const bool italic : {false, true}) {
+            SCOPED_TRACE(describe(family, Style{21, false, italic}, text).toStdString());
+            surface.setFont(family, 21, false, italic);
+            WZGrid grid;
+            ASSERT_EQ(errorNumberOf([&] { RenderWordArtGrid(surface, text, grid); }), 0);
+            EXPECT_GT(inkCount(grid), 0);
+            EXPECT_EQ(surface.fontItalic(), italic);
+        }
+    }
+}
+
+// Art past the cell limit is refused as an overflow before its picture or
+// grid is allocated; the window and the tool report it.
+TEST(RenderWordArtGrid, ArtPastTheCellLimitIsRefusedBeforeAllocating)
+{
+    platform::Surface surface;
+    surface.setFont(QStringLiteral("Liberation Serif"), 72);
+    const int widthBefore = surface.width();
+    WZGrid grid(3, 3);
+    for (const QString &text : {QString(120000, QLatin1Char('W')), QString(4000000, QLatin1Char('.'))}) {
+        EXPECT_EQ(errorNumberOf([&] { RenderWordArtGrid(surface, text, grid); }), 6);
+        EXPECT_EQ(surface.width(), widthBefore);
+    }
+    // Smaller art of the same font is made as usual.
+    surface.setFont(QStringLiteral("Liberation Serif"), 4);
+    RenderWordArtGrid(surface, QString(2000, QLatin1Char('W')), grid);
+    EXPECT_LE((qint64(grid.W()) + 1) * (grid.H() + 1), kWordArtMaxCells);
+    EXPECT_GT(inkCount(grid), 0);
 }
 
 // Kerning makes a prefix narrower than the sum of its characters, which is
