@@ -120,6 +120,41 @@ TEST(WordArtTool, BadCommandLinesFailWithOneLine)
     }
 }
 
+// Joined letters in a family with no italic face for them and wider
+// final forms than inside the word.
+TEST(WordArtTool, JoinedScriptComesOutUprightAndSlanted)
+{
+    for (const QStringList &style : {QStringList{}, QStringList{"--italic"}, QStringList{"--bold", "--italic"}}) {
+        SCOPED_TRACE(style.join(u' ').toStdString());
+        const ToolResult run =
+            wordart(QStringList{"--font", "Liberation Serif"} + style + QStringList{QString::fromUtf8("سلام لا")});
+        EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+        EXPECT_TRUE(run.out.contains('*'));
+        EXPECT_TRUE(run.err.isEmpty()) << run.err.constData();
+    }
+}
+
+// One text past the limit, or texts joined past it, are refused in one line
+// that names the limit --help states.
+TEST(WordArtTool, ArtPastTheStatedSizeIsRefused)
+{
+    const QString limit = QString::number(kWordArtMaxCells);
+    EXPECT_TRUE(QString::fromUtf8(wordart({"--help"}).out).contains(limit));
+    const QString big(1000, QLatin1Char('W'));
+    const QList<QStringList> cases = {
+        {"--font", "Liberation Serif", "--size", "72", QString(60000, QLatin1Char('W'))},
+        {"--font", "Liberation Serif", "--size", "72", "--join", "vertical", big, big},
+    };
+    for (const QStringList &arguments : cases) {
+        const ToolResult run = wordart(arguments);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_TRUE(run.err.startsWith("gmr-wordart: ")) << run.err.constData();
+        EXPECT_TRUE(QString::fromUtf8(run.err).contains(limit)) << run.err.constData();
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.constData();
+    }
+}
+
 TEST(WordArtTool, HelpAndVersion)
 {
     const ToolResult help = wordart({"--help"});
