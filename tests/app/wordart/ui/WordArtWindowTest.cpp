@@ -248,7 +248,9 @@ TEST_F(WordArtWindowTest, MakeFailureShowsItsMessageAndKeepsTheArt)
     const int width = window->grid().W();
     ui->font(platform::FontChoice{QStringLiteral("DejaVu Sans"), 9, false, false}).answer(MsgAnswer::Ok);
     QTest::mouseClick(c().btnWZ[4], Qt::LeftButton);
-    c().textWZInput->setText(QString::fromUtf8("سلام لا"));
+    // Art past the size the engine accepts.
+    c().WZFontSizeScroll->setValue(144);
+    c().textWZInput->setText(QString(c().textWZInput->maxLength(), QLatin1Char('W')));
     pressMake();
     ASSERT_EQ(ui->messages().size(), 1u);
     EXPECT_EQ(ui->messages()[0].text, QStringLiteral("Some error occurred when making Word Art!"));
