@@ -9,6 +9,7 @@
 #include <platform/TextFile.h>
 
 #include <cstdio>
+#include <new>
 
 namespace wordart::tool {
 
@@ -64,6 +65,9 @@ int RunWordArt(const WordArtOptions &options)
             return tools::kExitFailure;
         }
         tools::PrintError(kTool, QStringLiteral("the words cannot be drawn (%1)").arg(error.description()));
+        return tools::kExitFailure;
+    } catch (const std::bad_alloc &) {
+        tools::PrintError(kTool, QStringLiteral("not enough memory to draw the words"));
         return tools::kExitFailure;
     }
     if (options.output.isEmpty()) {

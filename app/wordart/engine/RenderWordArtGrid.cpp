@@ -278,9 +278,9 @@ void RenderWordArtGrid(platform::Surface &surface, const QString &text, WZGrid &
     const std::vector<PrefixExtent> extents = measurePrefixes(surface, chars);
     surface.setCurrentX(kOrigin);
     surface.setCurrentY(kOrigin);
-    const bool oneLine = allAsTallAsTheGrid(extents, grid);
+    const bool oneLine = std::none_of(chars.cbegin(), chars.cend(), isLineBreak);
     drawWords(surface, text, oneLine);
-    if (oneLine) {
+    if (allAsTallAsTheGrid(extents, grid)) {
         fillOneLine(surface, extents, grid);
         return;
     }

@@ -99,12 +99,17 @@ TEST(RenderWordArtGrid, EqualsDrawingEveryPrefix)
 // included.
 TEST(RenderWordArtGrid, LongTextInLargeGlyphsHasTheInkOfOneDrawing)
 {
-    QString text;
+    QString words;
     for (int i = 0; i < 12; ++i)
-        text += QStringLiteral("WAVE fjord ");
+        words += QStringLiteral("WAVE fjord ");
+    const QStringList cases = {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Sans"),
+                               // a second line: drawn whole, as the surface lays out lines
+                               QStringLiteral("Liberation Serif\n")};
     for (const Style &style : {Style{72, false, false}, Style{60, true, true}}) {
-        for (const QString &font : {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Sans")}) {
-            SCOPED_TRACE(describe(font, style, QString()).toStdString());
+        for (QString font : cases) {
+            const QString text = font.endsWith(u'\n') ? QStringLiteral("\r\n") + words : words;
+            font = font.trimmed();
+            SCOPED_TRACE(describe(font, style, text.left(8)).toStdString());
             platform::Surface surface;
             surface.setFont(font, style.points, style.bold, style.italic);
             WZGrid grid;
