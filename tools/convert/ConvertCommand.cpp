@@ -38,7 +38,7 @@ constexpr qint64 kMaxTextFileBytes = qint64(16) << 20;
 // The window's default gray set as its ink sorter orders it with the fonts
 // the program installs. Known in advance so that gray text needs no font
 // database; --sort-gray sorts on the spot.
-const QString kSortedDefaultGrayChars = QStringLiteral("MMMNNQH$OC?7!>\";:'.- ");
+const QString kSortedDefaultGrayChars = QStringLiteral("MMMNNQH$OC?7>!\"';:-. ");
 
 // UTF-8 when the bytes are valid UTF-8, else code page 936 as the window
 // reads its text files.
