@@ -1,0 +1,166 @@
+#include "conversion/engine/ShapeRtfWriter.h"
+
+#include "conversion/engine/ColorDigits.h"
+#include "conversion/engine/RtfWriter.h"
+
+#include <cstring>
+
+namespace conversion {
+
+namespace {
+
+template <std::size_t N>
+char *put(char *at, const char (&text)[N])
+{
+    std::memcpy(at, text, N - 1);
+    return at + (N - 1);
+}
+
+char *putNumber(std::uint32_t n, char *at)
+{
+    char digits[10];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n);
+    while (count)
+        *at++ = digits[--count];
+    return at;
+}
+
+// "\cfN\chcbpatN\highlightN "
+constexpr int kSwitchBytes = 60;
+
+} // namespace
+
+ShapeRtfWriter::ShapeRtfWriter(const WriterContext &context)
+    : TextArtWriter(context, &TextEscapes::appendRtf), rows_(context)
+{
+    // The document's head and paragraph are those of the other modes.
+    const RtfWriter plain(context);
+    head_ = plain.rtfHead();
+    paraStart_ = plain.paraStart();
+}
+
+ShapeRtfWriter::~ShapeRtfWriter() = default;
+
+bool ShapeRtfWriter::open(QFileDevice &scratch)
+{
+    symbols_ = EncodedChars(rows_.symbolText(), &TextEscapes::appendRtf);
+    if (!TextArtWriter::open(scratch))
+        return false;
+    body_.attach(&scratch);
+    return true;
+}
+
+void ShapeRtfWriter::writeHead()
+{
+    out().appendLine(head_);
+    out().appendText(u"{\\colortbl;");
+    if (!settings().GrayMode)
+        body_.appendLine(paraStart_);
+}
+
+std::uint32_t ShapeRtfWriter::entryOf(QRgb color)
+{
+    bool added = false;
+    const std::uint32_t index = colors_.indexOf(color, added);
+    if (added) {
+        char *at = out().reserve(48);
+        out().commit(ColorDigits::putRtfEntry(color, at));
+    }
+    return index + 1;
+}
+
+void ShapeRtfWriter::grayPrelude()
+{
+    entryOf(RgbOfBgr(request().CharColor));
+    out().appendLine(u"}");
+    out().appendLine(paraStart_);
+    out().appendLine(u"\\cf1 ");
+}
+
+void ShapeRtfWriter::grayRow(const QRgb *)
+{
+    const std::vector<ShapeChoice> &cells = rows_.row(pass_++);
+    char *at = out().reserve(static_cast<qsizetype>(cells.size()) * symbols_.maxLength() + 16);
+    for (const ShapeChoice &cell : cells)
+        at = symbols_.put(cell.symbol, at);
+    at = put(at, "\\par \r\n");
+    out().commit(at);
+    out().flushIfLarge();
+}
+
+void ShapeRtfWriter::colorRow(const QRgb *)
+{
+    const std::vector<ShapeChoice> &cells = rows_.row(pass_++);
+    char *at = body_.reserve(static_cast<qsizetype>(cells.size()) * (kSwitchBytes + symbols_.maxLength()) + 16);
+    bool open = false;
+    QRgb ink = 0, paper = 0;
+    for (const ShapeChoice &cell : cells) {
+        if (!open || cell.ink != ink || cell.paper != paper) {
+            ink = cell.ink;
+            paper = cell.paper;
+            open = true;
+            const std::uint32_t inkEntry = entryOf(ink);
+            const std::uint32_t paperEntry = entryOf(paper);
+            at = putNumber(inkEntry, put(at, "\\cf"));
+            at = putNumber(paperEntry, put(at, "\\chcbpat"));
+            at = putNumber(paperEntry, put(at, "\\highlight"));
+            *at++ = ' ';
+        }
+        at = symbols_.put(cell.symbol, at);
+    }
+    at = put(at, "\\par \r\n");
+    body_.commit(at);
+    body_.flushIfLarge();
+    out().flushIfLarge();
+}
+
+void ShapeRtfWriter::finish(int)
+{
+    if (settings().GrayMode) {
+        out().appendLine(u"}");
+        return;
+    }
+    out().appendLine(u"}");
+    body_.appendLine(u"}");
+    copyScratchToOutput();
+}
+
+void ShapeRtfWriter::copyScratchToOutput()
+{
+    QFileDevice *scratch = this->scratch();
+    if (!body_.flush() || !scratch->flush() || !scratch->seek(0)) {
+        copyFailed_ = true;
+        return;
+    }
+    constexpr qint64 kBlock = 4 << 20;
+    for (;;) {
+        char *at = out().reserve(kBlock);
+        const qint64 got = scratch->read(at, kBlock);
+        if (got < 0) {
+            copyFailed_ = true;
+            return;
+        }
+        if (got == 0)
+            break;
+        out().commit(at + got);
+        out().flushIfLarge();
+    }
+}
+
+bool ShapeRtfWriter::failed() const
+{
+    return TextArtWriter::failed() || body_.failed() || copyFailed_;
+}
+
+QString ShapeRtfWriter::errorString() const
+{
+    if (body_.failed() || copyFailed_)
+        return scratch()->errorString();
+    return TextArtWriter::errorString();
+}
+
+} // namespace conversion

@@ -1,0 +1,47 @@
+#pragma once
+
+// The RTF document of the shape mode. Each run of cells names its ink
+// colour with \cf and its paper colour with \chcbpat and \highlight (the
+// shading that Word shows and the highlight that LibreOffice shows), all
+// from one colour table. The table starts with the automatic colour, so a
+// reader never takes entry 0 for "none". As in the other coloured modes
+// the table is written while the body goes to the scratch file, copied
+// behind it at the end. Gray mode writes the symbols in the one character
+// colour straight into the output.
+
+#include "conversion/engine/RtfColorTable.h"
+#include "conversion/engine/ShapeRows.h"
+#include "conversion/engine/TextArtWriter.h"
+
+namespace conversion {
+
+class ShapeRtfWriter : public TextArtWriter {
+public:
+    explicit ShapeRtfWriter(const WriterContext &context);
+    ~ShapeRtfWriter() override;
+
+    bool open(QFileDevice &scratch) override;
+    void writeHead() override;
+    void grayPrelude() override;
+    void grayRow(const QRgb *) override;
+    void colorRow(const QRgb *) override;
+    void finish(int rowsDone) override;
+    bool failed() const override;
+    QString errorString() const override;
+
+private:
+    // The table entry of a colour, added to the open table when new.
+    std::uint32_t entryOf(QRgb color);
+    void copyScratchToOutput();
+
+    ShapeRows rows_;
+    EncodedChars symbols_;
+    OutputBuffer body_;
+    RtfColorTable colors_;
+    QString head_;
+    QString paraStart_;
+    int pass_ = 0;
+    bool copyFailed_ = false;
+};
+
+} // namespace conversion
