@@ -224,11 +224,16 @@ int ConvertCommand::convertOne(const QString &input, const QString &output, bool
     if (const QString error = checkOutput(input, output); !error.isEmpty())
         return fail(QStringLiteral("cannot write '%1': %2").arg(output, error));
     platform::Surface picture;
-    // Shape cells sample 8 x 16 pixels each: the picture is decoded with that
-    // much detail and kept beside the grid.
-    const QSize decodeCells = options_.shape ? options_.sizeCells * 4 : options_.sizeCells;
-    if (const QString error = LoadPicture(input, picture, decodeCells, cellAspect); !error.isEmpty())
-        return fail(error);
+    // Shape cells sample 8 x 16 pixels each (as square samples, of cells half
+    // as tall for the proportions): the picture is decoded with that much
+    // detail and kept beside the grid.
+    const QString loadError =
+        options_.shape ? LoadPicture(input, picture,
+                                     QSize(options_.sizeCells.width() * 8, options_.sizeCells.height() * 16),
+                                     cellAspect / 2, true)
+                       : LoadPicture(input, picture, options_.sizeCells, cellAspect);
+    if (!loadError.isEmpty())
+        return fail(loadError);
     platform::Surface source;
     if (options_.shape)
         source.setImage(picture.image());

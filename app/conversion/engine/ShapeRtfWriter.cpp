@@ -29,7 +29,7 @@ char *putNumber(std::uint32_t n, char *at)
     return at;
 }
 
-// "\cfN\chcbpatN\highlightN "
+// "\cfN\chcbpatN "
 constexpr int kSwitchBytes = 60;
 
 } // namespace
@@ -107,7 +107,6 @@ void ShapeRtfWriter::colorRow(const QRgb *)
             const std::uint32_t paperEntry = entryOf(paper);
             at = putNumber(inkEntry, put(at, "\\cf"));
             at = putNumber(paperEntry, put(at, "\\chcbpat"));
-            at = putNumber(paperEntry, put(at, "\\highlight"));
             *at++ = ' ';
         }
         at = symbols_.put(cell.symbol, at);

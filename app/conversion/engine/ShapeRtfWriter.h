@@ -1,9 +1,9 @@
 #pragma once
 
 // The RTF document of the shape mode. Each run of cells names its ink
-// colour with \cf and its paper colour with \chcbpat and \highlight (the
-// shading that Word shows and the highlight that LibreOffice shows), all
-// from one colour table. The table starts with the automatic colour, so a
+// colour with \cf and its paper colour with \chcbpat (character shading,
+// which LibreOffice and Word show in any colour, where \highlight is held to
+// Word's sixteen), both from one colour table. The table starts with the automatic colour, so a
 // reader never takes entry 0 for "none". As in the other coloured modes
 // the table is written while the body goes to the scratch file, copied
 // behind it at the end. Gray mode writes the symbols in the one character
