@@ -25,27 +25,18 @@ char *putRgb(QRgb pixel, char *at)
 } // namespace
 
 ShapeAnsiWriter::ShapeAnsiWriter(const WriterContext &context)
-    : TextArtWriter(context, &Utf8Escapes::appendTerminal), rows_(context)
+    : ShapeTextWriter(context, &Utf8Escapes::appendTerminal)
 {
 }
 
-ShapeAnsiWriter::~ShapeAnsiWriter() = default;
-
-bool ShapeAnsiWriter::open(QFileDevice &scratch)
+void ShapeAnsiWriter::writeRow(const std::vector<ShapeChoice> &cells)
 {
-    symbols_ = EncodedChars(rows_.symbolText(), &Utf8Escapes::appendTerminal);
-    return TextArtWriter::open(scratch);
-}
-
-void ShapeAnsiWriter::writeRow()
-{
-    const std::vector<ShapeChoice> &cells = rows_.row(pass_++);
-    char *at = out().reserve(static_cast<qsizetype>(cells.size()) * (kSwitchBytes + symbols_.maxLength()) + 64);
+    char *at = out().reserve(static_cast<qsizetype>(cells.size()) * (kSwitchBytes + symbols().maxLength()) + 64);
     // Nothing is known of the terminal's colours at a row start.
     bool haveInk = false, havePaper = false;
     QRgb ink = 0, paper = 0;
     for (const ShapeChoice &cell : cells) {
-        const int inked = rows_.mask(cell).ink();
+        const int inked = rows().mask(cell).ink();
         const bool needInk = inked > 0 && (!haveInk || cell.ink != ink);
         const bool needPaper = inked < ShapeCell::kSamples && (!havePaper || cell.paper != paper);
         if (needInk || needPaper) {
@@ -67,7 +58,7 @@ void ShapeAnsiWriter::writeRow()
             }
             *at++ = 'm';
         }
-        at = symbols_.put(cell.symbol, at);
+        at = symbols().put(cell.symbol, at);
     }
     std::memcpy(at, kRowEnd, sizeof kRowEnd - 1);
     out().commit(at + sizeof kRowEnd - 1);

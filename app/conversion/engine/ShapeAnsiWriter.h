@@ -5,27 +5,16 @@
 // when it changes and when the cell shows it (a blank shows no ink), and
 // each row ends with one reset.
 
-#include "conversion/engine/ShapeRows.h"
-#include "conversion/engine/TextArtWriter.h"
+#include "conversion/engine/ShapeTextWriter.h"
 
 namespace conversion {
 
-class ShapeAnsiWriter : public TextArtWriter {
+class ShapeAnsiWriter : public ShapeTextWriter {
 public:
     explicit ShapeAnsiWriter(const WriterContext &context);
-    ~ShapeAnsiWriter() override;
-
-    bool open(QFileDevice &scratch) override;
-    void grayRow(const QRgb *) override { writeRow(); }
-    void colorRow(const QRgb *) override { writeRow(); }
-    void finish(int) override {}
 
 private:
-    void writeRow();
-
-    ShapeRows rows_;
-    EncodedChars symbols_;
-    int pass_ = 0;
+    void writeRow(const std::vector<ShapeChoice> &cells) override;
 };
 
 } // namespace conversion

@@ -1,6 +1,7 @@
 #include "conversion/engine/ShapeHtmlWriter.h"
 
 #include "conversion/engine/ColorDigits.h"
+#include "conversion/engine/ShapeTextWriter.h"
 
 #include <cstring>
 
@@ -48,13 +49,7 @@ bool ShapeHtmlWriter::open(QFileDevice &scratch)
 
 void ShapeHtmlWriter::grayRow(const QRgb *)
 {
-    const std::vector<ShapeChoice> &cells = rows_.row(pass_++);
-    char *at = out().reserve(static_cast<qsizetype>(cells.size()) * symbols_.maxLength() + 8);
-    for (const ShapeChoice &cell : cells)
-        at = symbols_.put(cell.symbol, at);
-    at = put(at, "\r\n");
-    out().commit(at);
-    out().flushIfLarge();
+    WriteSymbolRow(rows_.row(pass_++), symbols_, out(), "\r\n");
 }
 
 void ShapeHtmlWriter::colorRow(const QRgb *)

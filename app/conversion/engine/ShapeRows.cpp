@@ -13,12 +13,14 @@ QFont ShapeRows::artFont(const WriterContext &context)
 
 ShapeRows::ShapeRows(const WriterContext &context)
     : columns_(context.width * (context.settings.DoubleWidth ? 2 : 1)), rows_(context.height),
-      fixed_(context.settings.GrayMode), font_(artFont(context))
+      fixed_(context.settings.GrayMode)
 {
     const platform::Surface *source = context.request.ShapeSource ? context.request.ShapeSource
                                                                    : context.request.Picture;
     sampler_ = std::make_unique<ShapeSampler>(source->image(), columns_, rows_);
-    std::vector<SymbolMask> masks = SymbolMasks(context.request.Symbols, font_).masks();
+    // Only ASCII needs the font (and so a GUI application).
+    const bool ascii = context.request.Symbols == ShapeSymbols::Ascii || context.request.Symbols == ShapeSymbols::All;
+    std::vector<SymbolMask> masks = SymbolMasks(context.request.Symbols, ascii ? artFont(context) : QFont()).masks();
     if (fixed_)
         matcher_ = std::make_unique<ShapeMatcher>(std::move(masks), RgbOfBgr(context.request.CharColor),
                                                   RgbOfBgr(context.request.BackColor));

@@ -29,8 +29,6 @@ public:
     const std::vector<SymbolMask> &masks() const { return matcher_->masks(); }
     // The symbols in mask order, for encoding them once.
     QString symbolText() const;
-    // The font ASCII symbols were rendered from.
-    const QFont &font() const { return font_; }
     // Fixed ink and paper colours (gray mode).
     bool fixedColors() const { return fixed_; }
 
@@ -41,7 +39,6 @@ private:
     int columns_;
     int rows_;
     bool fixed_;
-    QFont font_;
     std::unique_ptr<ShapeSampler> sampler_;
     std::unique_ptr<ShapeMatcher> matcher_;
     std::vector<ShapeChoice> cells_;

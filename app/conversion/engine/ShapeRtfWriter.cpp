@@ -35,7 +35,7 @@ constexpr int kSwitchBytes = 60;
 } // namespace
 
 ShapeRtfWriter::ShapeRtfWriter(const WriterContext &context)
-    : TextArtWriter(context, &TextEscapes::appendRtf), rows_(context)
+    : ShapeTextWriter(context, &TextEscapes::appendRtf)
 {
     // The document's head and paragraph are those of the other modes.
     const RtfWriter plain(context);
@@ -47,8 +47,7 @@ ShapeRtfWriter::~ShapeRtfWriter() = default;
 
 bool ShapeRtfWriter::open(QFileDevice &scratch)
 {
-    symbols_ = EncodedChars(rows_.symbolText(), &TextEscapes::appendRtf);
-    if (!TextArtWriter::open(scratch))
+    if (!ShapeTextWriter::open(scratch))
         return false;
     body_.attach(&scratch);
     return true;
@@ -81,21 +80,14 @@ void ShapeRtfWriter::grayPrelude()
     out().appendLine(u"\\cf1 ");
 }
 
-void ShapeRtfWriter::grayRow(const QRgb *)
+void ShapeRtfWriter::writeRow(const std::vector<ShapeChoice> &cells)
 {
-    const std::vector<ShapeChoice> &cells = rows_.row(pass_++);
-    char *at = out().reserve(static_cast<qsizetype>(cells.size()) * symbols_.maxLength() + 16);
-    for (const ShapeChoice &cell : cells)
-        at = symbols_.put(cell.symbol, at);
-    at = put(at, "\\par \r\n");
-    out().commit(at);
-    out().flushIfLarge();
-}
-
-void ShapeRtfWriter::colorRow(const QRgb *)
-{
-    const std::vector<ShapeChoice> &cells = rows_.row(pass_++);
-    char *at = body_.reserve(static_cast<qsizetype>(cells.size()) * (kSwitchBytes + symbols_.maxLength()) + 16);
+    // Gray mode writes straight into the output, in the one colour.
+    if (rows().fixedColors()) {
+        WriteSymbolRow(cells, symbols(), out(), "\\par \r\n");
+        return;
+    }
+    char *at = body_.reserve(static_cast<qsizetype>(cells.size()) * (kSwitchBytes + symbols().maxLength()) + 16);
     bool open = false;
     QRgb ink = 0, paper = 0;
     for (const ShapeChoice &cell : cells) {
@@ -109,7 +101,7 @@ void ShapeRtfWriter::colorRow(const QRgb *)
             at = putNumber(paperEntry, put(at, "\\chcbpat"));
             *at++ = ' ';
         }
-        at = symbols_.put(cell.symbol, at);
+        at = symbols().put(cell.symbol, at);
     }
     at = put(at, "\\par \r\n");
     body_.commit(at);

@@ -10,12 +10,11 @@
 // colour straight into the output.
 
 #include "conversion/engine/RtfColorTable.h"
-#include "conversion/engine/ShapeRows.h"
-#include "conversion/engine/TextArtWriter.h"
+#include "conversion/engine/ShapeTextWriter.h"
 
 namespace conversion {
 
-class ShapeRtfWriter : public TextArtWriter {
+class ShapeRtfWriter : public ShapeTextWriter {
 public:
     explicit ShapeRtfWriter(const WriterContext &context);
     ~ShapeRtfWriter() override;
@@ -23,24 +22,20 @@ public:
     bool open(QFileDevice &scratch) override;
     void writeHead() override;
     void grayPrelude() override;
-    void grayRow(const QRgb *) override;
-    void colorRow(const QRgb *) override;
     void finish(int rowsDone) override;
     bool failed() const override;
     QString errorString() const override;
 
 private:
+    void writeRow(const std::vector<ShapeChoice> &cells) override;
     // The table entry of a colour, added to the open table when new.
     std::uint32_t entryOf(QRgb color);
     void copyScratchToOutput();
 
-    ShapeRows rows_;
-    EncodedChars symbols_;
     OutputBuffer body_;
     RtfColorTable colors_;
     QString head_;
     QString paraStart_;
-    int pass_ = 0;
     bool copyFailed_ = false;
 };
 

@@ -2,26 +2,16 @@
 
 // Plain text of the shape mode: the symbols only, one line per grid row.
 
-#include "conversion/engine/ShapeRows.h"
-#include "conversion/engine/TxtWriter.h"
+#include "conversion/engine/ShapeTextWriter.h"
 
 namespace conversion {
 
-class ShapeTxtWriter : public TxtWriter {
+class ShapeTxtWriter : public ShapeTextWriter {
 public:
     explicit ShapeTxtWriter(const WriterContext &context);
-    ~ShapeTxtWriter() override;
-
-    bool open(QFileDevice &scratch) override;
-    void grayRow(const QRgb *) override { writeRow(); }
-    void colorRow(const QRgb *) override { writeRow(); }
 
 private:
-    void writeRow();
-
-    ShapeRows rows_;
-    EncodedChars symbols_;
-    int pass_ = 0;
+    void writeRow(const std::vector<ShapeChoice> &cells) override;
 };
 
 } // namespace conversion
