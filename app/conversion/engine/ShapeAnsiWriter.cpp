@@ -13,15 +13,6 @@ constexpr char kRowEnd[] = "\x1b[0m\n";
 // "ESC[38;2;255;255;255;48;2;255;255;255m"
 constexpr int kSwitchBytes = 40;
 
-char *putRgb(QRgb pixel, char *at)
-{
-    at = ColorDigits::putDecimal(qRed(pixel), at);
-    *at++ = ';';
-    at = ColorDigits::putDecimal(qGreen(pixel), at);
-    *at++ = ';';
-    return ColorDigits::putDecimal(qBlue(pixel), at);
-}
-
 } // namespace
 
 ShapeAnsiWriter::ShapeAnsiWriter(const WriterContext &context)
@@ -44,7 +35,7 @@ void ShapeAnsiWriter::writeRow(const std::vector<ShapeChoice> &cells)
             at += 2;
             if (needInk) {
                 std::memcpy(at, "38;2;", 5);
-                at = putRgb(cell.ink, at + 5);
+                at = ColorDigits::putDecimalRgb(cell.ink, at + 5);
                 ink = cell.ink;
                 haveInk = true;
             }
@@ -52,7 +43,7 @@ void ShapeAnsiWriter::writeRow(const std::vector<ShapeChoice> &cells)
                 if (needInk)
                     *at++ = ';';
                 std::memcpy(at, "48;2;", 5);
-                at = putRgb(cell.paper, at + 5);
+                at = ColorDigits::putDecimalRgb(cell.paper, at + 5);
                 paper = cell.paper;
                 havePaper = true;
             }

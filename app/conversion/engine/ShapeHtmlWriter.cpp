@@ -9,21 +9,14 @@ namespace conversion {
 
 namespace {
 
-template <std::size_t N>
-char *put(char *at, const char (&text)[N])
-{
-    std::memcpy(at, text, N - 1);
-    return at + (N - 1);
-}
-
 // "</span><span style="color:#RRGGBB;background-color:#RRGGBB">"
 constexpr int kSwitchBytes = 72;
 
 char *openSpan(char *at, QRgb ink, QRgb paper)
 {
-    at = ColorDigits::putHex(ink, put(at, "<span style=\"color:#"));
-    at = ColorDigits::putHex(paper, put(at, ";background-color:#"));
-    return put(at, "\">");
+    at = ColorDigits::putHex(ink, PutLiteral(at, "<span style=\"color:#"));
+    at = ColorDigits::putHex(paper, PutLiteral(at, ";background-color:#"));
+    return PutLiteral(at, "\">");
 }
 
 } // namespace
@@ -70,11 +63,11 @@ void ShapeHtmlWriter::colorRow(const QRgb *)
                 ink = cell.ink;
             if (inked < ShapeCell::kSamples)
                 paper = cell.paper;
-            at = openSpan(put(at, "</span>"), ink, paper);
+            at = openSpan(PutLiteral(at, "</span>"), ink, paper);
         }
         at = symbols_.put(cell.symbol, at);
     }
-    at = put(at, "</span>\r\n");
+    at = PutLiteral(at, "</span>\r\n");
     out().commit(at);
     out().flushIfLarge();
 }

@@ -2,19 +2,13 @@
 
 #include "conversion/engine/ColorDigits.h"
 #include "conversion/engine/RtfWriter.h"
+#include "conversion/engine/ScratchCopy.h"
 
 #include <cstring>
 
 namespace conversion {
 
 namespace {
-
-template <std::size_t N>
-char *put(char *at, const char (&text)[N])
-{
-    std::memcpy(at, text, N - 1);
-    return at + (N - 1);
-}
 
 char *putNumber(std::uint32_t n, char *at)
 {
@@ -97,13 +91,13 @@ void ShapeRtfWriter::writeRow(const std::vector<ShapeChoice> &cells)
             open = true;
             const std::uint32_t inkEntry = entryOf(ink);
             const std::uint32_t paperEntry = entryOf(paper);
-            at = putNumber(inkEntry, put(at, "\\cf"));
-            at = putNumber(paperEntry, put(at, "\\chcbpat"));
+            at = putNumber(inkEntry, PutLiteral(at, "\\cf"));
+            at = putNumber(paperEntry, PutLiteral(at, "\\chcbpat"));
             *at++ = ' ';
         }
         at = symbols().put(cell.symbol, at);
     }
-    at = put(at, "\\par \r\n");
+    at = PutLiteral(at, "\\par \r\n");
     body_.commit(at);
     body_.flushIfLarge();
     out().flushIfLarge();
@@ -117,29 +111,7 @@ void ShapeRtfWriter::finish(int)
     }
     out().appendLine(u"}");
     body_.appendLine(u"}");
-    copyScratchToOutput();
-}
-
-void ShapeRtfWriter::copyScratchToOutput()
-{
-    QFileDevice *scratch = this->scratch();
-    if (!body_.flush() || !scratch->flush() || !scratch->seek(0)) {
-        copyFailed_ = true;
-        return;
-    }
-    constexpr qint64 kBlock = 4 << 20;
-    for (;;) {
-        char *at = out().reserve(kBlock);
-        const qint64 got = scratch->read(at, kBlock);
-        if (got < 0) {
-            copyFailed_ = true;
-            return;
-        }
-        if (got == 0)
-            break;
-        out().commit(at + got);
-        out().flushIfLarge();
-    }
+    copyFailed_ = !CopyScratchBehind(body_, *scratch(), out());
 }
 
 bool ShapeRtfWriter::failed() const

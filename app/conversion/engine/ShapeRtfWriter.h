@@ -30,7 +30,6 @@ private:
     void writeRow(const std::vector<ShapeChoice> &cells) override;
     // The table entry of a colour, added to the open table when new.
     std::uint32_t entryOf(QRgb color);
-    void copyScratchToOutput();
 
     OutputBuffer body_;
     RtfColorTable colors_;

@@ -7,6 +7,8 @@
 #include "conversion/engine/ShapeRows.h"
 #include "conversion/engine/TextArtWriter.h"
 
+#include <cstring>
+
 namespace conversion {
 
 class ShapeTextWriter : public TextArtWriter {
@@ -30,6 +32,14 @@ private:
     EncodedChars symbols_;
     int pass_ = 0;
 };
+
+// A literal of known length: one fixed-size copy; returns the new end.
+template <std::size_t N>
+char *PutLiteral(char *at, const char (&text)[N])
+{
+    std::memcpy(at, text, N - 1);
+    return at + (N - 1);
+}
 
 // The symbols of one row followed by `rowEnd`, into `out`.
 void WriteSymbolRow(const std::vector<ShapeChoice> &cells, const EncodedChars &symbols, OutputBuffer &out,
