@@ -306,3 +306,39 @@ TEST(ConvertReadme, ExamplesRunAsWritten)
 }
 
 } // namespace
+
+// --mode shape: each cell is the symbol and the ink and paper colours that
+// match its patch of the picture, sampled from the picture before it is
+// scaled to the cells; --symbols is checked against the mode and format.
+TEST_F(ConvertCliTest, ShapeModeMatchesEachCellsPatchOfThePicture)
+{
+    QImage halves(64, 32, QImage::Format_RGB32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x)
+            halves.setPixel(x, y, x % 32 < 16 ? qRgb(255, 0, 0) : qRgb(0, 0, 255));
+    const QString picture = path("halves.bmp");
+    SavePicture(halves, picture);
+    const ToolRun ansi = RunConvert({QStringLiteral("--mode=shape"), QStringLiteral("--no-double-width"),
+                                     QStringLiteral("-s"), QStringLiteral("2x1"), QStringLiteral("--format=ansi"),
+                                     picture, QStringLiteral("-")});
+    ASSERT_EQ(ansi.exitCode, 0) << ansi.err.constData();
+    EXPECT_EQ(ansi.out, QByteArray("\x1b[38;2;255;0;0;48;2;0;0;255m\u258C\u258C\x1b[0m\n"));
+
+    struct Refused {
+        QStringList arguments;
+        const char *error;
+    };
+    const Refused refused[] = {
+        {{QStringLiteral("--symbols=blocks")}, "--symbols is for --mode shape or gray"},
+        {{QStringLiteral("--mode=shape"), QStringLiteral("--symbols=runes")}, "unknown symbols 'runes'"},
+        {{QStringLiteral("--mode=shape"), QStringLiteral("--symbols=braille"), QStringLiteral("--format=txt")},
+         "needs --encoding utf-8"},
+    };
+    for (const Refused &r : refused) {
+        SCOPED_TRACE(r.error);
+        const ToolRun run = RunConvert(r.arguments + QStringList{picture, path("refused.out")});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.contains(r.error)) << run.err.constData();
+        EXPECT_FALSE(QFileInfo::exists(path("refused.out")));
+    }
+}

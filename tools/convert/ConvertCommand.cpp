@@ -190,7 +190,8 @@ conversion::ConversionRequest ConvertCommand::makeRequest(const platform::Surfac
     request.FontSize = options_.size;
     request.PageCaption = options_.caption;
     request.CssSize = options_.css;
-    request.CharMode = conversion::ParseCharMode(options_.mode);
+    request.CharMode = options_.shape ? conversion::CharMode::Shape : conversion::ParseCharMode(options_.mode);
+    request.Symbols = conversion::ParseShapeSymbols(options_.symbols).value_or(conversion::ShapeSymbols::Ascii);
     request.LineHeight = options_.lineHeight;
     request.Italic = options_.italic;
     request.Bold = options_.bold;
@@ -223,10 +224,23 @@ int ConvertCommand::convertOne(const QString &input, const QString &output, bool
     if (const QString error = checkOutput(input, output); !error.isEmpty())
         return fail(QStringLiteral("cannot write '%1': %2").arg(output, error));
     platform::Surface picture;
-    if (const QString error = LoadPicture(input, picture, options_.sizeCells, cellAspect); !error.isEmpty())
-        return fail(error);
+    // Shape cells sample 8 x 16 pixels each (as square samples, of cells half
+    // as tall for the proportions): the picture is decoded with that much
+    // detail and kept beside the grid.
+    const QString loadError =
+        options_.shape ? LoadPicture(input, picture,
+                                     QSize(options_.sizeCells.width() * 8, options_.sizeCells.height() * 16),
+                                     cellAspect / 2, true)
+                       : LoadPicture(input, picture, options_.sizeCells, cellAspect);
+    if (!loadError.isEmpty())
+        return fail(loadError);
+    platform::Surface source;
+    if (options_.shape)
+        source.setImage(picture.image());
     ScaleToCells(picture, options_.sizeCells, cellAspect);
     conversion::ConversionRequest request = makeRequest(picture);
+    if (options_.shape)
+        request.ShapeSource = &source;
     const bool drawn = options_.format == u"BMP" || options_.format == u"PNG";
     if (output == u"-" && !drawn) {
         // Text goes out as it is made.

@@ -2,6 +2,7 @@
 
 #include "conversion/engine/ConversionDefaults.h"
 #include "conversion/engine/GrayCharRules.h"
+#include "conversion/engine/ShapeSymbols.h"
 #include "tools/common/ToolValues.h"
 
 #include <platform/Cp936.h>
@@ -19,7 +20,7 @@ constexpr int kMaxCellsPerSide = 8192;
 
 const QStringList kModes = {QStringLiteral("gray"), QStringLiteral("user"), QStringLiteral("rl"),
                             QStringLiteral("rll"),  QStringLiteral("rlu"),  QStringLiteral("rn"),
-                            QStringLiteral("bn"),   QStringLiteral("hn")};
+                            QStringLiteral("bn"),   QStringLiteral("hn"),   QStringLiteral("shape")};
 const QStringList kFormats = {QStringLiteral("HTML"), QStringLiteral("RTF"), QStringLiteral("TXT"),
                               QStringLiteral("BMP"),  QStringLiteral("PNG"), QStringLiteral("ANSI")};
 
@@ -85,12 +86,30 @@ QString styleOf(const QString &format)
     return format == u"PNG" ? QStringLiteral("BMP") : format;
 }
 
+// Shape matching: --mode shape, or gray mode given --symbols (shapes in the
+// one character colour on the page colour, as TXT always is).
+QString completeShape(ConvertOptions &o)
+{
+    if (!o.symbols.isEmpty() && o.mode != u"shape" && o.mode != u"gray")
+        return QStringLiteral("--symbols is for --mode shape or gray");
+    o.shape = o.mode == u"shape" || !o.symbols.isEmpty();
+    if (!o.shape)
+        return QString();
+    if (o.symbols.isEmpty())
+        o.symbols = o.format == u"ANSI" ? QStringLiteral("blocks") : QStringLiteral("ascii");
+    if (o.format == u"TXT" && o.symbols != u"ascii" && !o.utf8)
+        return QStringLiteral("--symbols %1 in txt needs --encoding utf-8 (code page 936 has no such symbols)").arg(o.symbols);
+    return QString();
+}
+
 // Fills in what the window would choose for the style, then checks values
 // that depend on it.
 QString complete(ConvertOptions &o)
 {
     if (o.format.isEmpty())
         o.format = o.batch() ? QStringLiteral("HTML") : formatFromExtension(o.output);
+    if (const QString e = completeShape(o); !e.isEmpty())
+        return e;
     // The window runs TXT in gray-chars mode whatever the mode list said.
     if (o.format == u"TXT")
         o.mode = QStringLiteral("gray");
@@ -134,8 +153,14 @@ struct Options {
     QCommandLineOption mode{QStringLiteral("mode"),
                             QStringLiteral("Characters: gray (gray set, one colour), user (custom text), rl, rll, "
                                            "rlu (random letters: all, lower, upper case), rn, bn, hn (random "
-                                           "decimal, binary, hex digits). Default user; txt is always gray."),
+                                           "decimal, binary, hex digits), shape (the symbol and the ink and paper "
+                                           "colours that best match each cell's patch of the picture). Default "
+                                           "user; txt is always gray."),
                             QStringLiteral("MODE")};
+    QCommandLineOption symbols{QStringLiteral("symbols"),
+                               QStringLiteral("Symbols of the shape mode (and of gray mode when given): ascii, "
+                                              "blocks, braille or all. Default blocks for ansi, ascii otherwise."),
+                               QStringLiteral("SET")};
     QCommandLineOption text{QStringLiteral("text"), QStringLiteral("Custom text (default \"VANTREL\")."),
                             QStringLiteral("TEXT")};
     QCommandLineOption textFile{QStringLiteral("text-file"),
@@ -179,7 +204,7 @@ struct Options {
 
     void addTo(QCommandLineParser &parser) const
     {
-        parser.addOptions({format, sizeCells, outputDir, mode, text, textFile, grayChars, sortGray, font, size, css,
+        parser.addOptions({format, sizeCells, outputDir, mode, symbols, text, textFile, grayChars, sortGray, font, size, css,
                            lineHeight, align, bg, fg, caption, doubleWidth, noDoubleWidth, bold, italic, encoding,
                            quiet});
     }
@@ -230,8 +255,14 @@ QString readOptions(const QCommandLineParser &parser, const Options &opt, Conver
     if (parser.isSet(opt.mode)) {
         const QString v = parser.value(opt.mode).toLower();
         if (!kModes.contains(v))
-            return QStringLiteral("unknown mode '%1' (gray, user, rl, rll, rlu, rn, bn or hn)").arg(parser.value(opt.mode));
+            return QStringLiteral("unknown mode '%1' (gray, user, rl, rll, rlu, rn, bn, hn or shape)").arg(parser.value(opt.mode));
         o.mode = v;
+    }
+    if (parser.isSet(opt.symbols)) {
+        const QString v = parser.value(opt.symbols).toLower();
+        if (!conversion::ParseShapeSymbols(v))
+            return QStringLiteral("unknown symbols '%1' (ascii, blocks, braille or all)").arg(parser.value(opt.symbols));
+        o.symbols = v;
     }
     if (parser.isSet(opt.text))
         o.text = parser.value(opt.text);
@@ -305,7 +336,9 @@ QString readArguments(const QStringList &positional, ConvertOptions &o)
 
 bool ConvertOptions::drawsText() const
 {
-    return format == u"BMP" || format == u"PNG" || (mode == u"gray" && sortGray);
+    // ASCII shapes are rendered from the font.
+    const bool asciiShapes = shape && (symbols == u"ascii" || symbols == u"all");
+    return format == u"BMP" || format == u"PNG" || (mode == u"gray" && sortGray) || asciiShapes;
 }
 
 ParsedCommandLine parseCommandLine(const QStringList &arguments)

@@ -20,6 +20,10 @@ struct ConvertOptions {
     QString outputDir;
     QString format;         // "HTML", "RTF", "TXT", "BMP", "PNG", "ANSI"
     QString mode;           // "gray" or a character mode code
+    // Shape matching (--mode shape, or gray with --symbols), with its
+    // symbols: "ascii", "blocks", "braille" or "all".
+    bool shape = false;
+    QString symbols;
     QString text;
     QString textFile;
     QString grayChars;      // empty: the window's default set, re-sorted
@@ -42,7 +46,8 @@ struct ConvertOptions {
     QSize sizeCells;
 
     bool batch() const { return !outputDir.isEmpty(); }
-    // BMP and PNG draw text, and so does sorting a gray set by ink: only
+    // BMP and PNG draw text, and so do sorting a gray set by ink and ASCII
+    // shapes (rendered from the font): only
     // these need a GUI application and the font database.
     bool drawsText() const;
 };

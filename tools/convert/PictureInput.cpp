@@ -43,11 +43,26 @@ QByteArray formatOf(QIODevice &device)
 // A JPEG that will be shrunk a lot is decoded at a fraction of its size
 // (the decoder skips the detail), still at least twice the cells, so the
 // final shrink has enough to average.
-void decodeSmaller(QImageReader &reader, QSize cells, double cellAspect)
+void decodeSmaller(QImageReader &reader, QSize cells, double cellAspect, bool samples)
 {
     if (!cells.isValid() || reader.format() != "jpeg")
         return;
     const QSize full = reader.size();
+    if (samples) {
+        // Samples that are averaged again need no second scaling: the
+        // decoder's own reduction by 2, 4 or 8 that keeps them all, with its
+        // fast transform.
+        const QSize wanted = tools::CompleteCellSize(cells, full, cellAspect);
+        int reduction = 8;
+        while (reduction > 1 &&
+               (full.width() / reduction < wanted.width() || full.height() / reduction < wanted.height()))
+            reduction /= 2;
+        if (reduction == 1)
+            return;
+        reader.setQuality(49);
+        reader.setScaledSize(full / reduction);
+        return;
+    }
     const QSize wanted = tools::CompleteCellSize(cells, full, cellAspect) * 2;
     if (full.isEmpty() || wanted.width() > full.width() / 2 || wanted.height() > full.height() / 2)
         return;
@@ -91,7 +106,7 @@ bool tooLarge(QSize size)
 
 // As a picture file is read: an icon gives its largest image, a GIF its
 // first frame. `declared` is the size the file claims.
-QImage readImage(QIODevice &device, QSize cells, double cellAspect, QSize &declared)
+QImage readImage(QIODevice &device, QSize cells, double cellAspect, bool samples, QSize &declared)
 {
     const SilencedStderr quiet;
     const QByteArray format = formatOf(device);
@@ -99,7 +114,7 @@ QImage readImage(QIODevice &device, QSize cells, double cellAspect, QSize &decla
     reader.setDecideFormatFromContent(format.isEmpty());
     reader.setAutoDetectImageFormat(format.isEmpty());
     declared = reader.size();
-    decodeSmaller(reader, cells, cellAspect);
+    decodeSmaller(reader, cells, cellAspect, samples);
     // An icon is judged by its entries' sizes; only the largest is decoded.
     return reader.format() == "ico" ? platform::readLargestIcon(reader) : reader.read();
 }
@@ -116,7 +131,7 @@ QString unreadable(const QString &input, QSize declared)
 
 } // namespace
 
-QString LoadPicture(const QString &input, platform::Surface &picture, QSize cells, double cellAspect)
+QString LoadPicture(const QString &input, platform::Surface &picture, QSize cells, double cellAspect, bool samples)
 {
     if (input != u"-") {
         const QFileInfo info(input);
@@ -129,7 +144,7 @@ QString LoadPicture(const QString &input, platform::Surface &picture, QSize cell
         if (!file.open(QIODevice::ReadOnly))
             return QStringLiteral("cannot read picture '%1': %2").arg(input, file.errorString());
         QSize declared;
-        const QImage image = readImage(file, cells, cellAspect, declared);
+        const QImage image = readImage(file, cells, cellAspect, samples, declared);
         if (image.isNull())
             return unreadable(input, declared);
         picture.setImage(image);
@@ -142,7 +157,7 @@ QString LoadPicture(const QString &input, platform::Surface &picture, QSize cell
     buffer.setData(in.readAll());
     buffer.open(QIODevice::ReadOnly);
     QSize declared;
-    const QImage image = readImage(buffer, cells, cellAspect, declared);
+    const QImage image = readImage(buffer, cells, cellAspect, samples, declared);
     if (image.isNull())
         return unreadable(QStringLiteral("-"), declared);
     picture.setImage(image);

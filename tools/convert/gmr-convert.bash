@@ -6,7 +6,8 @@ _gmr_convert()
     prev=${COMP_WORDS[COMP_CWORD-1]}
     case $prev in
         --format) COMPREPLY=($(compgen -W "html rtf txt bmp png ansi" -- "$cur")); return ;;
-        --mode) COMPREPLY=($(compgen -W "gray user rl rll rlu rn bn hn" -- "$cur")); return ;;
+        --mode) COMPREPLY=($(compgen -W "gray user rl rll rlu rn bn hn shape" -- "$cur")); return ;;
+        --symbols) COMPREPLY=($(compgen -W "ascii blocks braille all" -- "$cur")); return ;;
         --align) COMPREPLY=($(compgen -W "center left right" -- "$cur")); return ;;
         --encoding) COMPREPLY=($(compgen -W "cp936 utf-8" -- "$cur")); return ;;
         -d|--output-dir) COMPREPLY=($(compgen -d -- "$cur")); return ;;
@@ -14,7 +15,7 @@ _gmr_convert()
         -s|--size-cells|--text|--gray-chars|--font|--size|--line-height|--bg|--fg|--caption) return ;;
     esac
     if [[ $cur == -* ]]; then
-        COMPREPLY=($(compgen -W "--format --size-cells --output-dir --mode --text --text-file --gray-chars
+        COMPREPLY=($(compgen -W "--format --size-cells --output-dir --mode --symbols --text --text-file --gray-chars
             --sort-gray --font --size --css --line-height --align --bg --fg --caption --double-width
             --no-double-width --bold --italic --encoding --quiet --help --version" -- "$cur"))
         return

@@ -13,17 +13,6 @@ constexpr char kRowEnd[] = "\x1b[0m\n";
 // "ESC[38;2;255;255;255m"
 constexpr int kSwitchBytes = 19;
 
-// "R;G;B" of 0x00RRGGBB.
-char *putRgb(QRgb pixel, char *at)
-{
-    at = ColorDigits::putDecimal(qRed(pixel), at);
-    *at++ = ';';
-    at = ColorDigits::putDecimal(qGreen(pixel), at);
-    *at++ = ';';
-    at = ColorDigits::putDecimal(qBlue(pixel), at);
-    return at;
-}
-
 // Request colours are 0x00BBGGRR.
 QRgb fromBgr(int color)
 {
@@ -46,7 +35,7 @@ AnsiWriter::AnsiWriter(const WriterContext &context)
 bool AnsiWriter::open(QFileDevice &scratch)
 {
     char bytes[32];
-    char *end = putRgb(fromBgr(request().BackColor), bytes);
+    char *end = ColorDigits::putDecimalRgb(fromBgr(request().BackColor), bytes);
     rowStart_ = QByteArray("\x1b[48;2;") + QByteArray(bytes, end - bytes) + QByteArray(";38;2;");
     return TextArtWriter::open(scratch);
 }
@@ -56,7 +45,7 @@ void AnsiWriter::grayRow(const QRgb *line)
     const GrayLevelTable &table = grayTable();
     char *at = reserveRow(0);
     at = putBytes(rowStart_, at);
-    at = putRgb(fromBgr(request().CharColor), at);
+    at = ColorDigits::putDecimalRgb(fromBgr(request().CharColor), at);
     *at++ = 'm';
     for (const QRgb *end = line + context().width; line < end; ++line)
         at = table.put(GrayLevelTable::grayOf(*line), at);
@@ -74,14 +63,14 @@ void AnsiWriter::colorRow(const QRgb *line)
     // needs no empty run.
     QRgb current = *line & 0xFFFFFF;
     at = putBytes(rowStart_, at);
-    at = putRgb(current, at);
+    at = ColorDigits::putDecimalRgb(current, at);
     *at++ = 'm';
     for (const QRgb *end = line + context().width; line < end; ++line) {
         const QRgb pixel = *line & 0xFFFFFF;
         if (pixel != current) {
             current = pixel;
             std::memcpy(at, "\x1b[38;2;", 7);
-            at = putRgb(current, at + 7);
+            at = ColorDigits::putDecimalRgb(current, at + 7);
             *at++ = 'm';
         }
         cells.next(pick);

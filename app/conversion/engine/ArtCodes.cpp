@@ -12,13 +12,14 @@ constexpr std::array<std::pair<ArtFormat, const char *>, 5> kFormats{{{ArtFormat
                                                                       {ArtFormat::Bmp, "BMP"},
                                                                       {ArtFormat::Ansi, "ANSI"}}};
 
-constexpr std::array<std::pair<CharMode, const char *>, 7> kModes{{{CharMode::User, "user"},
+constexpr std::array<std::pair<CharMode, const char *>, 8> kModes{{{CharMode::User, "user"},
                                                                    {CharMode::RandomNumbers, "rn"},
                                                                    {CharMode::RandomLetters, "rl"},
                                                                    {CharMode::RandomLowercase, "rll"},
                                                                    {CharMode::RandomUppercase, "rlu"},
                                                                    {CharMode::Binary, "bn"},
-                                                                   {CharMode::Hex, "hn"}}};
+                                                                   {CharMode::Hex, "hn"},
+                                                                   {CharMode::Shape, "shape"}}};
 } // namespace
 
 std::optional<ArtFormat> ParseArtFormat(QStringView name)
@@ -47,7 +48,7 @@ CharMode ParseCharMode(QStringView code)
 
 QString CharModeCode(CharMode mode)
 {
-    if (mode == CharMode::None || mode == CharMode::User)
+    if (mode == CharMode::None || mode == CharMode::User || mode == CharMode::Shape)
         return QString();
     for (const auto &[known, text] : kModes)
         if (known == mode)

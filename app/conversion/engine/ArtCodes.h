@@ -20,11 +20,13 @@ QString ArtFormatName(ArtFormat format);
 
 // What fills a cell outside gray mode: the custom text or one of the
 // random pools. None draws no cell text (gray mode, or an unknown code).
-enum class CharMode { None, User, RandomNumbers, RandomLetters, RandomLowercase, RandomUppercase, Binary, Hex };
+// Shape matches a symbol and its two colours to each cell's patch of the
+// picture.
+enum class CharMode { None, User, RandomNumbers, RandomLetters, RandomLowercase, RandomUppercase, Binary, Hex, Shape };
 
-// "user", "rn", "rl", "rll", "rlu", "bn", "hn" in any case; None otherwise.
+// "user", "rn", "rl", "rll", "rlu", "bn", "hn", "shape" in any case; None otherwise.
 CharMode ParseCharMode(QStringView code);
-// The code of a random mode's pool ("rn", ...); "" for None and User.
+// The code of a random mode's pool ("rn", ...); "" for None, User and Shape.
 QString CharModeCode(CharMode mode);
 
 } // namespace conversion

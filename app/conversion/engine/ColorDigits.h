@@ -31,6 +31,16 @@ inline char *putDecimal(int value, char *out)
     return out;
 }
 
+// "R;G;B" in decimal, as terminal colour escapes take it.
+inline char *putDecimalRgb(QRgb pixel, char *out)
+{
+    out = putDecimal(qRed(pixel), out);
+    *out++ = ';';
+    out = putDecimal(qGreen(pixel), out);
+    *out++ = ';';
+    return putDecimal(qBlue(pixel), out);
+}
+
 // "\redR\greenG\blueB;"
 inline char *putRtfEntry(QRgb pixel, char *out)
 {

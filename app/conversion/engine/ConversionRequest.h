@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conversion/engine/ArtCodes.h"
+#include "conversion/engine/ShapeSymbols.h"
 
 #include <platform/Surface.h>
 
@@ -30,6 +31,10 @@ struct ConversionRequest {
     QString LineHeight = QStringLiteral("0");
     bool Italic = false;
     bool Bold = false;
+    // Shape mode: the symbols to choose from, and the picture the cells
+    // sample (the grid is still Picture's; nullptr samples Picture itself).
+    ShapeSymbols Symbols = ShapeSymbols::Ascii;
+    const platform::Surface *ShapeSource = nullptr;
 };
 
 } // namespace conversion

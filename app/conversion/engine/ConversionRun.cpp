@@ -5,6 +5,7 @@
 #include "conversion/engine/HtmlWriter.h"
 #include "conversion/engine/Messages.h"
 #include "conversion/engine/RtfWriter.h"
+#include "conversion/engine/ShapeWriters.h"
 #include "conversion/engine/TxtWriter.h"
 #include "common/modTools.h"
 
@@ -73,6 +74,8 @@ bool ConversionRun::takeSize()
 
 std::unique_ptr<ArtWriter> ConversionRun::makeWriter(const WriterContext &context) const
 {
+    if (request_.CharMode == CharMode::Shape)
+        return MakeShapeWriter(context, host_.dialogParent());
     // The format is taken once: a change during the run applies to the next.
     switch (settings_.OutputFormat) {
     case ArtFormat::Html:

@@ -1,6 +1,7 @@
 #include "conversion/engine/RtfWriter.h"
 
 #include "conversion/engine/ColorDigits.h"
+#include "conversion/engine/ScratchCopy.h"
 
 #include <gmr/Tesslo.h>
 
@@ -137,24 +138,7 @@ void RtfWriter::finish(int)
 
 void RtfWriter::copyScratchToOutput()
 {
-    QFileDevice *scratch = this->scratch();
-    if (!body_.flush() || !scratch->flush() || !scratch->seek(0)) {
-        copyFailed_ = true;
-        return;
-    }
-    constexpr qint64 kBlock = 4 << 20;
-    for (;;) {
-        char *at = out().reserve(kBlock);
-        const qint64 got = scratch->read(at, kBlock);
-        if (got < 0) {
-            copyFailed_ = true;
-            return;
-        }
-        if (got == 0)
-            break;
-        out().commit(at + got);
-        out().flushIfLarge();
-    }
+    copyFailed_ = !CopyScratchBehind(body_, *scratch(), out());
 }
 
 bool RtfWriter::failed() const

@@ -29,13 +29,15 @@ QStringList charModes()
     return {QStringLiteral("Custom Text"),    QStringLiteral("Random Letters(All)"),
             QStringLiteral("Random Letters(Lowercase)"), QStringLiteral("Random Letters(Uppercase)"),
             QStringLiteral("Random Numbers"), QStringLiteral("Binary Numbers"),
-            QStringLiteral("Hex Numbers"),    grayCharsMode()};
+            QStringLiteral("Hex Numbers"),    grayCharsMode(),
+            QStringLiteral("Shape")};
 }
 
 QStringList charModeCodes()
 {
     return {QStringLiteral("user"), QStringLiteral("rl"), QStringLiteral("rll"), QStringLiteral("rlu"),
-            QStringLiteral("rn"),   QStringLiteral("bn"), QStringLiteral("hn"),  QString()};
+            QStringLiteral("rn"),   QStringLiteral("bn"), QStringLiteral("hn"),  QString(),
+            QStringLiteral("shape")};
 }
 
 QStringList htmlSizes()

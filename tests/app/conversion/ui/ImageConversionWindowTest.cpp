@@ -484,3 +484,23 @@ TEST_F(ImgConvWindowTest, GrayModeWithTheDefaultColoursShowsTheCharacters)
             white += drawn.pixel(x, y) == qRgb(255, 255, 255);
     EXPECT_GT(white, 0);
 }
+
+// "Shape", the last character mode, reaches the engine: two cells a pixel
+// (the width is enlarged), each a span with its ink and paper colours.
+TEST_F(ImgConvWindowTest, ShapeModeWritesInkAndPaperPerCell)
+{
+    openPicture(writePicture(QStringLiteral("shape.bmp"), 4, 3));
+    EXPECT_EQ(c().cFMode->itemText(c().cFMode->count() - 1), QStringLiteral("Shape"));
+    choose(c().cFMode, QStringLiteral("Shape"));
+    EXPECT_EQ(window->state().CharMode, QStringLiteral("shape"));
+    EXPECT_FALSE(c().txtUserChar->isEnabled());
+    c().Chk[conversion::kChkAutoBrowse]->click();
+    const QString output = pathInTestRoot(QStringLiteral("shape.html"));
+    setOutput(output);
+    pressConvert();
+    const QString page = QString::fromLatin1(readFile(output));
+    EXPECT_TRUE(page.startsWith(QStringLiteral("<!--Glyphmoor-->")));
+    EXPECT_EQ(page.count(QStringLiteral("</span>\r\n")), 3);
+    EXPECT_TRUE(page.contains(QStringLiteral("<span style=\"color:#")));
+    EXPECT_TRUE(ui->messages().empty());
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+// Resamples a picture so that every cell of a columns x rows grid has
+// 8 x 16 samples: area averaging where the picture is shrunk, bilinear where
+// it is enlarged. Works one row of cells at a time, so memory follows the
+// width of the grid, not the size of the picture.
+
+#include "conversion/engine/SymbolMasks.h"
+
+#include <QImage>
+#include <QRgb>
+
+#include <vector>
+
+namespace conversion {
+
+class ShapeSampler {
+public:
+    // `source` is Format_RGB32 and stays alive and unchanged while sampling.
+    ShapeSampler(const QImage &source, int columns, int rows);
+
+    // The samples of cell row `row`: cell x's 128 samples, row by row, start
+    // at cell(x). Valid until the next call.
+    void sampleRow(int row);
+    const QRgb *cell(int x) const { return band_.data() + static_cast<std::size_t>(x) * ShapeCell::kSamples; }
+
+private:
+    struct Taps {
+        std::vector<int> first; // per output sample: index into index/weight
+        std::vector<int> index;
+        std::vector<float> weight;
+    };
+    static Taps tapsFor(int sourceSize, int outputSize);
+    // Source row `y` resampled to the output width, cached for reuse.
+    const float *horizontal(int y);
+
+    const QImage &source_;
+    int columns_;
+    int outWidth_;
+    Taps xTaps_;
+    Taps yTaps_;
+    std::vector<float> cache_;
+    int cachedRows_[4] = {-1, -1, -1, -1};
+    int nextSlot_ = 0;
+    std::vector<float> accumulated_;
+    std::vector<QRgb> band_;
+};
+
+} // namespace conversion

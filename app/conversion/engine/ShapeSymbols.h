@@ -1,0 +1,18 @@
+#pragma once
+
+// Which symbols the shape mode may choose from, parsed once where a window
+// or tool hands the choice over.
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace conversion {
+
+enum class ShapeSymbols { Ascii, Blocks, Braille, All };
+
+// "ascii", "blocks", "braille", "all" in any case; nullopt for others.
+std::optional<ShapeSymbols> ParseShapeSymbols(QStringView name);
+
+} // namespace conversion

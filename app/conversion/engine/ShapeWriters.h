@@ -1,0 +1,15 @@
+#pragma once
+
+// The writer of the shape mode for each output format.
+
+#include "conversion/engine/ArtWriter.h"
+
+#include <memory>
+
+class QWidget;
+
+namespace conversion {
+
+std::unique_ptr<ArtWriter> MakeShapeWriter(const WriterContext &context, QWidget *dialogParent);
+
+} // namespace conversion
