@@ -1,12 +1,12 @@
 #include <gmr/clsINI.h>
 
+#include <platform/AtomicFile.h>
 #include <platform/Cp936.h>
 #include <platform/Paths.h>
 
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
-#include <QSaveFile>
 
 namespace gmr {
 
@@ -227,15 +227,8 @@ bool clsINI::SaveSetting(const QString &Section, const QString &Key, const QStri
         for (const RawLine &line : std::as_const(lines))
             out += line.text + line.end;
 
-        // Written beside the file and renamed over it, so an interrupted
-        // write never leaves half a file.
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return false;
-        // Without commit() the old file stays untouched.
-        if (file.write(out) != out.size())
-            return false;
-        return file.commit();
+        // A failed write leaves the old file as it was.
+        return platform::AtomicFile::replace(path, out);
     } catch (...) {
         return false;
     }
