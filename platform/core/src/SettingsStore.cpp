@@ -1,4 +1,5 @@
 #include <platform/AtomicFile.h>
+#include <platform/RawLines.h>
 #include <platform/SettingsStore.h>
 
 #include <QDir>
@@ -12,30 +13,6 @@
 namespace platform {
 
 namespace {
-
-// One line as stored, with its own line end, so that every line this
-// store does not change is written back byte for byte.
-struct RawLine {
-    QByteArray text;
-    QByteArray end;
-};
-
-QList<RawLine> splitLines(const QByteArray &data)
-{
-    QList<RawLine> lines;
-    qsizetype start = 0;
-    while (start < data.size()) {
-        qsizetype end = start;
-        while (end < data.size() && data[end] != '\n' && data[end] != '\r')
-            ++end;
-        RawLine line{data.mid(start, end - start), {}};
-        if (end < data.size())
-            line.end = data.mid(end, data[end] == '\r' && end + 1 < data.size() && data[end + 1] == '\n' ? 2 : 1);
-        start = end + line.end.size();
-        lines.append(line);
-    }
-    return lines;
-}
 
 std::optional<QByteArray> sectionName(const QByteArray &line)
 {
@@ -211,7 +188,7 @@ QString SettingsStore::get(const QString &section, const QString &key, const QSt
     QByteArray data;
     if (!readFile(filePath(), data))
         return defaultValue;
-    const QList<RawLine> lines = splitLines(data);
+    const QList<RawLine> lines = SplitRawLines(data);
     const Location at = locate(lines, section.toUtf8(), key.toUtf8());
     if (at.key < 0)
         return defaultValue;
@@ -231,7 +208,7 @@ bool SettingsStore::set(const QString &section, const QString &key, const QStrin
         return false;
     const QByteArray sectionBytes = section.toUtf8();
     const QByteArray keyBytes = key.toUtf8();
-    QList<RawLine> lines = splitLines(data);
+    QList<RawLine> lines = SplitRawLines(data);
     const Location at = locate(lines, sectionBytes, keyBytes);
     const QByteArray keyLine = keyBytes + '=' + escapedValue(value);
     if (at.key >= 0) {
@@ -248,11 +225,7 @@ bool SettingsStore::set(const QString &section, const QString &key, const QStrin
         lines.append(RawLine{'[' + sectionBytes + ']', "\n"});
         lines.append(RawLine{keyLine, "\n"});
     }
-    QByteArray out;
-    out.reserve(data.size() + keyLine.size() + sectionBytes.size() + 8);
-    for (const RawLine &line : std::as_const(lines))
-        out += line.text + line.end;
-    return AtomicFile::replace(path, out);
+    return AtomicFile::replace(path, JoinRawLines(lines));
 }
 
 } // namespace platform
