@@ -203,12 +203,14 @@ TEST_F(ProxyOptions, APasswordThatCouldNotBeOpenedIsKeptWhenTheUserLeftTheBoxAlo
     open();
     saveProxy(true, "proxy.lan", "3128", "alice", "s3cret");
     const QString sealed = stored("OptionProxy", "Password");
-    const QByteArray key = QFile::encodeName(DataProtection::keyFilePath());
-    ASSERT_EQ(::chmod(key.constData(), 0644), 0);
+    const auto reopenWithKeyMode = [this](mode_t mode) {
+        ASSERT_EQ(::chmod(QFile::encodeName(DataProtection::keyFilePath()).constData(), mode), 0);
+        window_->close();
+        open();
+    };
 
     // The box is empty because the key was refused; only the port changes.
-    window_->close();
-    open();
+    reopenWithKeyMode(0644);
     ASSERT_EQ(text("txtPassword"), "");
     selectNode("Proxy Option");
     type("txtPort", "3129");
@@ -217,9 +219,7 @@ TEST_F(ProxyOptions, APasswordThatCouldNotBeOpenedIsKeptWhenTheUserLeftTheBoxAlo
     EXPECT_TRUE(ui_->messages().empty());
     EXPECT_EQ(stored("OptionProxy", "Remoteport"), "3129");
     EXPECT_EQ(stored("OptionProxy", "Password"), sealed);
-    ASSERT_EQ(::chmod(key.constData(), 0600), 0);
-    window_->close();
-    open();
+    reopenWithKeyMode(0600);
     EXPECT_EQ(text("txtPassword"), "s3cret");
 
     // Emptying the box on purpose still clears it.
