@@ -7,6 +7,7 @@
 #include "animation/engine/StyleFile.h"
 #include "common/ArtLibraryFiles.h"
 
+#include <gmr/Component.h>
 #include <gmr/Create.h>
 #include <gmr/clsINI.h>
 #include <platform/SettingsStore.h>
@@ -29,7 +30,8 @@ namespace {
 
 struct Writer {
     const char *what;
-    // Where it writes in folder; empty for the settings file.
+    // Where it writes in folder; empty for the settings file, "<registry>"
+    // for the component registry.
     const char *fileName;
     std::function<bool(const QString &path)> write;
     // Appends instead of replacing, so the replacement steps do not apply.
@@ -66,6 +68,7 @@ std::vector<Writer> writers()
              return gmr::create<gmr::clsINI>()->SaveSetting(QStringLiteral("New"), QStringLiteral("key"),
                                                             QStringLiteral("a value"), p);
          }},
+        {"component registry", "<registry>", [](const QString &) { return DllRegisterServer() == gmr::S_OK; }},
         {"settings store", "",
          [](const QString &) {
              return platform::SettingsStore::set(QStringLiteral("OptionGeneral"), QStringLiteral("DisplayFont"),
@@ -84,8 +87,10 @@ class FullDisk : public ::testing::Test {
 protected:
     QString prepare(const Writer &writer)
     {
-        const QString path = *writer.fileName ? folder_.filePath(QLatin1String(writer.fileName))
-                                              : platform::SettingsStore::filePath();
+        const QString name = QLatin1String(writer.fileName);
+        const QString path = name.isEmpty()          ? platform::SettingsStore::filePath()
+                             : name == u"<registry>" ? gmr::componentRegistryPath()
+                                                     : folder_.filePath(name);
         QDir().mkpath(QFileInfo(path).path());
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -96,7 +101,11 @@ protected:
     {
         return QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
     }
-    void TearDown() override { QFile::remove(platform::SettingsStore::filePath()); }
+    void TearDown() override
+    {
+        QFile::remove(platform::SettingsStore::filePath());
+        QFile::remove(gmr::componentRegistryPath());
+    }
 
     QTemporaryDir folder_{platform::testing::testRoot() + QStringLiteral("/full-disk-XXXXXX")};
 };
