@@ -1,5 +1,7 @@
 #include "common/ArtLibraryFiles.h"
 
+#include "common/FileNameRule.h"
+
 #include <platform/Cp936.h>
 #include <platform/TextFile.h>
 
@@ -45,6 +47,14 @@ bool appendWhole(int fd, const QByteArray &bytes)
     }
     return ::fsync(fd) == 0;
 }
+
+// An entry that is already there may carry a name the rule would refuse
+// today (made by another program); it still has to name a file directly
+// in the folder.
+bool namesFileInFolder(const QString &name)
+{
+    return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') && !name.contains(QChar(0));
+}
 } // namespace
 
 ArtLibraryFiles::ArtLibraryFiles(QString folder) : folder_(std::move(folder)) {}
@@ -66,16 +76,17 @@ QString ArtLibraryFiles::favoritesPath() const
 
 QString ArtLibraryFiles::ForbiddenChars()
 {
-    return QStringLiteral("\\/:*?\"<>|");
+    return FileNameRule::ForbiddenChars();
 }
 
 bool ArtLibraryFiles::HasForbiddenChar(const QString &name)
 {
-    const QString forbidden = ForbiddenChars();
-    for (QChar ch : name)
-        if (forbidden.contains(ch))
-            return true;
-    return false;
+    return FileNameRule::HasForbiddenChar(name);
+}
+
+bool ArtLibraryFiles::IsAcceptableName(const QString &name)
+{
+    return FileNameRule::IsAcceptable(name, kExtension);
 }
 
 QStringList ArtLibraryFiles::listNames() const
@@ -100,6 +111,8 @@ bool ArtLibraryFiles::artFileExists(const QString &name) const
 
 bool ArtLibraryFiles::createEmptyArtFile(const QString &name) const
 {
+    if (!IsAcceptableName(name))
+        return false;
     QFile file(artFilePath(name));
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return false;
@@ -133,6 +146,8 @@ bool ArtLibraryFiles::appendFavorite(const QString &text) const
 
 bool ArtLibraryFiles::removeArtFile(const QString &name) const
 {
+    if (!namesFileInFolder(name))
+        return false;
     const QString path = artFilePath(name);
     if (!QFileInfo(path).isFile())
         return false;
@@ -141,7 +156,7 @@ bool ArtLibraryFiles::removeArtFile(const QString &name) const
 
 bool ArtLibraryFiles::renameArtFile(const QString &oldName, const QString &newName) const
 {
-    if (oldName.isEmpty() || newName.isEmpty())
+    if (!namesFileInFolder(oldName) || !IsAcceptableName(newName))
         return false;
     return RenameNoReplace(artFilePath(oldName), artFilePath(newName));
 }

@@ -30,6 +30,10 @@ public:
     // The nine characters an entry name may not contain.
     static QString ForbiddenChars();
     static bool HasForbiddenChar(const QString &name);
+    // Whether name can become an entry that the list shows and that can be
+    // saved; the add-in names follow the same rule. Creating and renaming
+    // refuse any other name before a file is touched.
+    static bool IsAcceptableName(const QString &name);
 
     // The entry names: every visible file "*.txt" directly in the folder,
     // without its ".txt", ordered by name as the folder listing gives it.
@@ -37,8 +41,9 @@ public:
     // True when something of that name lies in the folder.
     bool artFileExists(const QString &name) const;
 
-    // Creates the art file empty; false when anything of that name appeared
-    // in the meantime (it is never emptied) or the file cannot be made.
+    // Creates the art file empty; false for a name that is not acceptable,
+    // when anything of that name appeared in the meantime (it is never
+    // emptied) or the file cannot be made.
     bool createEmptyArtFile(const QString &name) const;
     // Creates the favourites file empty when it is absent.
     bool ensureFavorites() const;
@@ -47,7 +52,8 @@ public:
     bool appendFavorite(const QString &text) const;
 
     bool removeArtFile(const QString &name) const;
-    // False when newName is taken, also when it is taken at the last moment.
+    // False when newName is not acceptable or is taken, also when it is
+    // taken at the last moment.
     bool renameArtFile(const QString &oldName, const QString &newName) const;
 
     // The text of a file for a view: line ends become "\n".

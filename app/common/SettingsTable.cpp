@@ -40,9 +40,9 @@ QString ReadSetting(const SettingKey &key)
     return platform::SettingsStore::get(QLatin1String(key.section), QLatin1String(key.key), DefaultSetting(key));
 }
 
-void WriteSetting(const SettingKey &key, const QString &value)
+bool WriteSetting(const SettingKey &key, const QString &value)
 {
-    platform::SettingsStore::set(QLatin1String(key.section), QLatin1String(key.key), value.trimmed());
+    return platform::SettingsStore::set(QLatin1String(key.section), QLatin1String(key.key), value.trimmed());
 }
 
 QString ProgramFolder()

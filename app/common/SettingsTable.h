@@ -25,8 +25,9 @@ inline constexpr SettingKey Password{"OptionProxy", "Password"};
 
 // The value stored under key, or the key's default when absent.
 QString ReadSetting(const SettingKey &key);
-// Stores value trimmed of leading and trailing blanks.
-void WriteSetting(const SettingKey &key, const QString &value);
+// Stores value trimmed of leading and trailing blanks; false, with every
+// stored setting kept as it was, when it could not be stored.
+bool WriteSetting(const SettingKey &key, const QString &value);
 QString DefaultSetting(const SettingKey &key);
 
 // The folder of the program, where the default folders and the help file

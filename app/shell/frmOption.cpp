@@ -44,12 +44,16 @@ QString passwordNotProtected()
     return QStringLiteral("Can not protect the proxy password, so it has not been saved!");
 }
 
+QString optionsNotSaved()
+{
+    return QStringLiteral("Can not save the options! The options saved before are kept.");
+}
+
 // The password as the user typed it: a protected value is opened (a value
 // that does not open gives an empty box); a value stored before passwords
 // were protected is taken as it is.
-QString storedPassword()
+QString storedPassword(const QString &stored)
 {
-    const QString stored = common::ReadSetting(common::settings::Password);
     if (!platform::DataProtection::isProtected(stored))
         return stored;
     return platform::DataProtection::unprotect(stored).value_or(QString());
@@ -125,7 +129,10 @@ void frmOption::Form_Load()
     txtProxy_->setText(common::ReadSetting(Proxy));
     txtPort_->setText(common::ReadSetting(RemotePort));
     txtUserName_->setText(common::ReadSetting(UserName));
-    txtPassword_->setText(storedPassword());
+    const QString stored = common::ReadSetting(common::settings::Password);
+    passwordStoredPlain_ = !stored.isEmpty() && !platform::DataProtection::isProtected(stored);
+    loadedPassword_ = storedPassword(stored);
+    txtPassword_->setText(loadedPassword_);
     chkProxy_->setChecked(state_ != QStringLiteral("0"));
     chkProxy_Click();
 }
@@ -166,10 +173,18 @@ void frmOption::cmdGeneralDefault_Click()
 void frmOption::cmdGeneralSave_Click()
 {
     using namespace common::settings;
-    common::WriteSetting(MyArtLibPath, txtMyArtLib_->text());
-    common::WriteSetting(AddInPath, txtAddIn_->text());
-    common::WriteSetting(DisplayFont, txtDisplayFont_->text());
+    if (!common::WriteSetting(MyArtLibPath, txtMyArtLib_->text()) || !common::WriteSetting(AddInPath, txtAddIn_->text()) ||
+        !common::WriteSetting(DisplayFont, txtDisplayFont_->text())) {
+        reportNotSaved();
+        return;
+    }
     common::Shared().gDisplayFont = txtDisplayFont_->text().trimmed();
+}
+
+void frmOption::reportNotSaved()
+{
+    platform::Ui::instance().messageBox(this, optionsNotSaved(), common::ErrorTitle(), platform::MsgIcon::Error,
+                                        platform::MsgButtons::Ok);
 }
 
 void frmOption::chkProxy_Click()
@@ -196,30 +211,40 @@ void frmOption::cmdProxySave_Click()
     const QString port = txtPort_->text().trimmed();
     const QString user = txtUserName_->text().trimmed();
     const QString password = txtPassword_->text().trimmed();
-    common::WriteSetting(ProxyState, state_);
-    common::WriteSetting(Proxy, proxy);
-    common::WriteSetting(RemotePort, port);
-    common::WriteSetting(UserName, user);
-    const bool protectedOk = storePassword(password);
+    const bool saved = common::WriteSetting(ProxyState, state_) && common::WriteSetting(Proxy, proxy) &&
+                       common::WriteSetting(RemotePort, port) && common::WriteSetting(UserName, user);
+    const PasswordSave passwordSaved = saved ? storePassword(password) : PasswordSave::NotWritten;
     ApplyProxySettings(inet_, state_, proxy, port, user, password);
-    if (!protectedOk)
+    if (passwordSaved == PasswordSave::NotWritten)
+        reportNotSaved();
+    else if (passwordSaved == PasswordSave::NotProtected)
         platform::Ui::instance().messageBox(this, passwordNotProtected(), common::ErrorTitle(),
                                             platform::MsgIcon::Error, platform::MsgButtons::Ok);
 }
 
-bool frmOption::storePassword(const QString &password)
+frmOption::PasswordSave frmOption::storePassword(const QString &password)
 {
+    // A box the user left alone keeps the stored value, also when that
+    // value could not be opened this time (a key briefly refused).
+    const bool changed = txtPassword_->isModified() || password != loadedPassword_.trimmed();
+    if (!changed && !passwordStoredPlain_)
+        return PasswordSave::Stored;
+    const auto store = [this](const QString &value) {
+        if (!common::WriteSetting(common::settings::Password, value))
+            return PasswordSave::NotWritten;
+        loadedPassword_ = txtPassword_->text();
+        txtPassword_->setModified(false);
+        passwordStoredPlain_ = false;
+        return PasswordSave::Stored;
+    };
     // No password needs no protection; an unusable key must never leave it
     // in the clear, so the stored value is then left as it was.
-    if (password.isEmpty()) {
-        common::WriteSetting(common::settings::Password, QString());
-        return true;
-    }
+    if (password.isEmpty())
+        return store(QString());
     const auto sealed = platform::DataProtection::protect(password);
     if (!sealed)
-        return false;
-    common::WriteSetting(common::settings::Password, *sealed);
-    return true;
+        return PasswordSave::NotProtected;
+    return store(*sealed);
 }
 
 } // namespace shell

@@ -49,11 +49,18 @@ private:
     void chkProxy_Click();
     void cmdProxyDefault_Click();
     void cmdProxySave_Click();
-    // False when the password could not be protected and was not stored.
-    bool storePassword(const QString &password);
+    enum class PasswordSave { Stored, NotProtected, NotWritten };
+    // Stores the password only when the user changed it, or when it was
+    // stored before passwords were protected.
+    PasswordSave storePassword(const QString &password);
+    void reportNotSaved();
 
     QNetworkAccessManager *inet_;
     QString state_ = QStringLiteral("0");
+    // The password box as filled from the settings: an empty box may mean
+    // a value that could not be opened, which must not be overwritten.
+    QString loadedPassword_;
+    bool passwordStoredPlain_ = false;
 
     QTreeWidget *treeOption_ = nullptr;
     QPushButton *cmdClose_ = nullptr;

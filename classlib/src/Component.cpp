@@ -2,13 +2,18 @@
 
 #include "ClassTable.h"
 
+#include <platform/AtomicFile.h>
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <atomic>
 #include <dlfcn.h>
+#include <functional>
 
 namespace gmr {
 
@@ -22,6 +27,48 @@ QString libraryPath()
     if (dladdr(reinterpret_cast<void *>(&DllGetClassObject), &info) == 0 || !info.dli_fname)
         return {};
     return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absoluteFilePath();
+}
+
+QSettings::SettingsMap everything(const QSettings &settings)
+{
+    QSettings::SettingsMap values;
+    for (const QString &key : settings.allKeys())
+        values.insert(key, settings.value(key));
+    return values;
+}
+
+// QSettings remembers what it read of a file by name and does not report a
+// buffered write that the disk refused, so the registry is edited in a copy
+// under a fresh name, read back from a second fresh copy to prove it
+// whole, and only then put in place through the program's one writer.
+bool editRegistry(const std::function<void(QSettings &)> &edit)
+{
+    const QString path = componentRegistryPath();
+    const QTemporaryDir scratch;
+    if (!scratch.isValid())
+        return false;
+    const QString edited = scratch.filePath(QStringLiteral("edited.ini"));
+    if (QFile::exists(path) && !QFile::copy(path, edited))
+        return false;
+    QSettings::SettingsMap expected;
+    {
+        QSettings registry(edited, QSettings::IniFormat);
+        edit(registry);
+        expected = everything(registry);
+        registry.sync();
+        if (registry.status() != QSettings::NoError)
+            return false;
+    }
+    QByteArray bytes;
+    if (QFile file(edited); file.exists()) {
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        bytes = file.readAll();
+    }
+    const QString check = scratch.filePath(QStringLiteral("check.ini"));
+    if (!platform::AtomicFile::replace(check, bytes) || everything(QSettings(check, QSettings::IniFormat)) != expected)
+        return false;
+    return QDir().mkpath(QFileInfo(path).absolutePath()) && platform::AtomicFile::replace(path, bytes);
 }
 
 QString progIdOf(const detail::ClassEntry &entry)
@@ -144,29 +191,28 @@ extern "C" std::int32_t DllRegisterServer()
     const QString path = libraryPath();
     if (path.isEmpty())
         return SELFREG_E_CLASS;
-    QDir().mkpath(QFileInfo(componentRegistryPath()).absolutePath());
-    QSettings registry(componentRegistryPath(), QSettings::IniFormat);
-    for (const auto &entry : detail::classTable()) {
-        const QString id = entry.clsid.toString();
-        registry.setValue(QStringLiteral("ProgID/") + progIdOf(entry), id);
-        registry.beginGroup(QStringLiteral("CLSID ") + id);
-        registry.setValue(QStringLiteral("ProgID"), progIdOf(entry));
-        registry.setValue(QStringLiteral("InprocServer32"), path);
-        registry.endGroup();
-    }
-    registry.sync();
-    return registry.status() == QSettings::NoError ? S_OK : SELFREG_E_CLASS;
+    const bool written = editRegistry([&path](QSettings &registry) {
+        for (const auto &entry : detail::classTable()) {
+            const QString id = entry.clsid.toString();
+            registry.setValue(QStringLiteral("ProgID/") + progIdOf(entry), id);
+            registry.beginGroup(QStringLiteral("CLSID ") + id);
+            registry.setValue(QStringLiteral("ProgID"), progIdOf(entry));
+            registry.setValue(QStringLiteral("InprocServer32"), path);
+            registry.endGroup();
+        }
+    });
+    return written ? S_OK : SELFREG_E_CLASS;
 }
 
 extern "C" std::int32_t DllUnregisterServer()
 {
-    QSettings registry(componentRegistryPath(), QSettings::IniFormat);
-    for (const auto &entry : detail::classTable()) {
-        registry.remove(QStringLiteral("ProgID/") + progIdOf(entry));
-        registry.remove(QStringLiteral("CLSID ") + entry.clsid.toString());
-    }
-    registry.sync();
-    return registry.status() == QSettings::NoError ? S_OK : SELFREG_E_CLASS;
+    const bool written = editRegistry([](QSettings &registry) {
+        for (const auto &entry : detail::classTable()) {
+            registry.remove(QStringLiteral("ProgID/") + progIdOf(entry));
+            registry.remove(QStringLiteral("CLSID ") + entry.clsid.toString());
+        }
+    });
+    return written ? S_OK : SELFREG_E_CLASS;
 }
 
 extern "C" std::int32_t DllGetClassObject(const Guid *clsid, const Guid *iid, void **ppv)

@@ -1,12 +1,13 @@
 #include <gmr/clsINI.h>
 
+#include <platform/AtomicFile.h>
 #include <platform/Cp936.h>
 #include <platform/Paths.h>
+#include <platform/RawLines.h>
 
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
-#include <QSaveFile>
 
 namespace gmr {
 
@@ -18,34 +19,7 @@ constexpr qsizetype kMaxValueLength = 1023;
 
 const QByteArray kNewLine = QByteArrayLiteral("\r\n");
 
-// One line of the file as stored: its bytes and its own line end ("\r\n",
-// "\n" or none on a last line), so untouched lines are written back as read.
-struct RawLine {
-    QByteArray text;
-    QByteArray end;
-};
-
-QList<RawLine> splitLines(const QByteArray &data)
-{
-    // CR LF, LF and a bare CR each end a line. Code page 936 trail bytes are
-    // never below 0x40, so a byte-level split cannot cut a character.
-    QList<RawLine> lines;
-    qsizetype start = 0;
-    const qsizetype size = data.size();
-    while (start < size) {
-        qsizetype end = start;
-        while (end < size && data[end] != '\n' && data[end] != '\r')
-            ++end;
-        RawLine line{data.mid(start, end - start), {}};
-        if (end < size) {
-            const bool crLf = data[end] == '\r' && end + 1 < size && data[end + 1] == '\n';
-            line.end = data.mid(end, crLf ? 2 : 1);
-        }
-        start = end + line.end.size();
-        lines.append(line);
-    }
-    return lines;
-}
+using platform::RawLine;
 
 enum class LineKind { Other, Section, Key };
 
@@ -169,7 +143,7 @@ QString clsINI::GetSetting(const QString &Section, const QString &Key, const QSt
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return {};
-        const Location at = locate(splitLines(file.readAll()), Section.trimmed(), Key.trimmed());
+        const Location at = locate(platform::SplitRawLines(file.readAll()), Section.trimmed(), Key.trimmed());
         if (at.key < 0)
             return {};
         return unquoted(at.value).left(kMaxValueLength);
@@ -200,7 +174,7 @@ bool clsINI::SaveSetting(const QString &Section, const QString &Key, const QStri
 
         const QString section = Section.trimmed();
         const QString key = Key.trimmed();
-        QList<RawLine> lines = splitLines(data);
+        QList<RawLine> lines = platform::SplitRawLines(data);
         const Location at = locate(lines, section, key);
 
         if (at.key >= 0) {
@@ -222,20 +196,8 @@ bool clsINI::SaveSetting(const QString &Section, const QString &Key, const QStri
             }
         }
 
-        QByteArray out;
-        out.reserve(data.size() + 64);
-        for (const RawLine &line : std::as_const(lines))
-            out += line.text + line.end;
-
-        // Written beside the file and renamed over it, so an interrupted
-        // write never leaves half a file.
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return false;
-        // Without commit() the old file stays untouched.
-        if (file.write(out) != out.size())
-            return false;
-        return file.commit();
+        // A failed write leaves the old file as it was.
+        return platform::AtomicFile::replace(path, platform::JoinRawLines(lines));
     } catch (...) {
         return false;
     }

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fcntl.h>
+#include <future>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -146,6 +149,28 @@ TEST_F(DataProtectionTest, CreatesTheConfigurationFolderPrivateWhenMissing)
 
     QDir(folder).removeRecursively();
     QDir().rename(kept, folder);
+}
+
+TEST_F(DataProtectionTest, AKeyFileThatIsAFifoIsRefusedWithoutWaiting)
+{
+    const QString sealed = protect(QStringLiteral("hunter2"));
+    const QByteArray path = QFile::encodeName(DataProtection::keyFilePath());
+    ASSERT_EQ(::unlink(path.constData()), 0);
+    ASSERT_EQ(::mkfifo(path.constData(), 0600), 0);
+
+    auto opened = std::async(std::launch::async, [&] { return DataProtection::unprotect(sealed); });
+    auto sealedAgain = std::async(std::launch::async, [] { return DataProtection::protect(QStringLiteral("x")); });
+    const bool answered = opened.wait_for(std::chrono::seconds(10)) == std::future_status::ready &&
+                          sealedAgain.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    if (!answered) {
+        // Lets a blocked reader go, so the failure does not hang the run.
+        for (int i = 0; i < 2; ++i)
+            ::close(::open(path.constData(), O_WRONLY | O_NONBLOCK));
+    }
+    ASSERT_TRUE(answered) << "a FIFO key file blocked";
+    EXPECT_EQ(opened.get(), std::nullopt);
+    EXPECT_EQ(sealedAgain.get(), std::nullopt);
+    ::unlink(path.constData());
 }
 
 } // namespace

@@ -4,8 +4,10 @@
 #include <sys/resource.h>
 
 // Makes every write past `bytes` bytes of a file fail while it lives, which
-// is how a full disk looks to the program; unlike a folder without write
-// rights, it holds for root too.
+// is how a nearly full disk looks to the program (with SIGXFSZ ignored the
+// write fails with EFBIG instead of ending the process); unlike a folder
+// without write rights or a tiny tmpfs, it needs no root and holds for
+// root too. See WriteFault.h for the steps a size limit cannot reach.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes)

@@ -1,6 +1,6 @@
 #include "addins/engine/AddInFolder.h"
 
-#include "common/ArtLibraryFiles.h"
+#include "common/FileNameRule.h"
 
 #include <QDir>
 
@@ -40,14 +40,8 @@ int AddInFolder::FindNameIndex(const QStringList &fileNames, const QString &name
 
 bool AddInFolder::IsAcceptableName(const QString &name)
 {
-    // The art library's rule covers both separators; names become file
-    // names there in the same way.
-    if (name.isEmpty() || name.startsWith(u'.') || common::ArtLibraryFiles::HasForbiddenChar(name))
-        return false;
-    for (const QChar ch : name)
-        if (ch.unicode() < 0x20)
-            return false;
-    return true;
+    // Names become file names here as in the art library.
+    return common::FileNameRule::IsAcceptable(name, u".ini");
 }
 
 } // namespace addins

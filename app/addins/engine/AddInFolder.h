@@ -27,8 +27,9 @@ public:
     // trimmed (exact case); 0 when there is none.
     static int FindNameIndex(const QStringList &fileNames, const QString &name);
     // False for a name that would not make one visible file directly in
-    // the folder: a separator or a character file names may not hold, or a
-    // leading dot (".", ".." and hidden files).
+    // the folder or could not be saved: a separator or a character file
+    // names may not hold, a leading dot (".", ".." and hidden files), or a
+    // name too long for a file name.
     static bool IsAcceptableName(const QString &name);
 
 private:

@@ -1,9 +1,9 @@
 #include "animation/engine/ImageListFile.h"
 
+#include <platform/AtomicFile.h>
 #include <platform/Cp936.h>
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace animation::ImageListFile {
@@ -36,14 +36,10 @@ std::optional<QStringList> read(const QString &path)
 
 bool write(const QString &path, const QStringList &pictures)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     QByteArray bytes;
     for (const QString &picture : pictures)
         bytes += picture.toUtf8() + QByteArrayLiteral("\r\n");
-    file.write(bytes);
-    return file.commit();
+    return platform::AtomicFile::replace(path, bytes);
 }
 
 } // namespace animation::ImageListFile

@@ -5,12 +5,11 @@
 #include <gmr/Create.h>
 #include <gmr/clsINI.h>
 #include <platform/Cp936.h>
+#include <platform/TextFile.h>
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QTemporaryFile>
 
-#include <cstdio>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -158,22 +157,17 @@ bool hasSection(const QString &path)
 
 bool write(const QString &path, const TextAreaStyle &style)
 {
-    // Written in full beside the target, then moved over it.
-    QTemporaryFile part(path + QStringLiteral(".XXXXXX"));
-    if (!part.open())
-        return false;
-    part.close();
-    // Readable by others like any file the user saves.
-    part.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                        QFileDevice::ReadOther);
-    auto ini = gmr::create<gmr::clsINI>();
-    for (const Key &key : keys())
-        if (!ini->SaveSetting(kSection, QString::fromLatin1(key.name), key.write(style), part.fileName()))
+    // The whole file in one piece, as the INI reader reads it back; one
+    // replacement, so the old file stays whole when it fails.
+    QString text = u'[' + kSection + u']' + QStringLiteral("\r\n");
+    for (const Key &key : keys()) {
+        const QString value = key.write(style);
+        // A line break would turn the rest of the value into lines of its own.
+        if (value.contains(u'\n') || value.contains(u'\r'))
             return false;
-    if (std::rename(QFile::encodeName(part.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
-        return false;
-    part.setAutoRemove(false);
-    return true;
+        text += QString::fromLatin1(key.name) + u'=' + value + QStringLiteral("\r\n");
+    }
+    return platform::TextFile::writeAtomically(path, text);
 }
 
 bool read(const QString &path, TextAreaStyle &style)

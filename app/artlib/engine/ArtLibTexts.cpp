@@ -38,6 +38,8 @@ QString ForbiddenName()
            common::ArtLibraryFiles::ForbiddenChars();
 }
 
+QString InvalidName() { return QStringLiteral("The art file name is invalid!"); }
+
 QString NameExists() { return QStringLiteral("The art file name has been existed! Please change your input."); }
 QString CreateFailed() { return QStringLiteral("Can not create the art file!"); }
 

@@ -22,6 +22,7 @@ QString NewPrompt();
 QString NewTitle();
 QString BlankName();
 QString ForbiddenName();
+QString InvalidName();
 QString NameExists();
 QString CreateFailed();
 

@@ -91,6 +91,8 @@ private:
     void reportReadFailure();
     void message(const QString &text, const QString &title, platform::MsgIcon icon);
     QString askName(const QString &prompt, const QString &title);
+    // Shows why name cannot be an entry; false when it can.
+    bool refusesName(const QString &name);
 
     common::SharedSettings &settings_;
     common::ArtLibraryFiles files_;

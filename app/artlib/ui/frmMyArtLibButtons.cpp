@@ -41,6 +41,17 @@ void frmMyArtLib::ShowMyFavorite()
     });
 }
 
+bool frmMyArtLib::refusesName(const QString &name)
+{
+    // A name the list could not show or a save could not write (a leading
+    // dot, a control character, too long) is refused as the Add-In
+    // Manager refuses its names, before any file is touched.
+    if (common::ArtLibraryFiles::IsAcceptableName(name))
+        return false;
+    message(texts::InvalidName(), common::InformationTitle(), platform::MsgIcon::Information);
+    return true;
+}
+
 void frmMyArtLib::NewArtFile()
 {
     common::RunAction(this, failure(texts::CreateFailed(), common::ErrorTitle()), [this] {
@@ -53,6 +64,8 @@ void frmMyArtLib::NewArtFile()
             message(texts::ForbiddenName(), common::ErrorTitle(), platform::MsgIcon::Error);
             return;
         }
+        if (refusesName(name))
+            return;
         if (files_.artFileExists(name)) {
             message(texts::NameExists(), common::ErrorTitle(), platform::MsgIcon::Information);
             selectEntry(name);
@@ -122,6 +135,8 @@ void frmMyArtLib::RenameArtFile()
             message(texts::ForbiddenName(), common::ErrorTitle(), platform::MsgIcon::Error);
             return;
         }
+        if (refusesName(name))
+            return;
         const QString oldPath = files_.artFilePath(currentName_);
         if (!files_.renameArtFile(currentName_, name)) {
             message(texts::RenameFailed(), common::ErrorTitle(), platform::MsgIcon::Warning);

@@ -80,9 +80,11 @@ bool writeAll(int fd, const unsigned char *data, std::size_t size)
 
 // A key file is trusted only when it is a plain file of the right size,
 // owned by us and closed to group and others; a symbolic link is refused.
+// Opened without blocking, so that a FIFO put in its place is refused
+// instead of waiting for a writer for ever.
 KeyRead readKey(const QByteArray &path, Key &key)
 {
-    Fd fd(::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    Fd fd(::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0)
         return errno == ENOENT ? KeyRead::Missing : KeyRead::Refused;
     struct stat info {};

@@ -1,7 +1,6 @@
+#include <platform/AtomicFile.h>
 #include <platform/Cp936.h>
 #include <platform/TextFile.h>
-
-#include <QSaveFile>
 
 namespace platform {
 
@@ -24,8 +23,11 @@ bool TextWriter::open(const QString &path, Mode mode)
     file_.setFileName(path);
     failed_ = false;
     buffer_.clear();
+    // Unbuffered: the buffer here is the only one, so every failed write
+    // shows in its own result instead of vanishing in a later flush.
     const QIODevice::OpenMode flags =
-        mode == Mode::Append ? QIODevice::WriteOnly | QIODevice::Append : QIODevice::WriteOnly | QIODevice::Truncate;
+        (mode == Mode::Append ? QIODevice::WriteOnly | QIODevice::Append : QIODevice::WriteOnly | QIODevice::Truncate) |
+        QIODevice::Unbuffered;
     return file_.open(flags);
 }
 
@@ -119,17 +121,7 @@ bool TextFile::writeAllLines(const QString &path, const QStringList &lines)
 
 bool TextFile::writeAtomically(const QString &path, QStringView text)
 {
-    QSaveFile file(path);
-    // Unbuffered: a buffered write that the disk takes only in part still
-    // lets commit() succeed, which would rename a cut file over the old one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    const QByteArray bytes = cp936::encode(text);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return AtomicFile::replace(path, cp936::encode(text));
 }
 
 bool TextFile::appendLine(const QString &path, QStringView line)

@@ -183,4 +183,36 @@ TEST_F(ArtLibraryFilesTest, RemoveTakesArtFilesOnly)
     EXPECT_TRUE(QDir(path("dir.txt")).exists());
 }
 
+TEST_F(ArtLibraryFilesTest, NamesTheListCouldNotShowOrASaveNotWriteAreRefusedBeforeAnyFileIsTouched)
+{
+    writeBytes(path("base.txt"), "base art\r\n");
+    const QStringList before = QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QString refused[] = {
+        QStringLiteral(".hidden"), QStringLiteral("."), QStringLiteral(".."), QStringLiteral("a\rb"),
+        QStringLiteral("a\nb"), QStringLiteral("a\tb"), QString::fromUtf8("zz\0yy", 5), QStringLiteral("a/b"),
+        QStringLiteral("../up"), QStringLiteral("a\\b"), QStringLiteral("a:b"), QString(),
+        QString(85, QChar(0x827a)), // 255 bytes, and ".txt" passes the limit
+        QString(252, u'n'),
+    };
+    for (const QString &name : refused) {
+        EXPECT_FALSE(ArtLibraryFiles::IsAcceptableName(name)) << name.toStdString();
+        EXPECT_FALSE(files_.createEmptyArtFile(name)) << name.toStdString();
+        EXPECT_FALSE(files_.renameArtFile("base", name)) << name.toStdString();
+    }
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+    EXPECT_EQ(readBytes(path("base.txt")), "base art\r\n");
+
+    // The longest names that fit are created, saved again, renamed and listed.
+    const QString longest = QString(83, QChar(0x827a));
+    const QString longestLatin = QString(251, u'n');
+    for (const QString &name : {longest, longestLatin})
+        EXPECT_TRUE(ArtLibraryFiles::IsAcceptableName(name)) << name.size();
+    ASSERT_TRUE(files_.createEmptyArtFile(longest));
+    EXPECT_TRUE(ArtLibraryFiles::SaveViewText(files_.artFilePath(longest), QStringLiteral("saved")));
+    EXPECT_TRUE(ArtLibraryFiles::SaveViewText(files_.artFilePath(longest), QStringLiteral("saved again")));
+    EXPECT_TRUE(files_.renameArtFile("base", longestLatin));
+    EXPECT_EQ(files_.listNames(), QStringList({longestLatin, longest}));
+    EXPECT_EQ(readBytes(files_.artFilePath(longest)), "saved again\r\n");
+}
+
 } // namespace

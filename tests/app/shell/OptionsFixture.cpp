@@ -8,24 +8,15 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QTest>
 #include <QTreeWidget>
 
 namespace shell::testing {
 
-namespace {
-QSettings programSettings()
-{
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Glyphmoor"),
-                     QStringLiteral("Glyphmoor"));
-}
-} // namespace
-
 void OptionsTest::SetUp()
 {
     ui_ = platform::testing::ScriptedUi::installNew();
-    programSettings().clear();
+    QFile::remove(platform::SettingsStore::filePath());
     QFile::remove(platform::DataProtection::keyFilePath());
     common::Shared().gDisplayFont = QStringLiteral("Courier New");
 }
@@ -83,7 +74,7 @@ QString OptionsTest::stored(const char *section, const char *key)
 
 QByteArray OptionsTest::settingsFileBytes()
 {
-    QFile file(programSettings().fileName());
+    QFile file(platform::SettingsStore::filePath());
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 

@@ -10,6 +10,8 @@
 #include <QNetworkProxy>
 #include <QNetworkProxyFactory>
 
+#include "FileSizeLimit.h"
+
 #include <sys/stat.h>
 
 namespace shell::testing {
@@ -194,6 +196,61 @@ TEST_F(ProxyOptions, AKeyFileOthersCanReadIsRefusedAndThePasswordIsNotSaved)
     window_->close();
     open();
     EXPECT_EQ(text("txtPassword"), "s3cret");
+}
+
+TEST_F(ProxyOptions, APasswordThatCouldNotBeOpenedIsKeptWhenTheUserLeftTheBoxAlone)
+{
+    open();
+    saveProxy(true, "proxy.lan", "3128", "alice", "s3cret");
+    const QString sealed = stored("OptionProxy", "Password");
+    const auto reopenWithKeyMode = [this](mode_t mode) {
+        ASSERT_EQ(::chmod(QFile::encodeName(DataProtection::keyFilePath()).constData(), mode), 0);
+        window_->close();
+        open();
+    };
+
+    // The box is empty because the key was refused; only the port changes.
+    reopenWithKeyMode(0644);
+    ASSERT_EQ(text("txtPassword"), "");
+    selectNode("Proxy Option");
+    type("txtPort", "3129");
+    click("cmdProxySave");
+
+    EXPECT_TRUE(ui_->messages().empty());
+    EXPECT_EQ(stored("OptionProxy", "Remoteport"), "3129");
+    EXPECT_EQ(stored("OptionProxy", "Password"), sealed);
+    reopenWithKeyMode(0600);
+    EXPECT_EQ(text("txtPassword"), "s3cret");
+
+    // Emptying the box on purpose still clears it.
+    selectNode("Proxy Option");
+    type("txtPassword", "");
+    click("cmdProxySave");
+    EXPECT_EQ(stored("OptionProxy", "Password"), "");
+}
+
+TEST_F(ProxyOptions, ASaveTheDiskRefusesKeepsTheStoredOptionsAndSaysSo)
+{
+    open();
+    saveProxy(true, "proxy.lan", "3128", "alice", "s3cret");
+    const QByteArray before = settingsFileBytes();
+
+    ui_->answer(MsgAnswer::Ok);
+    ui_->answer(MsgAnswer::Ok);
+    {
+        const FileSizeLimit diskFull(4);
+        saveProxy(true, "other.lan", "8080", "bob", "n3w");
+        control<QLineEdit>("txtMyArtLib")->setText("/elsewhere");
+        click("cmdGeneralSave");
+    }
+
+    ASSERT_EQ(ui_->messages().size(), 2u);
+    for (const auto &message : ui_->messages()) {
+        EXPECT_EQ(message.text, "Can not save the options! The options saved before are kept.");
+        EXPECT_EQ(message.title, "Glyphmoor - Error");
+        EXPECT_EQ(message.icon, MsgIcon::Error);
+    }
+    EXPECT_EQ(settingsFileBytes(), before);
 }
 
 } // namespace

@@ -9,8 +9,10 @@
 #include <platform/testing/TestEnvironment.h>
 
 #include <QCloseEvent>
+#include <platform/SettingsStore.h>
+
 #include <QDir>
-#include <QSettings>
+#include <QFile>
 
 namespace shell::testing {
 
@@ -38,8 +40,7 @@ void ShellTest::SetUp()
 {
     ui_ = platform::testing::ScriptedUi::installNew();
     shell_ = platform::testing::RecordingShell::installNew();
-    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Glyphmoor"), QStringLiteral("Glyphmoor"))
-        .clear();
+    QFile::remove(platform::SettingsStore::filePath());
     static int run = 0;
     programFolder_ = platform::testing::testRoot() + QStringLiteral("/program%1").arg(++run);
     QDir().mkpath(programFolder_);

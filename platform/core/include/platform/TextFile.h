@@ -50,8 +50,8 @@ public:
     static bool writeAllLines(const QString &path, const QStringList &lines);
     static bool appendLine(const QString &path, QStringView line);
     // Replaces the file with text as it is (the caller writes any line
-    // ends): a new file is written beside it and renamed over it, so a
-    // failure leaves the old file as it was. False on failure.
+    // ends) through AtomicFile: a failure leaves the old file as it was.
+    // False on failure.
     static bool writeAtomically(const QString &path, QStringView text);
 };
 

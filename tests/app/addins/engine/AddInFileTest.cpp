@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 
+#include "FileSizeLimit.h"
+
 #include <gtest/gtest.h>
 
 using addins::AddInFile;
@@ -145,13 +147,20 @@ TEST(AddInFile, AFailedWriteLeavesTheOldFile)
     EXPECT_FALSE(AddInFile::Write(missingFolder, valid("x", "", "/x", "")));
     EXPECT_FALSE(QFile::exists(missingFolder));
 
-    // A name that fits the file system but leaves no room for the scratch
-    // file the replacement is written to first.
+    // A name that fits the file system but leaves no room for a suffix:
+    // the replacement still works (through a short temporary name), and a
+    // full disk still keeps the old file.
     const QString longPath = testFile(QString(248, u'n') + QStringLiteral(".ini"));
     QFile old(longPath);
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("old");
     old.close();
-    EXPECT_FALSE(AddInFile::Write(longPath, valid("x", "", "/x", "")));
+    {
+        const FileSizeLimit diskFull(4);
+        EXPECT_FALSE(AddInFile::Write(longPath, valid("x", "", "/x", "")));
+    }
     EXPECT_EQ(bytesOf(longPath), QByteArray("old"));
+    ASSERT_TRUE(AddInFile::Write(longPath, valid("x", "", "/x", "")));
+    EXPECT_TRUE(bytesOf(longPath).startsWith("%Glyphmoor AddIn File\r\n[Name]=x\r\n"));
+    EXPECT_TRUE(QDir(platform::testing::testRoot()).entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden).isEmpty());
 }

@@ -59,6 +59,10 @@ TEST(AddInFolder, RefusesNamesThatLeaveTheFolderOrHideTheFile)
         EXPECT_FALSE(AddInFolder::IsAcceptableName(QString::fromUtf8(name))) << name;
     for (const char *name : {"Paint", "my tool 2", "a.b", "字符画"})
         EXPECT_TRUE(AddInFolder::IsAcceptableName(QString::fromUtf8(name))) << name;
+    // The same rule as the art library's: a file name of at most 255 bytes.
+    EXPECT_TRUE(AddInFolder::IsAcceptableName(QString(83, QChar(0x827a))));
+    EXPECT_FALSE(AddInFolder::IsAcceptableName(QString(85, QChar(0x827a))));
+    EXPECT_FALSE(AddInFolder::IsAcceptableName(QStringLiteral("a\rb")));
 }
 
 TEST(ProgramCheck, TellsMissingNotExecutableAndReady)

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "FileSizeLimit.h"
+
 using namespace addins;
 using namespace addins::testing;
 using platform::MsgAnswer;
@@ -173,14 +175,17 @@ TEST_F(AddInWindowTest, SaveRefusesAnUnsafeNameAndAFailedWriteKeepsTheOldDescrip
     EXPECT_EQ(ui->messages().back().text, texts::InvalidNameOrPath());
     EXPECT_FALSE(QFile::exists(inFolder("../x.ini")));
 
-    // Replacing an existing file goes through a scratch file named after
-    // it, which this name leaves no room for: the write fails.
+    // A disk that refuses the write: the old descriptions stay (a name
+    // that leaves no room for a suffix is replaced like any other).
     const QString longName(248, u'n');
     describe(longName + QStringLiteral(".ini"), longName, "/opt/long");
     const QByteArray other = bytesOf(inFolder(longName + QStringLiteral(".ini")));
     setEditBox(c().CJCName, longName);
     ui->answer(MsgAnswer::Yes).answer(MsgAnswer::Ok);
-    c().btnCJ[1]->click();
+    {
+        const FileSizeLimit diskFull(4);
+        c().btnCJ[1]->click();
+    }
     EXPECT_EQ(ui->messages().back().text, texts::WriteFailed());
     EXPECT_EQ(ui->messages().back().icon, MsgIcon::Error);
     EXPECT_EQ(ui->messages().back().buttons, MsgButtons::OkCancel);

@@ -324,6 +324,38 @@ TEST_F(MyArtLibrary, RenameOntoAnExistingEntryFailsAndKeepsBothFiles)
     EXPECT_EQ(listed(), QStringList({"a", "b"}));
 }
 
+TEST_F(MyArtLibrary, NewAndRenameRefuseNamesTheListCouldNotShowAndStayOnTheEntry)
+{
+    writeArt("a", "A\r\n");
+    writeArt("b", "B\r\n");
+    start();
+    clickRow(1);
+    const auto everything = [this] {
+        return QDir(library()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    const QStringList before = everything();
+
+    const QString names[] = {QStringLiteral(".secret"), QStringLiteral(".."), QStringLiteral(".hidden"),
+                             QStringLiteral("a\tb"), QStringLiteral("line\nbreak"), QString::fromUtf8("zz\0yy", 5),
+                             QString(85, QChar(0x827a))};
+    for (const int button : {0, 2}) {
+        for (const QString &name : names) {
+            ui->input(name).answer(MsgAnswer::Ok);
+            press(button);
+            const auto refused = onlyMessage();
+            EXPECT_EQ(refused.text, "The art file name is invalid!") << name.toStdString();
+            EXPECT_EQ(refused.title, "Glyphmoor - Information");
+            EXPECT_EQ(refused.icon, MsgIcon::Information);
+            EXPECT_EQ(everything(), before) << name.toStdString();
+            EXPECT_EQ(w().currentName(), "b");
+            EXPECT_EQ(selectedRow(), 1);
+            EXPECT_EQ(view(), "B\n");
+            EXPECT_EQ(w().lblMJText()->text(), "b Content:");
+            EXPECT_TRUE(w().chkMJReadOnly()->isChecked());
+        }
+    }
+}
+
 // Another program creates the target name while the user types it.
 class RacingUi : public platform::testing::ScriptedUi {
 public:

@@ -1,0 +1,178 @@
+#include <platform/AtomicFile.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+using Step = AtomicFile::Step;
+
+// No step fails unless a test asks for it.
+std::atomic<int> gFailingStep{-1};
+
+bool failsForTesting(Step step)
+{
+    return gFailingStep.load() == static_cast<int>(step);
+}
+
+constexpr int kNameMax = NAME_MAX;
+const QString kSuffix = QStringLiteral(".XXXXXX.part");
+
+// Where the replacement really goes: a link is followed to the file it
+// names, so the link itself stays.
+QString finalTarget(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink() && info.exists())
+        return info.canonicalFilePath();
+    return path;
+}
+
+QByteArray uniqueName(const QByteArray &pattern)
+{
+    static const char kDigits[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QByteArray name = pattern;
+    const qsizetype at = name.lastIndexOf("XXXXXX");
+    for (qsizetype i = at; i >= 0 && i < at + 6; ++i)
+        name[i] = kDigits[QRandomGenerator::global()->bounded(static_cast<int>(sizeof kDigits - 1))];
+    return name;
+}
+
+// Opened with mode 0666 so that the umask gives a new file the user's
+// default permissions, as a file made by the shell would get.
+int createTemporary(const QByteArray &pattern, QByteArray &name)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = uniqueName(pattern);
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+bool writeAll(int fd, QByteArrayView bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, static_cast<size_t>(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+// The replaced file's mode and owner carry over; a change of owner works
+// only for the superuser and is not needed otherwise.
+bool keepAttributes(int fd, const struct stat &old)
+{
+    if ((old.st_uid != ::geteuid() || old.st_gid != ::getegid()) && ::fchown(fd, old.st_uid, old.st_gid) != 0) {
+        // An ordinary user keeps the file as their own, like any editor.
+    }
+    return ::fchmod(fd, old.st_mode & 07777) == 0;
+}
+
+// The rename itself is made durable too; a failure here no longer puts
+// the data at risk, so it is not reported.
+void syncFolder(const QByteArray &file)
+{
+    const qsizetype slash = file.lastIndexOf('/');
+    const QByteArray folder = slash > 0 ? file.left(slash) : slash == 0 ? QByteArray("/") : QByteArray(".");
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    if (::fsync(fd) != 0) {
+        // See above.
+    }
+    ::close(fd);
+}
+
+class Replacement {
+public:
+    explicit Replacement(QByteArray target) : target_(std::move(target)) {}
+    Replacement(const Replacement &) = delete;
+    Replacement &operator=(const Replacement &) = delete;
+    ~Replacement()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        if (!temporary_.isEmpty())
+            ::unlink(temporary_.constData());
+    }
+
+    bool run(const QByteArray &pattern, QByteArrayView bytes)
+    {
+        struct stat old {};
+        const bool exists = ::stat(target_.constData(), &old) == 0;
+        if (exists && !S_ISREG(old.st_mode))
+            return false;
+        if (failsForTesting(Step::Create))
+            return false;
+        fd_ = createTemporary(pattern, temporary_);
+        if (fd_ < 0) {
+            temporary_.clear();
+            return false;
+        }
+        if (exists && !keepAttributes(fd_, old))
+            return false;
+        if (failsForTesting(Step::Write) || !writeAll(fd_, bytes))
+            return false;
+        if (failsForTesting(Step::Sync) || ::fsync(fd_) != 0)
+            return false;
+        const int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) != 0 || failsForTesting(Step::Close))
+            return false;
+        if (failsForTesting(Step::Rename) || ::rename(temporary_.constData(), target_.constData()) != 0)
+            return false;
+        temporary_.clear();
+        syncFolder(target_);
+        return true;
+    }
+
+private:
+    QByteArray target_;
+    QByteArray temporary_;
+    int fd_ = -1;
+};
+
+} // namespace
+
+QString AtomicFile::temporaryTemplate(const QString &path)
+{
+    const QFileInfo info(finalTarget(path));
+    // Beside the target, so that the rename stays on one file system.
+    if (QFile::encodeName(info.fileName() + kSuffix).size() <= kNameMax)
+        return info.filePath() + kSuffix;
+    return info.path() + QStringLiteral("/.glyphmoor") + kSuffix;
+}
+
+bool AtomicFile::replace(const QString &path, QByteArrayView bytes)
+{
+    if (path.isEmpty())
+        return false;
+    const QString target = finalTarget(path);
+    Replacement replacement(QFile::encodeName(target));
+    return replacement.run(QFile::encodeName(temporaryTemplate(target)), bytes);
+}
+
+void AtomicFile::failStepForTesting(std::optional<Step> step)
+{
+    gFailingStep.store(step ? static_cast<int>(*step) : -1);
+}
+
+} // namespace platform
