@@ -44,4 +44,15 @@ QSize CompleteCellSize(QSize wanted, QSize picture, double cellAspect)
     return QSize(std::max(width, 1), std::max(height, 1));
 }
 
+QSize FitCellSize(QSize box, QSize picture, double cellAspect)
+{
+    if (box.width() <= 0 || box.height() <= 0 || picture.isEmpty())
+        return CompleteCellSize(QSize(std::max(box.width(), 0), std::max(box.height(), 0)), picture, cellAspect);
+    const QSize byWidth = CompleteCellSize(QSize(box.width(), 0), picture, cellAspect);
+    if (byWidth.height() <= box.height())
+        return byWidth;
+    const QSize byHeight = CompleteCellSize(QSize(0, box.height()), picture, cellAspect);
+    return QSize(std::min(byHeight.width(), box.width()), byHeight.height());
+}
+
 } // namespace tools

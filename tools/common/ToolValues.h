@@ -23,4 +23,8 @@ std::optional<QSize> ParseCellSize(const QString &text, int maxSide);
 // is wide (1 for square cells). Each side is at least 1.
 QSize CompleteCellSize(QSize wanted, QSize picture, double cellAspect);
 
+// The largest size within `box` that keeps the picture's proportions (as
+// CompleteCellSize counts them); a side of 0 in `box` is not bounded.
+QSize FitCellSize(QSize box, QSize picture, double cellAspect);
+
 } // namespace tools
