@@ -43,7 +43,7 @@ void SetUpParser(QCommandLineParser &parser, const ToolInfo &info);
 ParseOutcome Parse(QCommandLineParser &parser, const QStringList &arguments, const ToolInfo &info);
 
 // "tool: message" on standard error, as one line (line breaks in message
-// become blanks).
+// become blanks, other control characters "?").
 void PrintError(const QString &tool, const QString &message);
 
 } // namespace tools

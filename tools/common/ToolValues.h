@@ -11,6 +11,10 @@
 
 namespace tools {
 
+// True when text holds a control character (C0, DEL or C1): tabs, line
+// breaks and terminal escapes have no place in art characters.
+bool HasControlCharacter(const QString &text);
+
 // "RRGGBB", red first, into 0x00BBGGRR; nothing for anything else.
 std::optional<int> ParseColour(const QString &text);
 

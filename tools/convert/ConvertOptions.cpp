@@ -1,7 +1,6 @@
 #include "ConvertOptions.h"
 
 #include "conversion/engine/ConversionDefaults.h"
-#include "conversion/engine/GrayCharRules.h"
 #include "tools/common/ToolValues.h"
 
 #include <platform/Cp936.h>
@@ -71,7 +70,7 @@ QString checkGrayChars(const QString &set)
 {
     if (set.isEmpty() || set.size() > 256)
         return QStringLiteral("--gray-chars needs 1 to 256 characters");
-    if (conversion::hasGrayControlChar(set))
+    if (tools::HasControlCharacter(set))
         return QStringLiteral("--gray-chars cannot hold control characters (tab, line break, escape)");
     for (const QChar ch : set)
         if (platform::cp936::isDoubleByte(ch.unicode()))

@@ -4,6 +4,7 @@
 #include "WordArtOptions.h"
 
 #include "tools/common/ToolCommandLine.h"
+#include "tools/common/ToolSignals.h"
 
 #include <platform/Fonts.h>
 
@@ -50,6 +51,7 @@ int main(int argc, char **argv)
         tools::PrintError(info.name, error);
         return tools::kExitFailure;
     }
+    tools::InstallInterruptHandling("gmr-wordart");
     qInstallMessageHandler(quietQtMessages);
     // Drawing text needs a GUI application, but never a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
