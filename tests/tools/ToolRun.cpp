@@ -7,13 +7,19 @@
 
 ToolRun RunConvert(const QStringList &arguments, const QByteArray &input, const QProcessEnvironment &extraEnv)
 {
+    return RunTool(QStringLiteral(GMR_CONVERT_PATH), arguments, input, extraEnv);
+}
+
+ToolRun RunTool(const QString &program, const QStringList &arguments, const QByteArray &input,
+                const QProcessEnvironment &extraEnv)
+{
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     for (const QString &key : extraEnv.keys())
         env.insert(key, extraEnv.value(key));
     process.setProcessEnvironment(env);
-    process.start(QStringLiteral(GMR_CONVERT_PATH), arguments);
+    process.start(program, arguments);
     process.waitForStarted();
     if (!input.isEmpty())
         process.write(input);

@@ -1,6 +1,6 @@
 #pragma once
 
-// Runs gmr-convert as a user would: its exit status, standard output and
+// Runs a tool as a user would: its exit status, standard output and
 // standard error.
 
 #include <QByteArray>
@@ -17,6 +17,9 @@ struct ToolRun {
 
 // `input` goes to the tool's standard input; `extraEnv` is added to the
 // environment (QT_QPA_PLATFORM is removed: the tool chooses itself).
+ToolRun RunTool(const QString &program, const QStringList &arguments, const QByteArray &input = {},
+                const QProcessEnvironment &extraEnv = {});
+// RunTool of gmr-convert.
 ToolRun RunConvert(const QStringList &arguments, const QByteArray &input = {},
                    const QProcessEnvironment &extraEnv = {});
 
