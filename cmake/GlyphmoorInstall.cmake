@@ -38,6 +38,9 @@ foreach(page IN LISTS GLYPHMOOR_MAN_PAGES)
   endif()
 endforeach()
 
+install(FILES ${PROJECT_SOURCE_DIR}/data/Glyphmoor.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_SOURCE_DIR}/data/Glyphmoor.bash DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
+        RENAME Glyphmoor)
 install(FILES ${PROJECT_SOURCE_DIR}/data/glyphmoor.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/data/icons/glyphmoor.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)

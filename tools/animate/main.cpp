@@ -47,5 +47,6 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     platform::Fonts::installSubstitutions();
+    tools::InstallInterruptHandling("gmr-animate");
     return animate::AnimateCommand(*options).run();
 }

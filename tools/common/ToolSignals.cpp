@@ -75,16 +75,22 @@ constexpr int kEndingSignals[] = {SIGHUP,    SIGINT,  SIGQUIT, SIGTERM, SIGPIPE,
 
 void InstallInterruptHandling(const char *tool)
 {
+    // What was ignored when the process started, judged at the first call.
+    static std::array<bool, std::size(kEndingSignals)> ignoredAtStart = [] {
+        std::array<bool, std::size(kEndingSignals)> ignored{};
+        for (std::size_t i = 0; i < ignored.size(); ++i) {
+            struct sigaction old = {};
+            ignored[i] = ::sigaction(kEndingSignals[i], nullptr, &old) == 0 && old.sa_handler == SIG_IGN;
+        }
+        return ignored;
+    }();
     gTool = tool;
     struct sigaction action = {};
     action.sa_handler = onEndingSignal;
     sigfillset(&action.sa_mask);
-    for (const int signal : kEndingSignals) {
-        struct sigaction old = {};
-        if (::sigaction(signal, nullptr, &old) == 0 && old.sa_handler == SIG_IGN)
-            continue;
-        ::sigaction(signal, &action, nullptr);
-    }
+    for (std::size_t i = 0; i < ignoredAtStart.size(); ++i)
+        if (!ignoredAtStart[i])
+            ::sigaction(kEndingSignals[i], &action, nullptr);
     std::signal(SIGXFSZ, SIG_IGN);
 }
 

@@ -15,6 +15,8 @@ namespace tools {
 // process; a signal ignored when the tool started (nohup) stays ignored.
 // SIGXFSZ is ignored, so a write past the file size limit fails with its
 // own reason instead. `tool` must outlive the process ("gmr-convert").
+// Call it first thing, and again once the Qt application exists: starting
+// a GUI application resets some of these signals.
 void InstallInterruptHandling(const char *tool);
 
 // Registers `path` as a file to remove if the run is interrupted, for as

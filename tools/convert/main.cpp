@@ -53,5 +53,6 @@ int main(int argc, char **argv)
     tools::InstallInterruptHandling("gmr-convert");
     qInstallMessageHandler(quietQtMessages);
     const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv, parsed.options.drawsText());
+    tools::InstallInterruptHandling("gmr-convert");
     return convert::ConvertCommand(parsed.options).run();
 }

@@ -58,5 +58,6 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     platform::Fonts::installSubstitutions();
+    tools::InstallInterruptHandling("gmr-wordart");
     return wordart::tool::RunWordArt(*options);
 }
