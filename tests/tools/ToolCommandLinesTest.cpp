@@ -235,31 +235,29 @@ TEST_F(ToolCommandLinesTest, RegsvrRegistersOnlyWhenAsked)
 TEST(ToolCompletions, ValuesCompleteInBothOptionForms)
 {
     struct Case {
-        const char *file;
-        const char *function;
         const char *words; // the words of the line, the last being completed
         const char *expected;
     };
     const Case cases[] = {
-        {"tools/convert/gmr-convert.bash", "_gmr_convert", "gmr-convert --format=p", "--format=png"},
-        {"tools/convert/gmr-convert.bash", "_gmr_convert", "gmr-convert --format = p", "png"},
-        {"tools/convert/gmr-convert.bash", "_gmr_convert", "gmr-convert --format p", "png"},
-        {"tools/convert/gmr-convert.bash", "_gmr_convert", "gmr-convert --hei", "--height="},
-        {"tools/animate/gmr-animate.bash", "_gmr_animate", "gmr-animate --align=ri", "--align=right"},
-        {"tools/wordart/gmr-wordart.bash", "_gmr_wordart", "gmr-wordart --effect up", "up-down"},
-        {"tools/wordart/gmr-wordart.bash", "_gmr_wordart", "gmr-wordart --join=v", "--join=vertical"},
-        {"tools/regsvr/gmr-regsvr.bash", "_gmr_regsvr", "gmr-regsvr --un", "--unregister"},
-        {"data/Glyphmoor.bash", "_glyphmoor", "Glyphmoor --ver", "--version"},
+        {"gmr-convert --format=p", "--format=png"},
+        {"gmr-convert --format = p", "png"},
+        {"gmr-convert --format p", "png"},
+        {"gmr-convert --hei", "--height="},
+        {"gmr-animate --align=ri", "--align=right"},
+        {"gmr-wordart --effect up", "up-down"},
+        {"gmr-wordart --join=v", "--join=vertical"},
+        {"/usr/bin/gmr-regsvr --un", "--unregister"},
+        {"Glyphmoor --ver", "--version"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.words);
         QProcess bash;
         bash.start(QStringLiteral("bash"),
                    {QStringLiteral("-c"),
-                    QStringLiteral("source \"$0\"; COMP_WORDS=($1); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); $2; "
-                                   "printf '%s\\n' \"${COMPREPLY[@]}\""),
-                    QStringLiteral(GLYPHMOOR_SOURCE_DIR "/") + QString::fromLatin1(c.file), QString::fromLatin1(c.words),
-                    QString::fromLatin1(c.function)});
+                    QStringLiteral("source \"$0\"; COMP_WORDS=($1); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); "
+                                   "_glyphmoor_complete; printf '%s\\n' \"${COMPREPLY[@]}\""),
+                    QStringLiteral(GLYPHMOOR_SOURCE_DIR "/data/glyphmoor.bash-completion"),
+                    QString::fromLatin1(c.words)});
         ASSERT_TRUE(bash.waitForFinished(10000));
         EXPECT_EQ(bash.readAllStandardOutput(), QByteArray(c.expected) + '\n') << bash.readAllStandardError().constData();
     }

@@ -254,7 +254,7 @@ int ConvertCommand::convertOne(const QString &input, const QString &output, bool
     cells = cellsAfter(cells, picture.image().size(), cellAspect);
     ScaleToCells(picture, cells, cellAspect);
     conversion::ConversionRequest request = makeRequest(picture);
-    const bool drawn = options_.format == u"BMP" || options_.format == u"PNG";
+    const bool drawn = options_.drawsPicture();
     if (output == u"-" && !drawn) {
         // Text goes out as it is made.
         request.OutputDescriptor = STDOUT_FILENO;
@@ -267,8 +267,8 @@ int ConvertCommand::convertOne(const QString &input, const QString &output, bool
                  : convertText(request, target, output, rowProgress);
 }
 
-int ConvertCommand::convertText(conversion::ConversionRequest &request, tools::OutputTarget &target, const QString &output,
-                                bool rowProgress)
+int ConvertCommand::convertText(conversion::ConversionRequest &request, tools::OutputTarget &target,
+                                const QString &output, bool rowProgress)
 {
     request.OutputPath = target.partPath();
     if (const int status = convertTo(request, output, rowProgress); status != tools::kExitSuccess)
