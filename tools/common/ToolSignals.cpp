@@ -30,6 +30,8 @@ constexpr int kReady = 2;
 
 std::array<Slot, 8> gSlots;
 const char *gTool = "tool";
+std::atomic<int> gTrailerFd{-1};
+std::atomic<const char *> gTrailer{nullptr};
 std::atomic<bool> gEnding{false};
 
 void writeAll(int fd, const char *text)
@@ -62,6 +64,8 @@ extern "C" void onEndingSignal(int)
             slot.generation.load(std::memory_order_acquire) == generation)
             ::unlink(path);
     }
+    if (const char *trailer = gTrailer.load(); trailer && gTrailerFd.load() >= 0)
+        writeAll(gTrailerFd.load(), trailer);
     writeAll(STDERR_FILENO, gTool);
     writeAll(STDERR_FILENO, ": interrupted\n");
     ::_exit(kExitInterrupted);
@@ -92,6 +96,12 @@ void InstallInterruptHandling(const char *tool)
         if (!ignoredAtStart[i])
             ::sigaction(kEndingSignals[i], &action, nullptr);
     std::signal(SIGXFSZ, SIG_IGN);
+}
+
+void SetInterruptTrailer(int fd, const char *bytes)
+{
+    gTrailer.store(bytes);
+    gTrailerFd.store(fd);
 }
 
 void RemovedOnInterrupt::guard(const QString &path)

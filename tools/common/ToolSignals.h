@@ -19,6 +19,11 @@ namespace tools {
 // a GUI application resets some of these signals.
 void InstallInterruptHandling(const char *tool);
 
+// Bytes written to `fd` when a run is interrupted, before the message: the
+// reset a terminal needs when colour text stops in the middle of a row.
+// `bytes` must outlive the process.
+void SetInterruptTrailer(int fd, const char *bytes);
+
 // Registers `path` as a file to remove if the run is interrupted, for as
 // long as the guard lives. At most eight at once; more are not guarded.
 class RemovedOnInterrupt {

@@ -256,6 +256,10 @@ int ConvertCommand::convertOne(const QString &input, const QString &output, bool
     conversion::ConversionRequest request = makeRequest(picture);
     const bool drawn = options_.drawsPicture();
     if (output == u"-" && !drawn) {
+        // An interrupt in the middle of a row leaves the terminal's colours
+        // as they were before.
+        if (options_.format == u"ANSI" && ::isatty(STDOUT_FILENO))
+            tools::SetInterruptTrailer(STDOUT_FILENO, "\033[0m\n");
         // Text goes out as it is made.
         request.OutputDescriptor = STDOUT_FILENO;
         return convertTo(request, output, rowProgress);
