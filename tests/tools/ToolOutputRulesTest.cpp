@@ -19,7 +19,6 @@
 
 #include <csignal>
 #include <functional>
-#include <thread>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -51,16 +50,17 @@ const Tool kTools[] = {
      false, "  "},
 };
 
+void PrintTo(const Tool &tool, std::ostream *out)
+{
+    *out << tool.name;
+}
+
 class ToolOutputRulesTest : public ::testing::TestWithParam<Tool> {
 protected:
     void SetUp() override
     {
-        dir_ = platform::testing::testRoot() + QStringLiteral("/output-rules/") + QString::fromLatin1(GetParam().name);
-        QDir(dir_).removeRecursively();
-        ASSERT_TRUE(QDir().mkpath(dir_));
-        QImage image(8, 4, QImage::Format_RGB32);
-        image.fill(qRgb(200, 40, 40));
-        SavePicture(image, path("in.bmp"));
+        dir_ = MakeToolFolder(QStringLiteral("output-rules/") + QString::fromLatin1(GetParam().name));
+        ASSERT_FALSE(dir_.isEmpty());
     }
     QString path(const QString &name) const { return dir_ + u'/' + name; }
     QStringList leftovers() const
@@ -112,15 +112,8 @@ TEST_P(ToolOutputRulesTest, ALinkIsWrittenThroughAndAReplacedFileKeepsItsMode)
 TEST_P(ToolOutputRulesTest, AFifoOrDeviceIsWrittenIntoAndStaysWhatItIs)
 {
     const QByteArray fifo = QFile::encodeName(path("pipe.html"));
-    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
-    QByteArray received;
-    std::thread reader([&] {
-        QFile in(path("pipe.html"));
-        if (in.open(QIODevice::ReadOnly))
-            received = in.readAll();
-    });
-    const ToolRun result = run(path("pipe.html"));
-    reader.join();
+    ToolRun result{};
+    const QByteArray received = ReadFifoDuring(path("pipe.html"), [&] { result = run(path("pipe.html")); });
     EXPECT_EQ(result.exitCode, 0) << result.err.constData();
     EXPECT_TRUE(received.startsWith(GetParam().head)) << received.left(40).constData();
     struct stat st;

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 struct ToolRun {
     int exitCode;
     QByteArray out;
@@ -24,6 +26,13 @@ ToolRun RunConvert(const QStringList &arguments, const QByteArray &input = {},
                    const QProcessEnvironment &extraEnv = {});
 
 QByteArray ReadAll(const QString &path);
+
+// Makes `fifo` a FIFO and reads it whole while `run` writes it; what was read.
+QByteArray ReadFifoDuring(const QString &fifo, const std::function<void()> &run);
+
+// A fresh folder `name` under the test root holding "in.bmp", an 8 x 4
+// red picture; its path, or "" when it cannot be made.
+QString MakeToolFolder(const QString &name);
 
 // Pictures written as BMP, the format every build reads.
 void SavePicture(const QImage &image, const QString &path);

@@ -165,15 +165,9 @@ std::optional<AnimateOptions> parseArguments(const QStringList &arguments, int &
     parser.addPositionalArgument(QStringLiteral("OUTPUT.html"), QStringLiteral("The page to write."));
     parser.addPositionalArgument(QStringLiteral("PICTURE"), QStringLiteral("Pictures (JPG, BMP, GIF, ICO, PNG) in frame order."),
                                  QStringLiteral("PICTURE..."));
-    switch (tools::Parse(parser, arguments, info)) {
-    case tools::ParseOutcome::ExitSuccess:
-        exitCode = tools::kExitSuccess;
+    if (const std::optional<int> status = tools::EndingStatus(tools::Parse(parser, arguments, info))) {
+        exitCode = *status;
         return std::nullopt;
-    case tools::ParseOutcome::ExitFailure:
-        exitCode = tools::kExitFailure;
-        return std::nullopt;
-    case tools::ParseOutcome::Run:
-        break;
     }
     try {
         return read(parser);

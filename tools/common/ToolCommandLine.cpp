@@ -34,6 +34,19 @@ ParseOutcome Parse(QCommandLineParser &parser, const QStringList &arguments, con
     return ParseOutcome::Run;
 }
 
+std::optional<int> EndingStatus(ParseOutcome outcome)
+{
+    switch (outcome) {
+    case ParseOutcome::ExitSuccess:
+        return kExitSuccess;
+    case ParseOutcome::ExitFailure:
+        return kExitFailure;
+    case ParseOutcome::Run:
+        break;
+    }
+    return std::nullopt;
+}
+
 QString HelpText(const QCommandLineParser &parser, const ToolInfo &info)
 {
     QString text = parser.helpText();

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace tools {
 
 inline constexpr int kExitSuccess = 0;
@@ -41,6 +43,10 @@ void SetUpParser(QCommandLineParser &parser, const ToolInfo &info);
 // version and gives ExitSuccess, or prints one error line and gives
 // ExitFailure; Run otherwise.
 ParseOutcome Parse(QCommandLineParser &parser, const QStringList &arguments, const ToolInfo &info);
+
+// The exit status of a tool that ends after Parse (help, version, a bad
+// command line); nothing when it runs on.
+std::optional<int> EndingStatus(ParseOutcome outcome);
 
 // "tool: message" on standard error, as one line (line breaks in message
 // become blanks, other control characters "?").

@@ -25,14 +25,8 @@ int main(int argc, char **argv)
     tools::SetUpParser(parser, info);
     parser.addOption(QCommandLineOption({QStringLiteral("u"), QStringLiteral("unregister")},
                                         QStringLiteral("Remove the registration instead.")));
-    switch (tools::Parse(parser, arguments, info)) {
-    case tools::ParseOutcome::ExitSuccess:
-        return tools::kExitSuccess;
-    case tools::ParseOutcome::ExitFailure:
-        return tools::kExitFailure;
-    case tools::ParseOutcome::Run:
-        break;
-    }
+    if (const std::optional<int> status = tools::EndingStatus(tools::Parse(parser, arguments, info)))
+        return *status;
     if (!parser.positionalArguments().isEmpty()) {
         tools::PrintError(info.name, QStringLiteral("unexpected argument '%1' (see --help)")
                                          .arg(parser.positionalArguments().constFirst()));

@@ -37,14 +37,8 @@ int main(int argc, char **argv)
     QCommandLineParser parser;
     tools::SetUpParser(parser, info);
     wordart::tool::AddWordArtOptions(parser);
-    switch (tools::Parse(parser, arguments, info)) {
-    case tools::ParseOutcome::ExitSuccess:
-        return tools::kExitSuccess;
-    case tools::ParseOutcome::ExitFailure:
-        return tools::kExitFailure;
-    case tools::ParseOutcome::Run:
-        break;
-    }
+    if (const std::optional<int> status = tools::EndingStatus(tools::Parse(parser, arguments, info)))
+        return *status;
     QString error;
     const std::optional<wordart::tool::WordArtOptions> options = wordart::tool::ReadWordArtOptions(parser, error);
     if (!options) {
