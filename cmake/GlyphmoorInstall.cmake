@@ -38,6 +38,12 @@ foreach(page IN LISTS GLYPHMOOR_MAN_PAGES)
   endif()
 endforeach()
 
+install(FILES ${PROJECT_SOURCE_DIR}/data/Glyphmoor.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# One completion file for the program and every tool, under each one's name.
+foreach(program IN LISTS GLYPHMOOR_PROGRAMS)
+  install(FILES ${PROJECT_SOURCE_DIR}/data/glyphmoor.bash-completion
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME ${program})
+endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/data/glyphmoor.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/data/icons/glyphmoor.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)

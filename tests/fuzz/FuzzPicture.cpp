@@ -8,7 +8,7 @@
 
 #include <platform/IconDirectory.h>
 #include <platform/Surface.h>
-#include <platform/Ui.h>
+#include <platform/HeadlessUi.h>
 
 #include <QBuffer>
 #include <QFile>
@@ -18,35 +18,6 @@
 #include <cstdlib>
 
 namespace {
-
-// Answers every question with Cancel and prints nothing, so the fuzzer's
-// output stays readable.
-class SilentUi : public platform::Ui {
-public:
-    platform::MsgAnswer messageBox(QWidget *, const QString &, const QString &, platform::MsgIcon,
-                                   platform::MsgButtons) override
-    {
-        return platform::MsgAnswer::Cancel;
-    }
-    std::optional<QString> inputBox(QWidget *, const QString &, const QString &, const QString &) override
-    {
-        return std::nullopt;
-    }
-    std::optional<QString> openFile(QWidget *, const QString &, const QString &, const QString &) override
-    {
-        return std::nullopt;
-    }
-    std::optional<QString> saveFile(QWidget *, const QString &, const QString &, const QString &) override
-    {
-        return std::nullopt;
-    }
-    std::optional<platform::FontChoice> chooseFont(QWidget *, const platform::FontChoice &) override
-    {
-        return std::nullopt;
-    }
-    std::optional<int> chooseColor(QWidget *, int) override { return std::nullopt; }
-    std::optional<QString> browseForFolder(QWidget *, const QString &) override { return std::nullopt; }
-};
 
 class FuzzHost : public conversion::ConversionHost {
 public:
@@ -77,7 +48,9 @@ struct Run {
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     fuzz::startQt(argc, argv);
-    platform::Ui::install(std::make_unique<SilentUi>());
+    // Questions declined, messages kept: the fuzzer's output stays readable.
+    platform::Ui::install(std::make_unique<platform::HeadlessUi>(platform::HeadlessUi::Questions::Declined,
+                                                                 platform::HeadlessUi::Messages::Kept));
     return 0;
 }
 

@@ -19,7 +19,7 @@ mv "$work/prefix" "$work/moved"
 prefix=$work/moved
 bin=$prefix/bin
 
-for program in Glyphmoor gmr-convert; do
+for program in Glyphmoor gmr-convert gmr-animate gmr-wordart gmr-regsvr; do
     [ -x "$bin/$program" ] || fail "$program not installed in bin"
 done
 library=$(find "$prefix" -name 'libGMRLib.so.*.*' -type f | head -n 1)
@@ -47,9 +47,12 @@ if command -v desktop-file-validate > /dev/null; then
 fi
 [ -f "$share/icons/hicolor/scalable/apps/glyphmoor.svg" ] || fail "scalable icon missing"
 file "$share/icons/hicolor/48x48/apps/glyphmoor.png" | grep -q '48 x 48' || fail "48 px icon missing"
-for page in "$source_dir"/tools/*/*.1; do
-    [ -e "$page" ] || continue
-    [ -f "$share/man/man1/$(basename "$page")" ] || fail "man page $(basename "$page") not installed"
+# A man page and a bash completion for the program and every tool.
+for program in Glyphmoor gmr-convert gmr-animate gmr-wordart gmr-regsvr; do
+    [ -f "$share/man/man1/$program.1" ] || fail "man page $program.1 not installed"
+    completion=$share/bash-completion/completions/$program
+    [ -f "$completion" ] || fail "bash completion of $program not installed"
+    bash -c "source '$completion' && complete -p $program" > /dev/null || fail "completion of $program does not load"
 done
 help=$bin/../share/doc/glyphmoor/help
 [ -f "$help/index.html" ] || fail "HTML help not beside the program"

@@ -142,11 +142,17 @@ TEST_F(ConvertCliTest, AnsiIsTwentyFourBitColourWithMergedRunsAndOneResetPerRow)
                                      "\x1b[48;2;16;32;48;38;2;0;0;255mR\x1b[38;2;255;255;255mEL\x1b[0m\n"));
 
     const ToolRun gray = RunConvert({QStringLiteral("--format=ansi"), QStringLiteral("--mode=gray"),
-                                     QStringLiteral("--gray-chars"), kGray, QStringLiteral("--fg=FFFFFF"), picture_,
-                                     QStringLiteral("-")});
+                                     QStringLiteral("--double-width"), QStringLiteral("--gray-chars"), kGray,
+                                     QStringLiteral("--fg=FFFFFF"), picture_, QStringLiteral("-")});
     ASSERT_EQ(gray.exitCode, 0) << gray.err.constData();
     EXPECT_EQ(gray.out, QByteArray("\x1b[48;2;0;0;0;38;2;255;255;255m....##\x1b[0m\n"
                                    "\x1b[48;2;0;0;0;38;2;255;255;255m##....\x1b[0m\n"));
+    // Terminal text is one column per cell unless asked otherwise.
+    const ToolRun single = RunConvert({QStringLiteral("--format=ansi"), QStringLiteral("--mode=gray"),
+                                       QStringLiteral("--gray-chars"), kGray, QStringLiteral("--fg=FFFFFF"), picture_,
+                                       QStringLiteral("-")});
+    EXPECT_EQ(single.out, QByteArray("\x1b[48;2;0;0;0;38;2;255;255;255m..#\x1b[0m\n"
+                                     "\x1b[48;2;0;0;0;38;2;255;255;255m#..\x1b[0m\n"));
 
     // Full-width text in UTF-8; control characters never reach the terminal.
     const ToolRun text = RunConvert({QStringLiteral("--format=ansi"), QStringLiteral("--text"),

@@ -23,12 +23,8 @@ class ConvertHostilePathsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir_ = platform::testing::testRoot() + QStringLiteral("/hostile");
-        QDir(dir_).removeRecursively();
-        ASSERT_TRUE(QDir().mkpath(dir_));
-        QImage image(8, 4, QImage::Format_RGB32);
-        image.fill(qRgb(200, 40, 40));
-        SavePicture(image, path("in.bmp"));
+        dir_ = MakeToolFolder(QStringLiteral("hostile"));
+        ASSERT_FALSE(dir_.isEmpty());
     }
     QString path(const QString &name) const { return dir_ + u'/' + name; }
     QStringList leftovers() const { return QDir(dir_).entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden); }
@@ -59,15 +55,9 @@ TEST_F(ConvertHostilePathsTest, ALinkIsWrittenThroughAndStaysALink)
 TEST_F(ConvertHostilePathsTest, AFifoOrDeviceIsWrittenStraightInto)
 {
     const QByteArray fifo = QFile::encodeName(path("pipe.html"));
-    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
-    QByteArray received;
-    std::thread reader([&] {
-        QFile in(path("pipe.html"));
-        if (in.open(QIODevice::ReadOnly))
-            received = in.readAll();
-    });
-    const ToolRun run = RunConvert({path("in.bmp"), path("pipe.html")});
-    reader.join();
+    ToolRun run{};
+    const QByteArray received =
+        ReadFifoDuring(path("pipe.html"), [&] { run = RunConvert({path("in.bmp"), path("pipe.html")}); });
     EXPECT_EQ(run.exitCode, 0) << run.err.constData();
     EXPECT_TRUE(received.startsWith("<!--Glyphmoor-->"));
     struct stat st;

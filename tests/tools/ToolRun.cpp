@@ -1,11 +1,24 @@
 #include "ToolRun.h"
 
+#include <platform/testing/TestEnvironment.h>
+
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 
+#include <thread>
+
+#include <sys/stat.h>
+
 ToolRun RunConvert(const QStringList &arguments, const QByteArray &input, const QProcessEnvironment &extraEnv)
+{
+    return RunTool(QStringLiteral(GMR_CONVERT_PATH), arguments, input, extraEnv);
+}
+
+ToolRun RunTool(const QString &program, const QStringList &arguments, const QByteArray &input,
+                const QProcessEnvironment &extraEnv)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -13,7 +26,7 @@ ToolRun RunConvert(const QStringList &arguments, const QByteArray &input, const 
     for (const QString &key : extraEnv.keys())
         env.insert(key, extraEnv.value(key));
     process.setProcessEnvironment(env);
-    process.start(QStringLiteral(GMR_CONVERT_PATH), arguments);
+    process.start(program, arguments);
     process.waitForStarted();
     if (!input.isEmpty())
         process.write(input);
@@ -28,6 +41,34 @@ QByteArray ReadAll(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
+}
+
+QByteArray ReadFifoDuring(const QString &fifo, const std::function<void()> &run)
+{
+    if (::mkfifo(QFile::encodeName(fifo).constData(), 0600) != 0) {
+        ADD_FAILURE() << "cannot make the FIFO " << fifo.toStdString();
+        return {};
+    }
+    QByteArray received;
+    std::thread reader([&] {
+        QFile in(fifo);
+        if (in.open(QIODevice::ReadOnly))
+            received = in.readAll();
+    });
+    run();
+    reader.join();
+    return received;
+}
+
+QString MakeToolFolder(const QString &name)
+{
+    const QString dir = platform::testing::testRoot() + u'/' + name;
+    QDir(dir).removeRecursively();
+    QImage image(8, 4, QImage::Format_RGB32);
+    image.fill(qRgb(200, 40, 40));
+    if (!QDir().mkpath(dir) || !image.save(dir + QStringLiteral("/in.bmp"), "BMP"))
+        return QString();
+    return dir;
 }
 
 void SavePicture(const QImage &image, const QString &path)

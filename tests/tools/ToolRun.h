@@ -1,6 +1,6 @@
 #pragma once
 
-// Runs gmr-convert as a user would: its exit status, standard output and
+// Runs a tool as a user would: its exit status, standard output and
 // standard error.
 
 #include <QByteArray>
@@ -8,6 +8,8 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 struct ToolRun {
     int exitCode;
@@ -17,10 +19,20 @@ struct ToolRun {
 
 // `input` goes to the tool's standard input; `extraEnv` is added to the
 // environment (QT_QPA_PLATFORM is removed: the tool chooses itself).
+ToolRun RunTool(const QString &program, const QStringList &arguments, const QByteArray &input = {},
+                const QProcessEnvironment &extraEnv = {});
+// RunTool of gmr-convert.
 ToolRun RunConvert(const QStringList &arguments, const QByteArray &input = {},
                    const QProcessEnvironment &extraEnv = {});
 
 QByteArray ReadAll(const QString &path);
+
+// Makes `fifo` a FIFO and reads it whole while `run` writes it; what was read.
+QByteArray ReadFifoDuring(const QString &fifo, const std::function<void()> &run);
+
+// A fresh folder `name` under the test root holding "in.bmp", an 8 x 4
+// red picture; its path, or "" when it cannot be made.
+QString MakeToolFolder(const QString &name);
 
 // Pictures written as BMP, the format every build reads.
 void SavePicture(const QImage &image, const QString &path);

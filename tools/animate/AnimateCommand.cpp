@@ -1,40 +1,21 @@
 #include "AnimateCommand.h"
 
-#include "tools/common/ToolFiles.h"
-
-#include "AnimateUi.h"
-
 #include <animation/engine/AnimationDefaults.h>
 #include <animation/engine/WriteAnimationPage.h>
 #include <common/GrayCharSorter.h>
 
 #include <gmr/Create.h>
+#include <platform/HeadlessUi.h>
 
+#include "tools/common/OutputTarget.h"
 #include "tools/common/ToolCommandLine.h"
 
-#include <QFile>
-#include <QTemporaryFile>
-#include <QTimer>
-
-#include <csignal>
 #include <cstdio>
 #include <utility>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace animate {
-
-namespace {
-
-volatile std::sig_atomic_t gInterrupted = 0;
-
-extern "C" void onInterrupt(int)
-{
-    gInterrupted = 1;
-}
-
-} // namespace
 
 AnimateCommand::AnimateCommand(AnimateOptions options)
     : options_(std::move(options)), maker_(gmr::create<gmr::AAM>()),
@@ -43,17 +24,6 @@ AnimateCommand::AnimateCommand(AnimateOptions options)
 }
 
 AnimateCommand::~AnimateCommand() = default;
-
-void AnimateCommand::installInterruptHandler()
-{
-    std::signal(SIGINT, onInterrupt);
-    std::signal(SIGTERM, onInterrupt);
-}
-
-bool AnimateCommand::interrupted()
-{
-    return gInterrupted != 0;
-}
 
 int AnimateCommand::fail(const QString &message) const
 {
@@ -81,56 +51,43 @@ QString AnimateCommand::graySet() const
 
 int AnimateCommand::run()
 {
+    tools::OutputTarget target(options_.output, QStringLiteral("gmr-animate"));
+    if (const QString error = target.check(options_.pictures); !error.isEmpty())
+        return fail(QStringLiteral("cannot write '%1': %2").arg(options_.output, error));
     QString failed;
     if (!pictures_.scan(options_.pictures, failed))
         return fail(QStringLiteral("cannot read picture '%1'").arg(failed));
-    // The page is written beside OUTPUT first: same folder, same file system.
-    QTemporaryFile part(options_.output + QStringLiteral(".XXXXXX.part"));
-    if (!part.open())
-        return fail(QStringLiteral("cannot write '%1': %2").arg(options_.output, part.errorString()));
-    part.close();
-    const int status = writePage(part.fileName());
-    if (status == 0 && !moveIntoPlace(part.fileName()))
-        return fail(QStringLiteral("cannot write '%1'").arg(options_.output));
-    if (status == 0)
-        part.setAutoRemove(false);
-    return status;
+    const QSize sameSize = options_.page.sameSize ? QSize(options_.sameWidth, options_.sameHeight) : QSize();
+    if (const qint64 bytes = pictures_.frameTextBytes(sameSize, options_.page.doubleWidth); bytes > kMaxPageBytes)
+        return fail(QStringLiteral("the page would pass %1 MiB (its frames alone take %2 MiB); make the frames "
+                                   "smaller with --same-size")
+                        .arg(kMaxPageBytes >> 20)
+                        .arg((bytes + (1 << 20) - 1) >> 20));
+    // The frame maker appends to the page once per frame, so a FIFO or
+    // device gets the page copied in whole.
+    QString error;
+    if (!target.prepare(error, tools::OutputTarget::Writing::Staged))
+        return fail(error);
+    if (const int status = writePage(target.partPath()); status != tools::kExitSuccess)
+        return status;
+    return target.commit(error) ? tools::kExitSuccess : fail(error);
 }
 
 int AnimateCommand::writePage(const QString &partPath)
 {
-    platform::Ui::install(std::make_unique<AnimateUi>());
-    pictures_.setInterrupted(&AnimateCommand::interrupted);
-    // The frame maker lets events run once per row: an interrupt becomes
-    // its stop request there.
-    QTimer watch;
-    watch.setInterval(20);
-    QObject::connect(&watch, &QTimer::timeout, [this] {
-        if (interrupted())
-            maker_->StopProcess();
-    });
-    watch.start();
+    // Nothing is shown; interrupts end the process before any question.
+    platform::Ui::install(std::make_unique<platform::HeadlessUi>(platform::HeadlessUi::Questions::Accepted,
+                                                                 platform::HeadlessUi::Messages::Kept));
     maker_->setToStop(false);
     const bool written = animation::WriteAnimationPage(partPath, graySet(), options_.sameWidth, options_.sameHeight,
                                                        options_.page, pictures_, *this);
     if (progressShown_)
         std::fputs("\r\033[K", stderr);
     if (written)
-        return 0;
-    if (interrupted() || maker_->ToStop()) {
-        tools::PrintError(QStringLiteral("gmr-animate"), QStringLiteral("interrupted"));
-        return tools::kExitInterrupted;
-    }
+        return tools::kExitSuccess;
     if (!pictures_.failedPath().isEmpty())
         return fail(QStringLiteral("cannot read picture '%1'").arg(pictures_.failedPath()));
     return fail(QStringLiteral("cannot write '%1'").arg(options_.output));
-}
-
-bool AnimateCommand::moveIntoPlace(const QString &partPath) const
-{
-    QFile::setPermissions(partPath, tools::DefaultFilePermissions());
-    // rename(2) replaces an existing OUTPUT in one step.
-    return ::rename(QFile::encodeName(partPath).constData(), QFile::encodeName(options_.output).constData()) == 0;
 }
 
 } // namespace animate

@@ -2,7 +2,7 @@
 
 // One gmr-animate run: read the pictures, write the page into a temporary
 // file beside OUTPUT and move it into place only when the whole page was
-// written, so a failure leaves no page behind.
+// written, so a failure leaves no page behind (tools/common/OutputTarget).
 
 #include "AnimateOptions.h"
 #include "FramePictures.h"
@@ -24,9 +24,9 @@ public:
     // The exit status; on failure one line has gone to stderr.
     int run();
 
-    // Catches SIGINT and SIGTERM so the run can stop and clean up.
-    static void installInterruptHandler();
-    static bool interrupted();
+    // Pages whose text would pass this are refused before anything is
+    // written: a browser cannot play them, and they fill the disk.
+    static constexpr qint64 kMaxPageBytes = qint64(256) << 20;
 
     // AnimationHost
     void setStatusText(const QString &text) override;
@@ -36,7 +36,6 @@ public:
 private:
     QString graySet() const;
     int writePage(const QString &partPath);
-    bool moveIntoPlace(const QString &partPath) const;
     int fail(const QString &message) const;
 
     AnimateOptions options_;

@@ -43,6 +43,8 @@ QString grayChars(const QString &text)
     if (text.size() < animation::AnimationDefaults::kMinGrayChars ||
         text.size() > animation::AnimationDefaults::kMaxGrayChars)
         throw BadValue{QStringLiteral("--gray-chars needs 8 to 256 characters")};
+    if (tools::HasControlCharacter(text))
+        throw BadValue{QStringLiteral("--gray-chars cannot hold control characters (tab, line break, escape)")};
     for (const QChar ch : text)
         if (platform::cp936::isDoubleByte(ch.unicode()))
             throw BadValue{QStringLiteral("--gray-chars takes half-width characters only")};
@@ -152,23 +154,20 @@ std::optional<AnimateOptions> parseArguments(const QStringList &arguments, int &
     tools::ToolInfo info{kTool, QStringLiteral(GLYPHMOOR_VERSION),
                          QStringLiteral("Makes one HTML page that plays the pictures as a character animation, "
                                         "one frame per picture (every frame of an animated GIF).")};
-    info.epilogue = QStringLiteral("Exit status: 0 on success; 1 on a bad option, an unreadable picture or an "
-                                   "unwritable output (no page is left behind then); 130 when interrupted.\n");
+    info.epilogue = QStringLiteral("OUTPUT.html may be - for standard output. A page whose frames' text would pass "
+                                   "256 MiB is refused\nbefore anything is written.\n\n"
+                                   "Exit status: 0 on success; 1 on a bad option, an unreadable picture, an "
+                                   "unwritable output or a page\ntoo large (no page is left behind then); 130 "
+                                   "when interrupted.\n");
     QCommandLineParser parser;
     tools::SetUpParser(parser, info);
     parser.addOptions(options());
     parser.addPositionalArgument(QStringLiteral("OUTPUT.html"), QStringLiteral("The page to write."));
     parser.addPositionalArgument(QStringLiteral("PICTURE"), QStringLiteral("Pictures (JPG, BMP, GIF, ICO, PNG) in frame order."),
                                  QStringLiteral("PICTURE..."));
-    switch (tools::Parse(parser, arguments, info)) {
-    case tools::ParseOutcome::ExitSuccess:
-        exitCode = tools::kExitSuccess;
+    if (const std::optional<int> status = tools::EndingStatus(tools::Parse(parser, arguments, info))) {
+        exitCode = *status;
         return std::nullopt;
-    case tools::ParseOutcome::ExitFailure:
-        exitCode = tools::kExitFailure;
-        return std::nullopt;
-    case tools::ParseOutcome::Run:
-        break;
     }
     try {
         return read(parser);

@@ -40,9 +40,23 @@ bool FramePictures::scan(const QStringList &paths, QString &failed)
             return false;
         }
         for (int i = 0; i < n; ++i)
-            frames_.push_back({path, i, n > 1});
+            frames_.push_back({path, i, n > 1, reader.size()});
     }
     return true;
+}
+
+qint64 FramePictures::frameTextBytes(QSize sameSize, bool doubleWidth) const
+{
+    // Each row ends in \n"+ and CR LF.
+    constexpr qint64 kPerRow = 6;
+    const qint64 perPixel = doubleWidth ? 2 : 1;
+    qint64 total = 0;
+    for (const Frame &frame : frames_) {
+        const QSize size = sameSize.isValid() ? sameSize : frame.size;
+        if (size.isValid())
+            total += qint64(size.height()) * (qint64(size.width()) * perPixel + kPerRow);
+    }
+    return total;
 }
 
 bool FramePictures::loadAnimated(const Frame &frame, platform::Surface &surface) const
@@ -65,8 +79,6 @@ bool FramePictures::loadAnimated(const Frame &frame, platform::Surface &surface)
 
 bool FramePictures::load(int index, platform::Surface &surface) const
 {
-    if (interrupted_ && interrupted_())
-        return false;
     const Frame &frame = frames_.at(static_cast<std::size_t>(index));
     // A still picture loads as the window loads it (an icon's largest image).
     const bool loaded = frame.animated ? loadAnimated(frame, surface) : surface.load(frame.path);

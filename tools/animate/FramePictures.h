@@ -7,10 +7,10 @@
 #include <animation/engine/PictureList.h>
 
 #include <QImageReader>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,8 +21,10 @@ public:
     // Looks at every file; false, with the file in failed, when one cannot
     // be read as a picture.
     bool scan(const QStringList &paths, QString &failed);
-    // Asked before each frame: true ends the run there.
-    void setInterrupted(std::function<bool()> interrupted) { interrupted_ = std::move(interrupted); }
+    // The bytes the frames' text takes at least: every pixel one character
+    // (two when doubled) and a few per row, each frame at `sameSize` when
+    // that is valid, else at its picture's size.
+    qint64 frameTextBytes(QSize sameSize, bool doubleWidth) const;
     // The file of the last frame that could not be read.
     QString failedPath() const { return failed_; }
 
@@ -34,11 +36,11 @@ private:
         QString path;
         int frame;      // 0 for the first
         bool animated;  // read through the sequential reader
+        QSize size;     // as the file declares it
     };
     bool loadAnimated(const Frame &frame, platform::Surface &surface) const;
 
     std::vector<Frame> frames_;
-    std::function<bool()> interrupted_;
     mutable QString failed_;
     mutable std::unique_ptr<QImageReader> reader_;
     mutable QString readerPath_;

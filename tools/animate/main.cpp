@@ -3,6 +3,8 @@
 #include "AnimateCommand.h"
 #include "AnimateOptions.h"
 
+#include "tools/common/ToolSignals.h"
+
 #include <platform/Fonts.h>
 
 #include <QGuiApplication>
@@ -38,12 +40,13 @@ int main(int argc, char **argv)
     mallopt(M_MMAP_THRESHOLD, 64 << 20);
     mallopt(M_TRIM_THRESHOLD, 512 << 20);
     // From the start, so that an early Ctrl+C also ends with no page left.
-    animate::AnimateCommand::installInterruptHandler();
+    tools::InstallInterruptHandling("gmr-animate");
     qInstallMessageHandler(quietQtMessages);
     // Measuring ink draws text, which needs a GUI application but no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     platform::Fonts::installSubstitutions();
+    tools::InstallInterruptHandling("gmr-animate");
     return animate::AnimateCommand(*options).run();
 }

@@ -34,6 +34,19 @@ ParseOutcome Parse(QCommandLineParser &parser, const QStringList &arguments, con
     return ParseOutcome::Run;
 }
 
+std::optional<int> EndingStatus(ParseOutcome outcome)
+{
+    switch (outcome) {
+    case ParseOutcome::ExitSuccess:
+        return kExitSuccess;
+    case ParseOutcome::ExitFailure:
+        return kExitFailure;
+    case ParseOutcome::Run:
+        break;
+    }
+    return std::nullopt;
+}
+
 QString HelpText(const QCommandLineParser &parser, const ToolInfo &info)
 {
     QString text = parser.helpText();
@@ -57,6 +70,11 @@ void PrintError(const QString &tool, const QString &message)
 {
     QString line = message;
     line.replace(u'\r', u' ').replace(u'\n', u' ');
+    // A value quoted back (an option's bad value) never reaches the
+    // terminal as an escape.
+    for (QChar &c : line)
+        if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F))
+            c = u'?';
     std::fprintf(stderr, "%s: %s\n", qUtf8Printable(tool), qUtf8Printable(line.trimmed()));
 }
 

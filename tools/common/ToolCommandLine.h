@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace tools {
 
 inline constexpr int kExitSuccess = 0;
@@ -42,8 +44,12 @@ void SetUpParser(QCommandLineParser &parser, const ToolInfo &info);
 // ExitFailure; Run otherwise.
 ParseOutcome Parse(QCommandLineParser &parser, const QStringList &arguments, const ToolInfo &info);
 
+// The exit status of a tool that ends after Parse (help, version, a bad
+// command line); nothing when it runs on.
+std::optional<int> EndingStatus(ParseOutcome outcome);
+
 // "tool: message" on standard error, as one line (line breaks in message
-// become blanks).
+// become blanks, other control characters "?").
 void PrintError(const QString &tool, const QString &message);
 
 } // namespace tools

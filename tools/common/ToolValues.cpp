@@ -7,6 +7,16 @@
 
 namespace tools {
 
+bool HasControlCharacter(const QString &text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7F && u <= 0x9F))
+            return true;
+    }
+    return false;
+}
+
 std::optional<int> ParseColour(const QString &text)
 {
     static const QRegularExpression pattern(QStringLiteral("^[0-9A-Fa-f]{6}$"));
@@ -42,6 +52,17 @@ QSize CompleteCellSize(QSize wanted, QSize picture, double cellAspect)
     if (height == 0)
         height = static_cast<int>(std::lround(width * ratio));
     return QSize(std::max(width, 1), std::max(height, 1));
+}
+
+QSize FitCellSize(QSize box, QSize picture, double cellAspect)
+{
+    if (box.width() <= 0 || box.height() <= 0 || picture.isEmpty())
+        return CompleteCellSize(QSize(std::max(box.width(), 0), std::max(box.height(), 0)), picture, cellAspect);
+    const QSize byWidth = CompleteCellSize(QSize(box.width(), 0), picture, cellAspect);
+    if (byWidth.height() <= box.height())
+        return byWidth;
+    const QSize byHeight = CompleteCellSize(QSize(0, box.height()), picture, cellAspect);
+    return QSize(std::min(byHeight.width(), box.width()), byHeight.height());
 }
 
 } // namespace tools

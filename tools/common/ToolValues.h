@@ -11,6 +11,10 @@
 
 namespace tools {
 
+// True when text holds a control character (C0, DEL or C1): tabs, line
+// breaks and terminal escapes have no place in art characters.
+bool HasControlCharacter(const QString &text);
+
 // "RRGGBB", red first, into 0x00BBGGRR; nothing for anything else.
 std::optional<int> ParseColour(const QString &text);
 
@@ -22,5 +26,9 @@ std::optional<QSize> ParseCellSize(const QString &text, int maxSide);
 // picture's proportions when one cell is `cellAspect` times as tall as it
 // is wide (1 for square cells). Each side is at least 1.
 QSize CompleteCellSize(QSize wanted, QSize picture, double cellAspect);
+
+// The largest size within `box` that keeps the picture's proportions (as
+// CompleteCellSize counts them); a side of 0 in `box` is not bounded.
+QSize FitCellSize(QSize box, QSize picture, double cellAspect);
 
 } // namespace tools

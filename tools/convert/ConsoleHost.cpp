@@ -1,23 +1,9 @@
 #include "ConsoleHost.h"
 
-#include "conversion/engine/modTesslo.h"
-
-#include <csignal>
 #include <cstdio>
 #include <utility>
 
 namespace convert {
-
-namespace {
-
-volatile std::sig_atomic_t gInterrupted = 0;
-
-extern "C" void onInterrupt(int)
-{
-    gInterrupted = 1;
-}
-
-} // namespace
 
 ConsoleHost::ConsoleHost(QString customText, bool showProgress)
     : text_(std::move(customText)), showProgress_(showProgress)
@@ -27,27 +13,6 @@ ConsoleHost::ConsoleHost(QString customText, bool showProgress)
 ConsoleHost::~ConsoleHost()
 {
     clearBar();
-}
-
-void ConsoleHost::installInterruptHandler()
-{
-    std::signal(SIGINT, onInterrupt);
-    std::signal(SIGTERM, onInterrupt);
-    // A closed terminal or a reader that went away ends the run the same
-    // way, so no temporary file is left behind.
-    std::signal(SIGHUP, onInterrupt);
-    std::signal(SIGPIPE, onInterrupt);
-}
-
-bool ConsoleHost::interrupted()
-{
-    return gInterrupted != 0;
-}
-
-void ConsoleHost::yield()
-{
-    if (gInterrupted)
-        conversion::TessloSettings().StopRequested = true;
 }
 
 void ConsoleHost::rowStarting(int row, int rows)

@@ -1,8 +1,8 @@
 #pragma once
 
 // The conversion host of the command line: the custom text comes from the
-// options, progress goes to a bar on stderr, and an interrupt (Ctrl+C)
-// becomes a stop request.
+// options and progress goes to a bar on stderr. Interrupts end the process
+// (tools/common/ToolSignals.h).
 
 #include "conversion/engine/ConversionHost.h"
 
@@ -17,12 +17,7 @@ public:
 
     void setStatusText(const QString &) override {}
     QString customText() const override { return text_; }
-    void yield() override;
     void rowStarting(int row, int rows) override;
-
-    // Catches SIGINT and SIGTERM so the run can stop and clean up.
-    static void installInterruptHandler();
-    static bool interrupted();
 
 private:
     void drawBar(int percent);

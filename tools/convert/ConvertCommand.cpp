@@ -1,16 +1,20 @@
 #include "ConvertCommand.h"
 
 #include "ConsoleHost.h"
-#include "ConsoleUi.h"
-#include "OutputTarget.h"
 #include "PictureInput.h"
 
 #include "common/GrayCharSorter.h"
 #include "conversion/engine/ConversionDefaults.h"
 #include "conversion/engine/modTesslo.h"
+#include "tools/common/OutputTarget.h"
 #include "tools/common/ToolCommandLine.h"
+#include "tools/common/ToolFonts.h"
+#include "tools/common/ToolSignals.h"
+#include "tools/common/ToolTerminal.h"
+#include "tools/common/ToolValues.h"
 
 #include <platform/Cp936.h>
+#include <platform/HeadlessUi.h>
 
 #include <QDir>
 #include <QFile>
@@ -128,10 +132,19 @@ int ConvertCommand::run()
     if (const QString error = loadCustomText(); !error.isEmpty())
         return fail(QStringLiteral("cannot read text file '%1': %2").arg(options_.textFile, error));
     graySet_ = graySet();
-    auto ownedUi = std::make_unique<ConsoleUi>();
+    // Messages are kept for the one line the tool prints; the only question
+    // a run asks is whether to stop, which is what the user asked for.
+    auto ownedUi = std::make_unique<platform::HeadlessUi>(platform::HeadlessUi::Questions::Accepted,
+                                                          platform::HeadlessUi::Messages::Kept);
     ui_ = ownedUi.get();
     platform::Ui::install(std::move(ownedUi));
-    ConsoleHost::installInterruptHandler();
+    if (options_.drawsPicture())
+        tools::NoteFontFallback(QStringLiteral("gmr-convert"), options_.fontName, options_.bold, options_.italic);
+    box_ = QSize(options_.columns, options_.rows);
+    // Terminal text with no size given fits the terminal it goes to.
+    if (box_.isNull() && !options_.sizeCells.isValid() && !options_.batch() && options_.format == u"ANSI")
+        if (const std::optional<QSize> terminal = tools::TerminalSize(options_.output))
+            box_ = QSize(terminal->width(), std::max(1, terminal->height() - 1)); // the prompt keeps its line
     if (options_.batch())
         return runBatch();
     // A bar would mix with the art on a terminal.
@@ -198,73 +211,89 @@ conversion::ConversionRequest ConvertCommand::makeRequest(const platform::Surfac
     return request;
 }
 
-// What makes OUTPUT unfit before any work is done; "" when it is fine.
-QString ConvertCommand::checkOutput(const QString &input, const QString &output)
+QSize ConvertCommand::cellsBefore(const QString &input, double cellAspect) const
 {
-    if (output == u"-")
-        return QString();
-    const QFileInfo out(output);
-    if (out.isDir())
-        return QStringLiteral("is a folder");
-    if (!out.exists())
-        return QString();
-    if (input != u"-" && QFileInfo(input).canonicalFilePath() == out.canonicalFilePath())
-        return QStringLiteral("the output is the input picture");
-    // Refused as opening it for writing would be, though the folder would
-    // let a rename replace it.
-    if (!out.isWritable())
-        return QStringLiteral("Permission denied");
-    return QString();
+    if (box_.isNull())
+        return options_.sizeCells;
+    if (input == u"-")
+        return QSize(); // the size is known once the picture is read
+    QImageReader reader(input);
+    if (reader.format() == "ico")
+        return QSize(); // the largest entry is chosen while loading
+    QSize declared = reader.size();
+    if (reader.autoTransform() && reader.transformation().testFlag(QImageIOHandler::TransformationRotate90))
+        declared.transpose();
+    return declared.isValid() ? cellsAfter(QSize(), declared, cellAspect) : QSize();
+}
+
+QSize ConvertCommand::cellsAfter(QSize cells, QSize picture, double cellAspect) const
+{
+    if (box_.isNull() || cells.isValid())
+        return cells.isValid() ? cells : options_.sizeCells;
+    const int columnsPerCell = options_.doubleWidth.value_or(true) ? 2 : 1;
+    QSize box(box_.width() / columnsPerCell, box_.height());
+    if (box_.width() > 0)
+        box.setWidth(std::max(1, box.width()));
+    // Fitted to the terminal by itself, a small picture is not blown up.
+    const bool fitted = options_.columns == 0 && options_.rows == 0;
+    if (fitted)
+        box.setWidth(std::min(box.width(), picture.width()));
+    return tools::FitCellSize(box, picture, cellAspect);
 }
 
 int ConvertCommand::convertOne(const QString &input, const QString &output, bool rowProgress)
 {
     // A doubled cell is about square on screen; a single one twice as tall as wide.
     const double cellAspect = options_.doubleWidth.value_or(true) ? 1.0 : 2.0;
-    if (const QString error = checkOutput(input, output); !error.isEmpty())
+    tools::OutputTarget target(output, QStringLiteral("gmr-convert"));
+    if (const QString error = target.check({input}); !error.isEmpty())
         return fail(QStringLiteral("cannot write '%1': %2").arg(output, error));
     platform::Surface picture;
+    QSize cells = cellsBefore(input, cellAspect);
     // Shape cells sample 8 x 16 pixels each (as square samples, of cells half
     // as tall for the proportions): the picture is decoded with that much
     // detail and kept beside the grid.
-    const QString loadError =
-        options_.shape ? LoadPicture(input, picture,
-                                     QSize(options_.sizeCells.width() * 8, options_.sizeCells.height() * 16),
-                                     cellAspect / 2, true)
-                       : LoadPicture(input, picture, options_.sizeCells, cellAspect);
-    if (!loadError.isEmpty())
-        return fail(loadError);
+    const QSize decoded = options_.shape && cells.isValid() ? QSize(cells.width() * 8, cells.height() * 16) : cells;
+    if (const QString error = options_.shape ? LoadPicture(input, picture, decoded, cellAspect / 2, true)
+                                             : LoadPicture(input, picture, cells, cellAspect);
+        !error.isEmpty())
+        return fail(error);
     platform::Surface source;
     if (options_.shape)
         source.setImage(picture.image());
-    ScaleToCells(picture, options_.sizeCells, cellAspect);
+    cells = cellsAfter(cells, picture.image().size(), cellAspect);
+    ScaleToCells(picture, cells, cellAspect);
     conversion::ConversionRequest request = makeRequest(picture);
     if (options_.shape)
         request.ShapeSource = &source;
-    const bool drawn = options_.format == u"BMP" || options_.format == u"PNG";
+    const bool drawn = options_.drawsPicture();
     if (output == u"-" && !drawn) {
+        // An interrupt in the middle of a row leaves the terminal's colours
+        // as they were before.
+        if (options_.format == u"ANSI" && ::isatty(STDOUT_FILENO))
+            tools::SetInterruptTrailer(STDOUT_FILENO, "\033[0m\n");
         // Text goes out as it is made.
         request.OutputDescriptor = STDOUT_FILENO;
         return convertTo(request, output, rowProgress);
     }
-    OutputTarget target(output);
     QString error;
-    if (!target.toStandardOutput() && !target.prepare(error))
+    if (!target.toStandardOutput() && !target.prepare(error, tools::OutputTarget::Writing::Streamed))
         return fail(error);
     return drawn ? convertPicture(request, target, output, rowProgress)
                  : convertText(request, target, output, rowProgress);
 }
 
-int ConvertCommand::convertText(conversion::ConversionRequest &request, OutputTarget &target, const QString &output,
-                                bool rowProgress)
+int ConvertCommand::convertText(conversion::ConversionRequest &request, tools::OutputTarget &target,
+                                const QString &output, bool rowProgress)
 {
     request.OutputPath = target.partPath();
     if (const int status = convertTo(request, output, rowProgress); status != tools::kExitSuccess)
         return status;
-    return target.commit() ? tools::kExitSuccess : fail(QStringLiteral("cannot write '%1'").arg(output));
+    QString error;
+    return target.commit(error) ? tools::kExitSuccess : fail(error);
 }
 
-int ConvertCommand::convertPicture(conversion::ConversionRequest &request, OutputTarget &target,
+int ConvertCommand::convertPicture(conversion::ConversionRequest &request, tools::OutputTarget &target,
                                    const QString &output, bool rowProgress)
 {
     // Drawn as BMP into a file of its own when it must be re-encoded as PNG
@@ -272,9 +301,12 @@ int ConvertCommand::convertPicture(conversion::ConversionRequest &request, Outpu
     const bool png = options_.format == u"PNG";
     QTemporaryFile bmp(QDir::tempPath() + QStringLiteral("/gmr-convert-XXXXXX.bmp"));
     QTemporaryFile encoded(QDir::tempPath() + QStringLiteral("/gmr-convert-XXXXXX.png"));
+    tools::RemovedOnInterrupt bmpGuard;
+    tools::RemovedOnInterrupt encodedGuard;
     if (png || target.toStandardOutput()) {
         if (!bmp.open())
             return fail(QStringLiteral("cannot write a temporary file: %1").arg(bmp.errorString()));
+        bmpGuard.guard(bmp.fileName());
         bmp.close();
         request.OutputPath = bmp.fileName();
     } else {
@@ -288,6 +320,7 @@ int ConvertCommand::convertPicture(conversion::ConversionRequest &request, Outpu
         if (target.toStandardOutput()) {
             if (!encoded.open())
                 return fail(QStringLiteral("cannot write a temporary file: %1").arg(encoded.errorString()));
+            encodedGuard.guard(encoded.fileName());
             encoded.close();
             finished = encoded.fileName();
         }
@@ -295,9 +328,11 @@ int ConvertCommand::convertPicture(conversion::ConversionRequest &request, Outpu
             return status;
     }
     if (target.toStandardOutput())
-        return OutputTarget::copyToStandardOutput(finished) ? tools::kExitSuccess
-                                                            : fail(QStringLiteral("cannot write to standard output"));
-    return target.commit() ? tools::kExitSuccess : fail(QStringLiteral("cannot write '%1'").arg(output));
+        return tools::OutputTarget::copyToStandardOutput(finished)
+                   ? tools::kExitSuccess
+                   : fail(QStringLiteral("cannot write to standard output"));
+    QString error;
+    return target.commit(error) ? tools::kExitSuccess : fail(error);
 }
 
 int ConvertCommand::convertTo(const conversion::ConversionRequest &request, const QString &output, bool rowProgress)

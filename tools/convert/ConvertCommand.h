@@ -11,12 +11,18 @@
 
 #include <platform/Surface.h>
 
+#include <QSize>
 #include <QString>
 
-namespace convert {
+namespace platform {
+class HeadlessUi;
+}
 
-class ConsoleUi;
+namespace tools {
 class OutputTarget;
+}
+
+namespace convert {
 
 class ConvertCommand {
 public:
@@ -29,17 +35,21 @@ private:
     int runBatch();
     // One picture; the exit status. `rowProgress`: a bar on stderr.
     int convertOne(const QString &input, const QString &output, bool rowProgress);
-    static QString checkOutput(const QString &input, const QString &output);
+    // The cells `input` is scaled to: concrete when a box is to be fitted
+    // and the picture's size is known from its header; else --size-cells.
+    QSize cellsBefore(const QString &input, double cellAspect) const;
+    // The box (--width/--height, or the terminal) fitted to the loaded picture.
+    QSize cellsAfter(QSize cells, QSize picture, double cellAspect) const;
     // "" when loaded, else why not.
     QString loadCustomText();
     QString graySet() const;
     void applySettings() const;
     conversion::ConversionRequest makeRequest(const platform::Surface &picture) const;
     // HTML, RTF, TXT and ANSI into a file.
-    int convertText(conversion::ConversionRequest &request, OutputTarget &target, const QString &output,
+    int convertText(conversion::ConversionRequest &request, tools::OutputTarget &target, const QString &output,
                     bool rowProgress);
     // BMP and PNG, into a file or to standard output.
-    int convertPicture(conversion::ConversionRequest &request, OutputTarget &target, const QString &output,
+    int convertPicture(conversion::ConversionRequest &request, tools::OutputTarget &target, const QString &output,
                        bool rowProgress);
     int convertTo(const conversion::ConversionRequest &request, const QString &output, bool rowProgress);
     int writePng(const QString &bmpPath, const QString &pngPath, const QString &output);
@@ -51,7 +61,9 @@ private:
     ConvertOptions options_;
     QString customText_;
     QString graySet_;
-    ConsoleUi *ui_ = nullptr;
+    platform::HeadlessUi *ui_ = nullptr;
+    // Terminal columns and rows to fit the art into; a side of 0 is free.
+    QSize box_;
     bool countShown_ = false;
 };
 

@@ -1,7 +1,6 @@
 #include "ConvertOptions.h"
 
 #include "conversion/engine/ConversionDefaults.h"
-#include "conversion/engine/GrayCharRules.h"
 #include "conversion/engine/ShapeSymbols.h"
 #include "tools/common/ToolValues.h"
 
@@ -72,7 +71,7 @@ QString checkGrayChars(const QString &set)
 {
     if (set.isEmpty() || set.size() > 256)
         return QStringLiteral("--gray-chars needs 1 to 256 characters");
-    if (conversion::hasGrayControlChar(set))
+    if (tools::HasControlCharacter(set))
         return QStringLiteral("--gray-chars cannot hold control characters (tab, line break, escape)");
     for (const QChar ch : set)
         if (platform::cp936::isDoubleByte(ch.unicode()))
@@ -114,14 +113,16 @@ QString complete(ConvertOptions &o)
     if (o.format == u"TXT")
         o.mode = QStringLiteral("gray");
     const QString style = styleOf(o.format);
-    if (o.size.isEmpty()) {
-        o.size = conversion::ConversionDefaults::fontSize(style);
-        o.css = false;
-    }
+    if (o.css && o.format != u"HTML")
+        return QStringLiteral("--css is for html");
+    if (o.size.isEmpty())
+        // The window's CSS sizes start at 60%.
+        o.size = o.css ? QStringLiteral("60%") : conversion::ConversionDefaults::fontSize(style);
     if (o.align.isEmpty())
         o.align = conversion::ConversionDefaults::alignment(style);
+    // Terminal text is one column per cell, as terminal tools write it.
     if (!o.doubleWidth)
-        o.doubleWidth = conversion::ConversionDefaults::doubleWidth(style);
+        o.doubleWidth = o.format != u"ANSI" && conversion::ConversionDefaults::doubleWidth(style);
     if (const QString e = checkSize(o); !e.isEmpty())
         return e;
     if (o.lineHeight != u"0" && !isCssLength(o.lineHeight))
@@ -146,6 +147,15 @@ struct Options {
                                  QStringLiteral("Scale the picture to W x H cells first; a side of 0 keeps the "
                                                 "proportions. Default: one cell per pixel."),
                                  QStringLiteral("WxH")};
+    QCommandLineOption width{QStringLiteral("width"),
+                             QStringLiteral("Art N columns wide, as a terminal counts them (a doubled cell takes "
+                                            "two); the height follows the picture."),
+                             QStringLiteral("N")};
+    QCommandLineOption height{QStringLiteral("height"),
+                              QStringLiteral("Art N rows high; the width follows the picture. With --width: the "
+                                             "largest art within both that keeps the proportions. Default for "
+                                             "ansi into a terminal: fit the terminal."),
+                              QStringLiteral("N")};
     QCommandLineOption outputDir{{QStringLiteral("d"), QStringLiteral("output-dir")},
                                  QStringLiteral("Convert every INPUT into DIR, each output named after its picture "
                                                 "with the format's extension."),
@@ -179,7 +189,7 @@ struct Options {
                             QStringLiteral("Font size. html: -1, -2 ... or a CSS size with --css; rtf, txt, bmp, "
                                            "png: points. Defaults: html -1, txt 9, others 2."),
                             QStringLiteral("SIZE")};
-    QCommandLineOption css{QStringLiteral("css"), QStringLiteral("SIZE is a CSS size (60%, 9px, 7pt).")};
+    QCommandLineOption css{QStringLiteral("css"), QStringLiteral("html: SIZE is a CSS size (60%, 9px, 7pt); 60% when no --size.")};
     QCommandLineOption lineHeight{QStringLiteral("line-height"),
                                   QStringLiteral("html: 0 (default) for automatic, else a CSS length."),
                                   QStringLiteral("LH")};
@@ -193,7 +203,7 @@ struct Options {
     QCommandLineOption caption{QStringLiteral("caption"), QStringLiteral("Page title (html)."),
                                QStringLiteral("TEXT")};
     QCommandLineOption doubleWidth{QStringLiteral("double-width"),
-                                   QStringLiteral("Two columns per cell (default, except bmp and png).")};
+                                   QStringLiteral("Two columns per cell (default, except ansi, bmp and png).")};
     QCommandLineOption noDoubleWidth{QStringLiteral("no-double-width"), QStringLiteral("One column per cell.")};
     QCommandLineOption bold{QStringLiteral("bold"), QStringLiteral("Bold characters.")};
     QCommandLineOption italic{QStringLiteral("italic"), QStringLiteral("Italic characters.")};
@@ -204,7 +214,8 @@ struct Options {
 
     void addTo(QCommandLineParser &parser) const
     {
-        parser.addOptions({format, sizeCells, outputDir, mode, symbols, text, textFile, grayChars, sortGray, font, size, css,
+        parser.addOptions({format, sizeCells, width, height, outputDir, mode, symbols, text, textFile, grayChars, sortGray,
+                           font, size, css,
                            lineHeight, align, bg, fg, caption, doubleWidth, noDoubleWidth, bold, italic, encoding,
                            quiet});
     }
@@ -219,10 +230,14 @@ const tools::ToolInfo &toolInfo()
                        "a BMP or PNG picture, or colour text for the terminal."),
         {QStringLiteral("[options] INPUT... --output-dir DIR")},
         QStringLiteral("INPUT - reads the picture from standard input; OUTPUT - writes to standard output.\n"
+                       "Ansi into a terminal with no size given fits the terminal (its size, else COLUMNS and\n"
+                       "LINES, else 80x24; the last line stays free); into a pipe or file, one cell per pixel.\n"
+                       "Pictures over 256 MiB, from a file or standard input, are refused.\n"
                        "Every output is written beside its target first and moved into place when complete.\n"
                        "\n"
                        "Examples:\n"
-                       "  gmr-convert -s 40x0 photo.jpg -                  colour text in the terminal\n"
+                       "  gmr-convert photo.jpg -                          colour text that fits the terminal\n"
+                       "  gmr-convert --width 60 photo.jpg -               60 columns wide\n"
                        "  gmr-convert -s 200x0 photo.jpg art.html          a web page\n"
                        "  gmr-convert -s 120x0 --encoding utf-8 photo.jpg art.txt\n"
                        "  gmr-convert -s 100x0 --format png photo.jpg art.png\n"
@@ -306,6 +321,19 @@ QString readOptions(const QCommandLineParser &parser, const Options &opt, Conver
                 .arg(parser.value(opt.sizeCells));
         o.sizeCells = *cells;
     }
+    for (const auto &[option, into] : {std::pair{&opt.width, &o.columns}, std::pair{&opt.height, &o.rows}}) {
+        if (!parser.isSet(*option))
+            continue;
+        bool ok = false;
+        *into = parser.value(*option).trimmed().toInt(&ok);
+        if (!ok || *into < 1 || *into > 2 * kMaxCellsPerSide)
+            return QStringLiteral("--%1 takes a whole number from 1 to %2, not '%3'")
+                .arg(option->names().constFirst())
+                .arg(2 * kMaxCellsPerSide)
+                .arg(parser.value(*option));
+    }
+    if ((o.columns > 0 || o.rows > 0) && parser.isSet(opt.sizeCells))
+        return QStringLiteral("--size-cells cannot be used with --width or --height");
     o.outputDir = parser.value(opt.outputDir);
     if (parser.isSet(opt.outputDir) && o.outputDir.isEmpty())
         return QStringLiteral("--output-dir needs a folder");

@@ -44,12 +44,17 @@ struct ConvertOptions {
     // --size-cells: the picture is scaled to this many cells first; a side
     // of 0 follows the picture's proportions. Empty: one cell per pixel.
     QSize sizeCells;
+    // --width/--height: terminal columns and rows (0: follows the picture).
+    int columns = 0;
+    int rows = 0;
 
     bool batch() const { return !outputDir.isEmpty(); }
     // BMP and PNG draw text, and so do sorting a gray set by ink and ASCII
     // shapes (rendered from the font): only
     // these need a GUI application and the font database.
     bool drawsText() const;
+    // BMP and PNG: the art is drawn in the font.
+    bool drawsPicture() const { return format == u"BMP" || format == u"PNG"; }
 };
 
 struct ParsedCommandLine {

@@ -10,6 +10,7 @@
 
 #include <platform/IconDirectory.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include <fcntl.h>
@@ -18,6 +19,16 @@
 namespace convert {
 
 namespace {
+
+// Larger pictures are refused before they are read, from a file or from
+// standard input alike: a picture that large would not decode within the
+// reader's allocation limit anyway.
+constexpr qint64 kMaxPictureBytes = qint64(256) << 20;
+
+QString tooManyBytes(const QString &input)
+{
+    return QStringLiteral("cannot read picture '%1': larger than %2 MiB").arg(input).arg(kMaxPictureBytes >> 20);
+}
 
 QString notAPicture(const QString &input)
 {
@@ -140,6 +151,8 @@ QString LoadPicture(const QString &input, platform::Surface &picture, QSize cell
         // A FIFO or device would block or never end.
         if (!info.isFile())
             return QStringLiteral("cannot read picture '%1': not a regular file").arg(input);
+        if (info.size() > kMaxPictureBytes)
+            return tooManyBytes(input);
         QFile file(input);
         if (!file.open(QIODevice::ReadOnly))
             return QStringLiteral("cannot read picture '%1': %2").arg(input, file.errorString());
@@ -153,8 +166,17 @@ QString LoadPicture(const QString &input, platform::Surface &picture, QSize cell
     QFile in;
     if (!in.open(stdin, QIODevice::ReadOnly))
         return QStringLiteral("cannot read standard input");
-    QBuffer buffer;
-    buffer.setData(in.readAll());
+    // Read up to one byte past the limit, never the whole of an endless stream.
+    QByteArray bytes;
+    while (bytes.size() <= kMaxPictureBytes) {
+        const QByteArray block = in.read(std::min<qint64>(1 << 20, kMaxPictureBytes + 1 - bytes.size()));
+        if (block.isEmpty())
+            break;
+        bytes += block;
+    }
+    if (bytes.size() > kMaxPictureBytes)
+        return tooManyBytes(QStringLiteral("-"));
+    QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QSize declared;
     const QImage image = readImage(buffer, cells, cellAspect, samples, declared);

@@ -3,6 +3,8 @@
 #include "ConvertCommand.h"
 #include "ConvertOptions.h"
 
+#include "tools/common/ToolSignals.h"
+
 #include <platform/Fonts.h>
 
 #include <QCoreApplication>
@@ -47,7 +49,10 @@ int main(int argc, char **argv)
         return tools::kExitSuccess;
     if (parsed.status == tools::ParseOutcome::ExitFailure)
         return tools::kExitFailure;
+    // From the start, so that an early Ctrl+C also ends with no file left.
+    tools::InstallInterruptHandling("gmr-convert");
     qInstallMessageHandler(quietQtMessages);
     const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv, parsed.options.drawsText());
+    tools::InstallInterruptHandling("gmr-convert");
     return convert::ConvertCommand(parsed.options).run();
 }

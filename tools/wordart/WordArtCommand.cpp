@@ -1,12 +1,16 @@
 #include "WordArtCommand.h"
 
+#include "tools/common/OutputTarget.h"
 #include "tools/common/ToolCommandLine.h"
+#include "tools/common/ToolFonts.h"
 
 #include "common/SettingsTable.h"
 
 #include <gmr/Error.h>
+#include <platform/Cp936.h>
 #include <platform/Surface.h>
-#include <platform/TextFile.h>
+
+#include <QFile>
 
 #include <cstdio>
 #include <new>
@@ -23,6 +27,7 @@ QString compose(const WordArtOptions &o)
 {
     platform::Surface surface;
     const QString font = o.fontName.isEmpty() ? common::ReadSetting(common::settings::DisplayFont) : o.fontName;
+    tools::NoteFontFallback(kTool, font, o.bold, o.italic);
     surface.setFont(font, o.points, o.bold, o.italic);
     QString display;
     WZGrid grid;
@@ -50,6 +55,32 @@ bool print(QString art, bool crlf)
            std::fflush(stdout) == 0;
 }
 
+// As the window saves: code page 936 with CR LF, by the tools' output rules
+// (the old file stays whole when the new one cannot be written).
+int save(const QString &art, const QString &output)
+{
+    tools::OutputTarget target(output, kTool);
+    QString error = target.check({});
+    if (!error.isEmpty())
+        error = QStringLiteral("cannot write '%1': %2").arg(output, error);
+    else if (target.prepare(error, tools::OutputTarget::Writing::Streamed)) {
+        QFile file(target.partPath());
+        const QByteArray bytes = platform::cp936::encode(art);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) ||
+            file.write(bytes) != bytes.size() || !file.flush())
+            error = QStringLiteral("cannot write '%1': %2").arg(output, file.errorString());
+        file.close();
+        if (error.isEmpty() && file.error() != QFileDevice::NoError)
+            error = QStringLiteral("cannot write '%1': %2").arg(output, file.errorString());
+        if (error.isEmpty())
+            target.commit(error);
+    }
+    if (error.isEmpty())
+        return tools::kExitSuccess;
+    tools::PrintError(kTool, error);
+    return tools::kExitFailure;
+}
+
 } // namespace
 
 int RunWordArt(const WordArtOptions &options)
@@ -70,18 +101,14 @@ int RunWordArt(const WordArtOptions &options)
         tools::PrintError(kTool, QStringLiteral("not enough memory to draw the words"));
         return tools::kExitFailure;
     }
-    if (options.output.isEmpty()) {
+    // "-" is standard output, as with no --output.
+    if (options.output.isEmpty() || options.output == u"-") {
         if (print(art, options.crlf))
             return tools::kExitSuccess;
         tools::PrintError(kTool, QStringLiteral("cannot write to standard output"));
         return tools::kExitFailure;
     }
-    // As the window saves: code page 936, and the old file stays whole when
-    // the new one cannot be written.
-    if (platform::TextFile::writeAtomically(options.output, art))
-        return tools::kExitSuccess;
-    tools::PrintError(kTool, QStringLiteral("cannot write %1").arg(options.output));
-    return tools::kExitFailure;
+    return save(art, options.output);
 }
 
 } // namespace wordart::tool

@@ -1,5 +1,7 @@
 #include "WordArtOptions.h"
 
+#include "tools/common/ToolValues.h"
+
 #include <gmr/CharFun.h>
 #include <gmr/Create.h>
 
@@ -14,9 +16,12 @@ namespace {
 const QStringList kEffects = {QStringLiteral("striking"), QStringLiteral("common"),  QStringLiteral("follow"),
                               QStringLiteral("cycle"),    QStringLiteral("up-down"), QStringLiteral("left-right")};
 
+// Control characters would write tabs, line breaks or terminal escapes
+// into the art.
 bool isHalfWidthCharacter(const QString &text)
 {
-    return WordArtCharacters(text).size() == 1 && !gmr::shared<gmr::CharFun>().QJChar(text);
+    return WordArtCharacters(text).size() == 1 && !tools::HasControlCharacter(text) &&
+           !gmr::shared<gmr::CharFun>().QJChar(text);
 }
 
 // The window's size bar: 4 to 72 points in half points.
@@ -36,12 +41,13 @@ QString readCharacters(const QCommandLineParser &parser, WordArtOptions &o)
             continue;
         *into = parser.value(QLatin1String(name));
         if (!isHalfWidthCharacter(*into))
-            return QStringLiteral("--%1 takes one half-width character, not '%2'").arg(QLatin1String(name), *into);
+            return QStringLiteral("--%1 takes one half-width character (no control character), not '%2'")
+                .arg(QLatin1String(name), *into);
     }
     o.cycleString = parser.value(QStringLiteral("cycle"));
     for (const QString &ch : WordArtCharacters(o.cycleString))
         if (!isHalfWidthCharacter(ch))
-            return QStringLiteral("--cycle takes half-width characters only");
+            return QStringLiteral("--cycle takes half-width characters only, no control characters");
     if (o.effect == WordArtEffect::Cycle && o.cycleString.isEmpty())
         return QStringLiteral("the cycle effect needs a non-empty --cycle string");
     return QString();
@@ -116,7 +122,7 @@ void AddWordArtOptions(QCommandLineParser &parser)
                         "one line)."),
          QStringLiteral("MODE")},
         {QStringLiteral("crlf"), QStringLiteral("End printed rows with CR LF instead of LF.")},
-        {QStringLiteral("output"), QStringLiteral("Write the art to FILE in code page 936 with CR LF."),
+        {QStringLiteral("output"), QStringLiteral("Write the art to FILE in code page 936 with CR LF (- prints it as without --output)."),
          QStringLiteral("FILE")},
     });
     parser.addPositionalArgument(QStringLiteral("TEXT"), QStringLiteral("The words to draw."),

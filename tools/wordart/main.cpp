@@ -4,6 +4,7 @@
 #include "WordArtOptions.h"
 
 #include "tools/common/ToolCommandLine.h"
+#include "tools/common/ToolSignals.h"
 
 #include <platform/Fonts.h>
 
@@ -39,25 +40,21 @@ int main(int argc, char **argv)
     QCommandLineParser parser;
     tools::SetUpParser(parser, info);
     wordart::tool::AddWordArtOptions(parser);
-    switch (tools::Parse(parser, arguments, info)) {
-    case tools::ParseOutcome::ExitSuccess:
-        return tools::kExitSuccess;
-    case tools::ParseOutcome::ExitFailure:
-        return tools::kExitFailure;
-    case tools::ParseOutcome::Run:
-        break;
-    }
+    if (const std::optional<int> status = tools::EndingStatus(tools::Parse(parser, arguments, info)))
+        return *status;
     QString error;
     const std::optional<wordart::tool::WordArtOptions> options = wordart::tool::ReadWordArtOptions(parser, error);
     if (!options) {
         tools::PrintError(info.name, error);
         return tools::kExitFailure;
     }
+    tools::InstallInterruptHandling("gmr-wordart");
     qInstallMessageHandler(quietQtMessages);
     // Drawing text needs a GUI application, but never a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     platform::Fonts::installSubstitutions();
+    tools::InstallInterruptHandling("gmr-wordart");
     return wordart::tool::RunWordArt(*options);
 }

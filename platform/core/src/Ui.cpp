@@ -1,8 +1,8 @@
 #include <platform/Ui.h>
 
-#include <QStringList>
+#include <platform/HeadlessUi.h>
 
-#include <cstdio>
+#include <QStringList>
 
 namespace platform {
 
@@ -29,35 +29,6 @@ QString qtPatterns(const QString &vbPatterns)
 } // namespace
 
 Ui::~Ui() = default;
-
-namespace {
-// What a program without windows gets until it installs its own Ui: the
-// message goes to stderr and every question is answered as cancelled, so a
-// tool never waits for an answer nobody can give.
-class HeadlessUi : public Ui {
-public:
-    MsgAnswer messageBox(QWidget *, const QString &text, const QString &title, MsgIcon, MsgButtons buttons) override
-    {
-        std::fprintf(stderr, "%s: %s\n", qUtf8Printable(title), qUtf8Printable(text));
-        switch (buttons) {
-        case MsgButtons::Ok:
-            return MsgAnswer::Ok;
-        case MsgButtons::OkCancel:
-            return MsgAnswer::Cancel;
-        case MsgButtons::YesNo:
-        case MsgButtons::YesNoCancel:
-            return MsgAnswer::No;
-        }
-        return MsgAnswer::Cancel;
-    }
-    std::optional<QString> inputBox(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
-    std::optional<QString> openFile(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
-    std::optional<QString> saveFile(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
-    std::optional<FontChoice> chooseFont(QWidget *, const FontChoice &) override { return {}; }
-    std::optional<int> chooseColor(QWidget *, int) override { return {}; }
-    std::optional<QString> browseForFolder(QWidget *, const QString &) override { return {}; }
-};
-} // namespace
 
 Ui &Ui::instance()
 {

@@ -229,7 +229,8 @@ TEST_F(AnimateToolTest, AnInterruptEndsWith130AndNoPage)
     const QString picture = path(QStringLiteral("big.bmp"));
     ASSERT_TRUE(big.save(picture));
     QStringList arguments{QStringLiteral("-q"), path(QStringLiteral("long.html"))};
-    for (int i = 0; i < 400; ++i)
+    // Long enough to be interrupted, within the page size the tool accepts.
+    for (int i = 0; i < 100; ++i)
         arguments.append(picture);
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -1,0 +1,33 @@
+#include "tools/common/ToolFonts.h"
+
+#include "tools/common/ToolCommandLine.h"
+
+#include <platform/Fonts.h>
+
+#include <QFont>
+#include <QFontInfo>
+
+namespace tools {
+
+QString FallbackFontFamily(const QString &name, bool bold, bool italic)
+{
+    if (name.isEmpty())
+        return QString();
+    platform::Fonts::installSubstitutions();
+    const QString used = QFontInfo(platform::Fonts::make(name, 12, bold, italic)).family();
+    if (used.compare(name, Qt::CaseInsensitive) == 0)
+        return QString();
+    for (const QString &substitute : QFont::substitutes(name))
+        if (used.compare(substitute, Qt::CaseInsensitive) == 0)
+            return QString();
+    return used;
+}
+
+void NoteFontFallback(const QString &tool, const QString &name, bool bold, bool italic)
+{
+    const QString used = FallbackFontFamily(name, bold, italic);
+    if (!used.isEmpty())
+        PrintError(tool, QStringLiteral("font '%1' is not installed; drawing with '%2'").arg(name, used));
+}
+
+} // namespace tools

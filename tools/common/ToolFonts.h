@@ -1,0 +1,18 @@
+#pragma once
+
+// Included as "tools/common/ToolFonts.h".
+
+#include <QString>
+
+namespace tools {
+
+// The family that drawing in `name` really uses, when it is neither `name`
+// nor one of the substitutes the program maps it to; "" otherwise. Needs a
+// GUI application (the font database).
+QString FallbackFontFamily(const QString &name, bool bold, bool italic);
+
+// "tool: font 'NAME' is not installed; drawing with 'FAMILY'" on standard
+// error when the font falls back. The art is still made.
+void NoteFontFallback(const QString &tool, const QString &name, bool bold, bool italic);
+
+} // namespace tools
