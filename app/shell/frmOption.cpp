@@ -56,9 +56,9 @@ QString storedPassword()
 }
 } // namespace
 
-frmOption::frmOption(QNetworkAccessManager *Inet, QWidget *parent)
+frmOption::frmOption(common::ModuleContext &services, QNetworkAccessManager *Inet, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      inet_(Inet)
+      ctx_(services), inet_(Inet)
 {
     setObjectName(QStringLiteral("frmOption"));
     setWindowTitle(QStringLiteral("Options"));
@@ -69,7 +69,7 @@ frmOption::frmOption(QNetworkAccessManager *Inet, QWidget *parent)
     buildProxyPage();
     connectActions();
     centreOnScreen();
-    common::RunAction(this, actionFailed(), [this] { Form_Load(); });
+    common::RunAction(ctx_.ui, this, actionFailed(), [this] { Form_Load(); });
 }
 
 frmOption::~frmOption() = default;
@@ -78,7 +78,7 @@ void frmOption::connectActions()
 {
     const auto run = [this](common::ActionFailure failure, std::function<void()> action) {
         return [this, failure = std::move(failure), action = std::move(action)] {
-            common::RunAction(this, failure, action);
+            common::RunAction(ctx_.ui, this, failure, action);
         };
     };
     connect(treeOption_, &QTreeWidget::currentItemChanged, this, [this, run](QTreeWidgetItem *item) {
@@ -143,7 +143,7 @@ void frmOption::treeOption_NodeClick(const QString &tag)
 
 void frmOption::cmdBrowse_Click(QLineEdit *box, const QString &prompt)
 {
-    const QString folder = platform::Ui::instance().browseForFolder(this, prompt).value_or(QString()).trimmed();
+    const QString folder = ctx_.ui.browseForFolder(this, prompt).value_or(QString()).trimmed();
     if (!folder.isEmpty())
         box->setText(folder);
 }
@@ -152,7 +152,7 @@ void frmOption::cmdFont_Click()
 {
     platform::FontChoice initial;
     initial.name = txtDisplayFont_->text();
-    if (const auto chosen = platform::Ui::instance().chooseFont(this, initial))
+    if (const auto chosen = ctx_.ui.chooseFont(this, initial))
         txtDisplayFont_->setText(chosen->name);
 }
 
@@ -169,7 +169,7 @@ void frmOption::cmdGeneralSave_Click()
     common::WriteSetting(MyArtLibPath, txtMyArtLib_->text());
     common::WriteSetting(AddInPath, txtAddIn_->text());
     common::WriteSetting(DisplayFont, txtDisplayFont_->text());
-    common::Shared().gDisplayFont = txtDisplayFont_->text().trimmed();
+    ctx_.settings.gDisplayFont = txtDisplayFont_->text().trimmed();
 }
 
 void frmOption::chkProxy_Click()
@@ -203,7 +203,7 @@ void frmOption::cmdProxySave_Click()
     const bool protectedOk = storePassword(password);
     ApplyProxySettings(inet_, state_, proxy, port, user, password);
     if (!protectedOk)
-        platform::Ui::instance().messageBox(this, passwordNotProtected(), common::ErrorTitle(),
+        ctx_.ui.messageBox(this, passwordNotProtected(), common::ErrorTitle(),
                                             platform::MsgIcon::Error, platform::MsgButtons::Ok);
 }
 

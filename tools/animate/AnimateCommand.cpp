@@ -107,17 +107,18 @@ int AnimateCommand::writePage(const QString &partPath)
     watch.setInterval(20);
     QObject::connect(&watch, &QTimer::timeout, [this] {
         if (interrupted())
-            maker_->StopProcess();
+            stopRequest().request();
     });
     watch.start();
-    maker_->setToStop(false);
+    stopRequest().clear();
     const bool written = animation::WriteAnimationPage(partPath, graySet(), options_.sameWidth, options_.sameHeight,
-                                                       options_.page, pictures_, *this);
+                                                       options_.page, pictures_,
+                                                       animation::FrameMaking{*maker_, image_}, *this);
     if (progressShown_)
         std::fputs("\r\033[K", stderr);
     if (written)
         return 0;
-    if (interrupted() || maker_->ToStop()) {
+    if (interrupted() || stopRequest().requested()) {
         tools::PrintError(QStringLiteral("gmr-animate"), QStringLiteral("interrupted"));
         return tools::kExitInterrupted;
     }

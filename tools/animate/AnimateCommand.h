@@ -7,7 +7,7 @@
 #include "AnimateOptions.h"
 #include "FramePictures.h"
 
-#include <animation/engine/AnimationHost.h>
+#include <common/RunHost.h>
 
 #include <gmr/AAM.h>
 #include <gmr/cDIBImage.h>
@@ -16,7 +16,7 @@
 
 namespace animate {
 
-class AnimateCommand : public animation::AnimationHost {
+class AnimateCommand : public common::RunHost {
 public:
     explicit AnimateCommand(AnimateOptions options);
     ~AnimateCommand() override;
@@ -28,10 +28,8 @@ public:
     static void installInterruptHandler();
     static bool interrupted();
 
-    // AnimationHost
+    // RunHost
     void setStatusText(const QString &text) override;
-    gmr::AAM &frameMaker() override { return *maker_; }
-    std::unique_ptr<gmr::cDIBImage> &frameImage() override { return image_; }
 
 private:
     QString graySet() const;

@@ -1,7 +1,5 @@
 #include "ConsoleHost.h"
 
-#include "conversion/engine/modTesslo.h"
-
 #include <csignal>
 #include <cstdio>
 #include <utility>
@@ -19,8 +17,8 @@ extern "C" void onInterrupt(int)
 
 } // namespace
 
-ConsoleHost::ConsoleHost(QString customText, bool showProgress)
-    : text_(std::move(customText)), showProgress_(showProgress)
+ConsoleHost::ConsoleHost(bool showProgress)
+    : showProgress_(showProgress)
 {
 }
 
@@ -47,7 +45,7 @@ bool ConsoleHost::interrupted()
 void ConsoleHost::yield()
 {
     if (gInterrupted)
-        conversion::TessloSettings().StopRequested = true;
+        stopRequest().request();
 }
 
 void ConsoleHost::rowStarting(int row, int rows)

@@ -1,22 +1,21 @@
 #pragma once
 
-// The conversion host of the command line: the custom text comes from the
-// options, progress goes to a bar on stderr, and an interrupt (Ctrl+C)
-// becomes a stop request.
+// The conversion host of the command line: progress goes to a bar on
+// stderr, and an interrupt (Ctrl+C) becomes a stop request, confirmed
+// without asking.
 
-#include "conversion/engine/ConversionHost.h"
+#include "common/RunHost.h"
 
 #include <QString>
 
 namespace convert {
 
-class ConsoleHost : public conversion::ConversionHost {
+class ConsoleHost : public common::RunHost {
 public:
-    ConsoleHost(QString customText, bool showProgress);
+    explicit ConsoleHost(bool showProgress);
     ~ConsoleHost() override;
 
     void setStatusText(const QString &) override {}
-    QString customText() const override { return text_; }
     void yield() override;
     void rowStarting(int row, int rows) override;
 
@@ -28,7 +27,6 @@ private:
     void drawBar(int percent);
     void clearBar();
 
-    QString text_;
     bool showProgress_;
     int shownPercent_ = -1;
 };

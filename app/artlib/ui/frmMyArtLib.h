@@ -93,6 +93,7 @@ private:
     QString askName(const QString &prompt, const QString &title);
 
     common::SharedSettings &settings_;
+    platform::Ui &ui_;
     common::ArtLibraryFiles files_;
     QLabel *lblMJName_ = nullptr;
     QListWidget *lstPicType_ = nullptr;

@@ -38,6 +38,7 @@ void ShellTest::SetUp()
 {
     ui_ = platform::testing::ScriptedUi::installNew();
     shell_ = platform::testing::RecordingShell::installNew();
+    services_ = std::make_unique<common::ModuleContext>(common::ModuleContext{common::Shared(), *ui_, *shell_});
     QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Glyphmoor"), QStringLiteral("Glyphmoor"))
         .clear();
     static int run = 0;
@@ -82,7 +83,7 @@ void ShellTest::addAllFakes()
 
 void ShellTest::start()
 {
-    Main();
+    Main(*services_);
     ASSERT_NE(MainWindow(), nullptr);
     ASSERT_TRUE(MainWindow()->isVisible());
 }
