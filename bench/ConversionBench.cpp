@@ -150,7 +150,7 @@ void runConversion(benchmark::State &state, Job job, bool windowLike)
     const int side = static_cast<int>(state.range(0));
     QuietHost quiet;
     WindowLikeHost window;
-    conversion::ConversionHost &host = windowLike ? static_cast<conversion::ConversionHost &>(window) : quiet;
+    common::RunHost &host = windowLike ? static_cast<common::RunHost &>(window) : quiet;
     const QString path = outputFolder() + QStringLiteral("/out.") + QString::fromLatin1(job.format).toLower();
     // Made before the clock runs.
     picture(side, job.kind);
