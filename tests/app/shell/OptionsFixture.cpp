@@ -41,7 +41,7 @@ void OptionsTest::TearDown()
 frmOption &OptionsTest::open()
 {
     services_ = std::make_unique<common::ModuleContext>(
-        common::ModuleContext{common::Shared(), *ui_, platform::Shell::instance()});
+        common::ModuleContext{common::Shared(), platform::Ui::instance(), platform::Shell::instance()});
     window_ = std::make_unique<frmOption>(*services_, &inet_);
     window_->show();
     return *window_;
