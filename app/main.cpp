@@ -5,6 +5,8 @@
 #include "artlib/ui/modArtLib.h"
 #include "animation/ui/modASCAniMakerMain.h"
 #include "common/ModuleKind.h"
+#include "common/SharedSettings.h"
+#include "common/ui/ModuleContext.h"
 #include "conversion/ui/modImgConvMain.h"
 #include "freedraw/ui/modFreeDrawMain.h"
 #include "imageeditor/ui/ImageEditorModule.h"
@@ -17,6 +19,8 @@
 #include <gmr/Component.h>
 #include <platform/Cp936.h>
 #include <platform/Fonts.h>
+#include <platform/Shell.h>
+#include <platform/Ui.h>
 #include <platform/WidgetServices.h>
 
 #include <QApplication>
@@ -76,7 +80,10 @@ int main(int argc, char **argv)
 
     RegisterModuleWindows();
 
-    shell::Main();
+    // The one place that names the program's services: every window gets
+    // them from here.
+    common::ModuleContext services{common::Shared(), platform::Ui::instance(), platform::Shell::instance()};
+    shell::Main(services);
     OpenCommandLinePicture(commandLine.picture);
     if (commandLine.quitAfterStart)
         shell::ProgramRun::current().end();

@@ -6,6 +6,7 @@
 
 #include <animation/engine/AnimationDefaults.h>
 #include <animation/engine/WriteAnimationPage.h>
+#include <common/RunHost.h>
 
 #include <gmr/AAM.h>
 #include <gmr/Create.h>
@@ -32,11 +33,10 @@ struct Workload {
 
 constexpr Workload kWorkloads[] = {{100, 200, 150}, {10, 1000, 1000}};
 
-class BenchHost : public animation::AnimationHost {
+class BenchHost : public common::RunHost {
 public:
     void setStatusText(const QString &) override {}
-    gmr::AAM &frameMaker() override { return *maker_; }
-    std::unique_ptr<gmr::cDIBImage> &frameImage() override { return image_; }
+    animation::FrameMaking frames() { return animation::FrameMaking{*maker_, image_}; }
 
 private:
     std::unique_ptr<gmr::AAM> maker_ = gmr::create<gmr::AAM>();
@@ -89,7 +89,7 @@ void BM_WriteAnimationPage(benchmark::State &state)
     const animation::PictureFiles files(paths);
     const QString set = animation::AnimationDefaults::ninetyFourLevelSet();
     for (auto _ : state) {
-        if (!animation::WriteAnimationPage(page, set, -1, -1, settings(), files, host)) {
+        if (!animation::WriteAnimationPage(page, set, -1, -1, settings(), files, host.frames(), host)) {
             state.SkipWithError("page not written");
             break;
         }
@@ -108,7 +108,7 @@ void BM_DecodeAndWriteFloor(benchmark::State &state)
     const QString page = out.filePath(QStringLiteral("page.html"));
     BenchHost host;
     animation::WriteAnimationPage(page, animation::AnimationDefaults::ninetyFourLevelSet(), -1, -1, settings(),
-                                  animation::PictureFiles(paths), host);
+                                  animation::PictureFiles(paths), host.frames(), host);
     const QByteArray bytes(QFileInfo(page).size(), 'M');
     for (auto _ : state) {
         for (const QString &path : paths) {

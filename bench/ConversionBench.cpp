@@ -9,7 +9,7 @@
 //                                            bytes to standard output: what
 //                                            any converter must at least do)
 
-#include "conversion/engine/ConversionHost.h"
+#include "common/RunHost.h"
 #include "conversion/engine/ConversionDefaults.h"
 #include "common/GrayCharSorter.h"
 #include "conversion/engine/modTesslo.h"
@@ -93,10 +93,9 @@ const QString &outputFolder()
 }
 
 // No strip and no yield: the engine alone.
-class QuietHost : public conversion::ConversionHost {
+class QuietHost : public common::RunHost {
 public:
     void setStatusText(const QString &) override {}
-    QString customText() const override { return conversion::ConversionDefaults::customText(); }
 };
 
 // What the window does per row: a progress strip, the status label and a
@@ -104,7 +103,7 @@ public:
 class WindowLikeHost : public QuietHost {
 public:
     platform::Surface *progressStrip() override { return &strip_; }
-    int windowBackColor() const override { return 0xC8D0D4; }
+    platform::Colour progressBackColor() const override { return platform::Colour::fromBgr(0xC8D0D4); }
     void setStatusText(const QString &text) override { status_ = text; }
     void yield() override { platform::MessagePump::doEvents(); }
 
@@ -125,9 +124,9 @@ struct Job {
     Kind kind;
 };
 
-qint64 convertOnce(const Job &job, int side, conversion::ConversionHost &host, const QString &path)
+qint64 convertOnce(const Job &job, int side, common::RunHost &host, const QString &path)
 {
-    conversion::ConversionSettings &s = conversion::TessloSettings();
+    conversion::ConversionSettings s;
     s.OutputFormat = *conversion::ParseArtFormat(QString::fromLatin1(job.format));
     s.Alignment = QStringLiteral("center");
     s.FontName = QStringLiteral("Courier New");
@@ -135,8 +134,9 @@ qint64 convertOnce(const Job &job, int side, conversion::ConversionHost &host, c
     s.DoubleWidth = !bmp;
     s.GrayMode = job.gray;
     s.GrayChars = grayChars();
-    s.StopRequested = false;
     conversion::ConversionRequest request;
+    request.Settings = s;
+    request.CustomText = conversion::ConversionDefaults::customText();
     request.Picture = &picture(side, job.kind);
     request.OutputPath = path;
     request.FontSize = std::strcmp(job.format, "HTML") == 0 ? QStringLiteral("-1") : QStringLiteral("9");
@@ -150,7 +150,7 @@ void runConversion(benchmark::State &state, Job job, bool windowLike)
     const int side = static_cast<int>(state.range(0));
     QuietHost quiet;
     WindowLikeHost window;
-    conversion::ConversionHost &host = windowLike ? static_cast<conversion::ConversionHost &>(window) : quiet;
+    common::RunHost &host = windowLike ? static_cast<common::RunHost &>(window) : quiet;
     const QString path = outputFolder() + QStringLiteral("/out.") + QString::fromLatin1(job.format).toLower();
     // Made before the clock runs.
     picture(side, job.kind);

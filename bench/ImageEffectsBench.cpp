@@ -5,7 +5,7 @@
 // counter of each effect gives the ratio.
 
 #include "common/modGraphics.h"
-#include "imageeditor/engine/EffectHost.h"
+#include "common/RunHost.h"
 #include "imageeditor/engine/modImgEdit.h"
 
 #include <platform/Surface.h>
@@ -27,11 +27,10 @@ constexpr int kHeight = 2398;
 
 using Clock = std::chrono::steady_clock;
 
-class QuietHost : public imageeditor::EffectHost {
+class QuietHost : public common::RunHost {
 public:
-    platform::Surface &progressStrip() override { return strip_; }
-    int progressBackColor() const override { return 0xFFFFFF; }
-    void setStateText(const QString &) override {}
+    platform::Surface *progressStrip() override { return &strip_; }
+    void setStatusText(const QString &) override {}
 
 private:
     platform::Surface strip_{297, 24};

@@ -27,7 +27,7 @@ class ImageEditor {
 public:
     virtual ~ImageEditor() = default;
 
-    // Shows the editor on owner's preview picture and clears ImgEditStop.
+    // Shows the editor on owner's preview picture and clears its stop request.
     // The owner must outlive the open editor.
     virtual void open(EditedPictureOwner &owner) = 0;
 };

@@ -36,9 +36,9 @@ void ProgramRun::closeSplash()
     splash_.reset();
 }
 
-frmMain &ProgramRun::createMainWindow()
+frmMain &ProgramRun::createMainWindow(common::ModuleContext &services)
 {
-    main_ = std::make_unique<frmMain>();
+    main_ = std::make_unique<frmMain>(services);
     return *main_;
 }
 

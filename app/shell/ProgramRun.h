@@ -4,6 +4,7 @@
 // single-instance lock, the splash and main windows, and what ending the
 // program does.
 
+#include "common/ui/ModuleContext.h"
 #include "shell/SingleInstance.h"
 
 #include <functional>
@@ -24,7 +25,7 @@ public:
     void closeSplash();
     frmInit *splash() const { return splash_.get(); }
 
-    frmMain &createMainWindow();
+    frmMain &createMainWindow(common::ModuleContext &services);
     frmMain *mainWindow() const { return main_.get(); }
 
     // Ends the program at once: hides every window and runs the end

@@ -16,7 +16,7 @@
 
 namespace shell {
 
-frmAbout::frmAbout(QWidget *parent)
+frmAbout::frmAbout(common::ModuleContext &services, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint)
 {
@@ -24,7 +24,7 @@ frmAbout::frmAbout(QWidget *parent)
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About ") + common::AppTitle());
     setFixedSize(kWidth, kHeight);
-    common::ApplyBackColor(this);
+    common::ApplyBackColor(this, services.settings.gBackColor);
 
     auto *picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("imgProduct"));
@@ -60,7 +60,7 @@ frmAbout::frmAbout(QWidget *parent)
     image4->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
     image4->setCursor(Qt::PointingHandCursor);
     image4->setToolTip(QStringLiteral("Visit the Glyphmoor web site"));
-    connect(image4, &QToolButton::clicked, this, [this] { OpenHomePage(this); });
+    connect(image4, &QToolButton::clicked, this, [this, s = &services.shell] { OpenHomePage(*s, this); });
 
     auto *btnOk = new QPushButton(QStringLiteral("OK"), this);
     btnOk->setObjectName(QStringLiteral("BtnOK"));

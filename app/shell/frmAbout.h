@@ -3,6 +3,8 @@
 // The About window: product picture, version, legal notices and a small
 // logo that opens the maker's home page.
 
+#include "common/ui/ModuleContext.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -16,7 +18,7 @@ public:
     static constexpr int kWidth = 330;  // 4950 twips
     static constexpr int kHeight = 336; // 5040 twips
 
-    explicit frmAbout(QWidget *parent = nullptr);
+    explicit frmAbout(common::ModuleContext &services, QWidget *parent = nullptr);
     ~frmAbout() override;
 
     static QString VersionText();

@@ -75,7 +75,7 @@ QWidget *whiteBox(QWidget *parent, const char *name)
 }
 } // namespace
 
-frmMain::frmMain(QWidget *parent)
+frmMain::frmMain(common::ModuleContext &services, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       topPBox_(new QLabel(this)),
@@ -83,6 +83,7 @@ frmMain::frmMain(QWidget *parent)
       rightPBox_(whiteBox(this, "rightPBox")),
       bottomPBox_(whiteBox(this, "bottomPBox")),
       clientArea_(whiteBox(this, "clientArea")),
+      ctx_(services),
       inet_(new QNetworkAccessManager(this))
 {
     LoadShellPictures();
@@ -150,7 +151,7 @@ void frmMain::buildLeftBar()
     }
     QToolButton *logo = makePictureButton(leftPBox_, QStringLiteral("Image1"), QStringLiteral("logo"),
                                           QStringLiteral("Welcome to the Glyphmoor web site!"), {104, 328, 50, 26});
-    connect(logo, &QToolButton::clicked, this, [this] { OpenHomePage(this); });
+    connect(logo, &QToolButton::clicked, this, [this] { OpenHomePage(ctx_.shell, this); });
 }
 
 QToolButton *frmMain::makePictureButton(QWidget *parent, const QString &name, const QString &picture,
@@ -236,7 +237,7 @@ void frmMain::ShowChildWindow(std::int16_t Index)
     window->move(0, 0);
     window->show();
     window->raise();
-    common::Shared().gCurrentModule = Index;
+    ctx_.settings.gCurrentModule = Index;
 }
 
 common::ArtTextView *frmMain::artViewAt(int index) const
@@ -252,7 +253,7 @@ common::ArtTextView *frmMain::artViewAt(int index) const
 
 void frmMain::CopyToClipboard()
 {
-    common::ArtTextView *view = artViewAt(common::Shared().gCurrentModule);
+    common::ArtTextView *view = artViewAt(ctx_.settings.gCurrentModule);
     if (!view)
         return;
     const QString text = view->selectedText();
@@ -265,13 +266,13 @@ void frmMain::CopyToClipboard()
 
 void frmMain::AddToFavorite()
 {
-    const common::ArtLibraryFiles library(common::Shared().gArtLibPath);
-    common::ArtTextView *view = artViewAt(common::Shared().gCurrentModule);
+    const common::ArtLibraryFiles library(ctx_.settings.gArtLibPath);
+    common::ArtTextView *view = artViewAt(ctx_.settings.gCurrentModule);
     const QString text = view ? view->selectedText() : QString();
     // One appending write: a failure never cuts what was collected before.
     const bool ok = text.isEmpty() ? library.ensureFavorites() : library.appendFavorite(text);
     if (!ok) {
-        platform::Ui::instance().messageBox(this, QStringLiteral("Can not add to MyFavorite now!"), common::ErrorTitle(),
+        ctx_.ui.messageBox(this, QStringLiteral("Can not add to MyFavorite now!"), common::ErrorTitle(),
                                             platform::MsgIcon::Error, platform::MsgButtons::Ok);
         return;
     }
@@ -287,13 +288,13 @@ void frmMain::ShowHelp()
     // HTML help installed with the program.
     const QString path = QFileInfo(chm).isFile() ? chm : HtmlHelpPage();
     if (path.isEmpty()) {
-        platform::Ui::instance().messageBox(this, QStringLiteral("Can not find the help file ") + chm,
+        ctx_.ui.messageBox(this, QStringLiteral("Can not find the help file ") + chm,
                                             common::InformationTitle(), platform::MsgIcon::Information,
                                             platform::MsgButtons::Ok);
         return;
     }
-    if (!platform::Shell::instance().openDocument(path, this))
-        platform::Ui::instance().messageBox(this, QStringLiteral("Can not open the help file ") + path,
+    if (!ctx_.shell.openDocument(path, this))
+        ctx_.ui.messageBox(this, QStringLiteral("Can not open the help file ") + path,
                                             common::InformationTitle(), platform::MsgIcon::Information,
                                             platform::MsgButtons::Ok);
 }
@@ -309,13 +310,13 @@ QString frmMain::HtmlHelpPage()
 
 void frmMain::ShowAbout()
 {
-    frmAbout about(this);
+    frmAbout about(ctx_, this);
     about.exec();
 }
 
 void frmMain::ShowOptions()
 {
-    frmOption options(inet_, this);
+    frmOption options(ctx_, inet_, this);
     options.exec();
 }
 

@@ -33,7 +33,8 @@ public:
     static constexpr int kModuleWidth = 549;  // 8235
     static constexpr int kMinRightWidth = 1;  // 15
 
-    explicit frmMain(QWidget *parent = nullptr);
+    // services: what the main window and its dialogs talk through.
+    explicit frmMain(common::ModuleContext &services, QWidget *parent = nullptr);
     ~frmMain() override;
 
     // Presses the button of Index and brings its module window to the
@@ -84,6 +85,7 @@ private:
     QWidget *bottomPBox_;
     QWidget *clientArea_;
     std::array<QPushButton *, 10> leftBtn_{};
+    common::ModuleContext ctx_;
     QNetworkAccessManager *inet_;
     std::map<common::ModuleKind, ModuleEntry> modules_;
     bool closing_ = false;

@@ -60,9 +60,9 @@ QString storedPassword(const QString &stored)
 }
 } // namespace
 
-frmOption::frmOption(QNetworkAccessManager *Inet, QWidget *parent)
+frmOption::frmOption(common::ModuleContext &services, QNetworkAccessManager *Inet, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      inet_(Inet)
+      ctx_(services), inet_(Inet)
 {
     setObjectName(QStringLiteral("frmOption"));
     setWindowTitle(QStringLiteral("Options"));
@@ -73,7 +73,7 @@ frmOption::frmOption(QNetworkAccessManager *Inet, QWidget *parent)
     buildProxyPage();
     connectActions();
     centreOnScreen();
-    common::RunAction(this, actionFailed(), [this] { Form_Load(); });
+    common::RunAction(ctx_.ui, this, actionFailed(), [this] { Form_Load(); });
 }
 
 frmOption::~frmOption() = default;
@@ -82,7 +82,7 @@ void frmOption::connectActions()
 {
     const auto run = [this](common::ActionFailure failure, std::function<void()> action) {
         return [this, failure = std::move(failure), action = std::move(action)] {
-            common::RunAction(this, failure, action);
+            common::RunAction(ctx_.ui, this, failure, action);
         };
     };
     connect(treeOption_, &QTreeWidget::currentItemChanged, this, [this, run](QTreeWidgetItem *item) {
@@ -150,7 +150,7 @@ void frmOption::treeOption_NodeClick(const QString &tag)
 
 void frmOption::cmdBrowse_Click(QLineEdit *box, const QString &prompt)
 {
-    const QString folder = platform::Ui::instance().browseForFolder(this, prompt).value_or(QString()).trimmed();
+    const QString folder = ctx_.ui.browseForFolder(this, prompt).value_or(QString()).trimmed();
     if (!folder.isEmpty())
         box->setText(folder);
 }
@@ -159,7 +159,7 @@ void frmOption::cmdFont_Click()
 {
     platform::FontChoice initial;
     initial.name = txtDisplayFont_->text();
-    if (const auto chosen = platform::Ui::instance().chooseFont(this, initial))
+    if (const auto chosen = ctx_.ui.chooseFont(this, initial))
         txtDisplayFont_->setText(chosen->name);
 }
 
@@ -178,13 +178,12 @@ void frmOption::cmdGeneralSave_Click()
         reportNotSaved();
         return;
     }
-    common::Shared().gDisplayFont = txtDisplayFont_->text().trimmed();
+    ctx_.settings.gDisplayFont = txtDisplayFont_->text().trimmed();
 }
 
 void frmOption::reportNotSaved()
 {
-    platform::Ui::instance().messageBox(this, optionsNotSaved(), common::ErrorTitle(), platform::MsgIcon::Error,
-                                        platform::MsgButtons::Ok);
+    ctx_.ui.messageBox(this, optionsNotSaved(), common::ErrorTitle(), platform::MsgIcon::Error, platform::MsgButtons::Ok);
 }
 
 void frmOption::chkProxy_Click()
@@ -218,7 +217,7 @@ void frmOption::cmdProxySave_Click()
     if (passwordSaved == PasswordSave::NotWritten)
         reportNotSaved();
     else if (passwordSaved == PasswordSave::NotProtected)
-        platform::Ui::instance().messageBox(this, passwordNotProtected(), common::ErrorTitle(),
+        ctx_.ui.messageBox(this, passwordNotProtected(), common::ErrorTitle(),
                                             platform::MsgIcon::Error, platform::MsgButtons::Ok);
 }
 

@@ -5,6 +5,8 @@
 // program's HTTP client). Each page saves on its own; Close drops what was
 // not saved.
 
+#include "common/ui/ModuleContext.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -27,7 +29,7 @@ public:
     static constexpr int kHeight = 222; // 3330
 
     // Inet is the client that the proxy page's Save configures.
-    explicit frmOption(QNetworkAccessManager *Inet, QWidget *parent = nullptr);
+    explicit frmOption(common::ModuleContext &services, QNetworkAccessManager *Inet, QWidget *parent = nullptr);
     ~frmOption() override;
 
     // "1" while "Use Proxy" is checked, else "0".
@@ -55,6 +57,7 @@ private:
     PasswordSave storePassword(const QString &password);
     void reportNotSaved();
 
+    common::ModuleContext ctx_;
     QNetworkAccessManager *inet_;
     QString state_ = QStringLiteral("0");
     // The password box as filled from the settings: an empty box may mean

@@ -30,91 +30,91 @@ constexpr int kOutOfMemory = 7;
 constexpr int kInternalError = 51;
 const QString kStatePrefix = QStringLiteral("Initializing...");
 
-bool askToRunAnotherCopy()
+bool askToRunAnotherCopy(platform::Ui &ui)
 {
-    const platform::MsgAnswer answer = platform::Ui::instance().messageBox(
+    const platform::MsgAnswer answer = ui.messageBox(
         nullptr, QStringLiteral("This application is running in the memory! Do you want to load another one?"),
         common::InformationTitle(), platform::MsgIcon::Question, platform::MsgButtons::YesNo);
     return answer == platform::MsgAnswer::Yes;
 }
 
-void reportStartupError(int number, const QString &description)
+void reportStartupError(platform::Ui &ui, int number, const QString &description)
 {
-    platform::Ui::instance().messageBox(nullptr, StartupErrorText(number, description), common::InformationTitle(),
+    ui.messageBox(nullptr, StartupErrorText(number, description), common::InformationTitle(),
                                         platform::MsgIcon::Information, platform::MsgButtons::Ok);
     // The start-up cannot go on; end the program rather than leave a
     // splash or a half-filled main window behind.
     ProgramRun::current().end();
 }
 
-void prepareArtLibraryFolders()
+void prepareArtLibraryFolders(common::SharedSettings &settings)
 {
-    common::Shared().gArtLibPath = common::ReadSetting(common::settings::MyArtLibPath);
+    settings.gArtLibPath = common::ReadSetting(common::settings::MyArtLibPath);
     auto &common = gmr::shared<gmr::Common>();
-    common.MakeDir(common::Shared().gArtLibPath);
-    common.MakeDir(common::Shared().gArtLibPath + QStringLiteral("/MyFavor"));
+    common.MakeDir(settings.gArtLibPath);
+    common.MakeDir(settings.gArtLibPath + QStringLiteral("/MyFavor"));
 }
 
-void prepareAddInFolder()
+void prepareAddInFolder(common::SharedSettings &settings)
 {
-    common::Shared().gAddInPath = common::ReadSetting(common::settings::AddInPath);
-    gmr::shared<gmr::Common>().MakeDir(common::Shared().gAddInPath);
+    settings.gAddInPath = common::ReadSetting(common::settings::AddInPath);
+    gmr::shared<gmr::Common>().MakeDir(settings.gAddInPath);
 }
 
-void startModule(common::ModuleKind kind, frmMain &main)
+void startModule(common::ModuleKind kind, frmMain &main, common::ModuleContext &services)
 {
-    common::ModuleContext context{common::Shared(), platform::Ui::instance(), platform::Shell::instance()};
     if (kind == common::ModuleKind::AddInManager)
-        prepareAddInFolder();
+        prepareAddInFolder(services.settings);
     if (kind == common::ModuleKind::ArtLibrary)
-        prepareArtLibraryFolders();
+        prepareArtLibraryFolders(services.settings);
     if (const common::ModuleFactory *factory = common::ModuleRegistry::find(kind))
-        main.addModuleWindow(kind, (*factory)(context));
+        main.addModuleWindow(kind, (*factory)(services));
 }
 } // namespace
 
-void Main()
+void Main(common::ModuleContext &services)
 {
+    platform::Ui &ui = services.ui;
     try {
-        common::Shared().gCurrentModule = 0;
-        if (ProgramRun::current().instanceLock().anotherIsRunning() && !askToRunAnotherCopy()) {
+        services.settings.gCurrentModule = 0;
+        if (ProgramRun::current().instanceLock().anotherIsRunning() && !askToRunAnotherCopy(ui)) {
             ProgramRun::current().end();
             return;
         }
         gmr::shared<gmr::XPStyle>().InitCommonControlsVB();
-        common::Shared().gWindowsDir = platform::Paths::windowsDir();
-        LoadModules();
+        services.settings.gWindowsDir = platform::Paths::windowsDir();
+        LoadModules(services);
     } catch (const gmr::Error &error) {
-        reportStartupError(error.number(), error.description());
+        reportStartupError(ui, error.number(), error.description());
     } catch (const std::bad_alloc &) {
-        reportStartupError(kOutOfMemory, QStringLiteral("Out of memory"));
+        reportStartupError(ui, kOutOfMemory, QStringLiteral("Out of memory"));
     } catch (const std::exception &error) {
-        reportStartupError(kInternalError, QString::fromLocal8Bit(error.what()));
+        reportStartupError(ui, kInternalError, QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        reportStartupError(kInternalError, QStringLiteral("Internal error"));
+        reportStartupError(ui, kInternalError, QStringLiteral("Internal error"));
     }
 }
 
-void LoadModules()
+void LoadModules(common::ModuleContext &services)
 {
     ProgramRun &run = ProgramRun::current();
     frmInit &splash = run.showSplash();
     gmr::shared<gmr::Common>().DoEventsE();
 
-    common::Shared().gDisplayFont = common::ReadSetting(common::settings::DisplayFont);
-    common::Shared().gBackColor = platform::kWhite;
-    frmMain &main = run.createMainWindow();
+    services.settings.gDisplayFont = common::ReadSetting(common::settings::DisplayFont);
+    services.settings.gBackColor = platform::kWhite;
+    frmMain &main = run.createMainWindow(services);
 
     for (const common::StartupStep &step : common::StartupSequence()) {
         splash.DrawInitState(step.splashPercent, kStatePrefix);
         for (common::ModuleKind kind : step.modules)
-            startModule(kind, main);
+            startModule(kind, main, services);
     }
     splash.DrawInitState(100, kStatePrefix);
 
     run.closeSplash();
     main.show();
-    main.ShowChildWindow(common::Shared().gCurrentModule);
+    main.ShowChildWindow(services.settings.gCurrentModule);
 }
 
 
@@ -123,9 +123,9 @@ QString HomePageUrl()
     return QStringLiteral("http://") + QStringLiteral(GLYPHMOOR_HOMEPAGE_HOST) + QStringLiteral("/gmr/index.htm");
 }
 
-void OpenHomePage(QWidget *window)
+void OpenHomePage(platform::Shell &shell, QWidget *window)
 {
-    platform::Shell::instance().openDocument(HomePageUrl(), window);
+    shell.openDocument(HomePageUrl(), window);
 }
 
 QString StartupErrorText(int number, const QString &description)

@@ -112,12 +112,12 @@ bool AAM::writeFrame(const QString &FileName, const cDIBImage &image, const QStr
     // The block is bottom-up: its last row is the top of the picture.
     for (std::int32_t r = height - 1; r >= 1; --r) {
         percent_ = std::fabs(1.0 - static_cast<double>(r) / (height - 1));
-        if (toStop_) {
+        if (stop().requested()) {
             if (confirmStop()) {
                 out.close();
                 return false;
             }
-            toStop_ = false;
+            stop().clear();
         }
         events.DoEventsE();
         buildRow(*row, bits + static_cast<std::ptrdiff_t>(r) * stride, width, cells);

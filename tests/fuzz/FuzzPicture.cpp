@@ -3,7 +3,7 @@
 
 #include "FuzzSupport.h"
 
-#include "conversion/engine/ConversionHost.h"
+#include "common/RunHost.h"
 #include "conversion/engine/modTesslo.h"
 
 #include <platform/IconDirectory.h>
@@ -19,10 +19,9 @@
 
 namespace {
 
-class FuzzHost : public conversion::ConversionHost {
+class FuzzHost : public common::RunHost {
 public:
     void setStatusText(const QString &) override {}
-    QString customText() const override { return QStringLiteral("Glyphmoor"); }
 };
 
 // As Surface::load reads a file, from memory.
@@ -74,17 +73,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QString output = fuzz::scratchFolder() + QStringLiteral("/out");
     FuzzHost host;
     for (const Run &run : runs) {
-        conversion::ConversionSettings &s = conversion::TessloSettings();
+        conversion::ConversionSettings s;
         s.OutputFormat = conversion::ParseArtFormat(QStringView(run.format)).value();
         s.GrayMode = run.gray;
         s.GrayChars = QStringLiteral("MNH$O?!;:. ");
-        s.StopRequested = false;
         conversion::ConversionRequest request;
+        request.Settings = s;
         request.Picture = &picture;
         request.OutputPath = output;
         request.FontSize = QStringView(run.format) == u"HTML" ? QStringLiteral("-1") : QStringLiteral("9");
         request.CharMode = conversion::ParseCharMode(QStringView(run.mode));
-        request.BackColor = 0xFFFFFF;
+        request.BackColor = platform::kWhite;
         conversion::ConvertPicture(request, host);
         QFile::remove(output);
     }

@@ -78,9 +78,10 @@ int AnimateCommand::writePage(const QString &partPath)
     // Nothing is shown; interrupts end the process before any question.
     platform::Ui::install(std::make_unique<platform::HeadlessUi>(platform::HeadlessUi::Questions::Accepted,
                                                                  platform::HeadlessUi::Messages::Kept));
-    maker_->setToStop(false);
+    stopRequest().clear();
     const bool written = animation::WriteAnimationPage(partPath, graySet(), options_.sameWidth, options_.sameHeight,
-                                                       options_.page, pictures_, *this);
+                                                       options_.page, pictures_,
+                                                       animation::FrameMaking{*maker_, image_}, *this);
     if (progressShown_)
         std::fputs("\r\033[K", stderr);
     if (written)

@@ -7,7 +7,7 @@
 #include "AnimateOptions.h"
 #include "FramePictures.h"
 
-#include <animation/engine/AnimationHost.h>
+#include <common/RunHost.h>
 
 #include <gmr/AAM.h>
 #include <gmr/cDIBImage.h>
@@ -16,7 +16,7 @@
 
 namespace animate {
 
-class AnimateCommand : public animation::AnimationHost {
+class AnimateCommand : public common::RunHost {
 public:
     explicit AnimateCommand(AnimateOptions options);
     ~AnimateCommand() override;
@@ -28,10 +28,8 @@ public:
     // written: a browser cannot play them, and they fill the disk.
     static constexpr qint64 kMaxPageBytes = qint64(256) << 20;
 
-    // AnimationHost
+    // RunHost
     void setStatusText(const QString &text) override;
-    gmr::AAM &frameMaker() override { return *maker_; }
-    std::unique_ptr<gmr::cDIBImage> &frameImage() override { return image_; }
 
 private:
     QString graySet() const;

@@ -5,8 +5,8 @@
 
 namespace convert {
 
-ConsoleHost::ConsoleHost(QString customText, bool showProgress)
-    : text_(std::move(customText)), showProgress_(showProgress)
+ConsoleHost::ConsoleHost(bool showProgress)
+    : showProgress_(showProgress)
 {
 }
 

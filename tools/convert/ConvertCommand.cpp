@@ -112,9 +112,9 @@ QString ConvertCommand::graySet() const
     return common::GrayCharSorter().sorted(set);
 }
 
-void ConvertCommand::applySettings() const
+conversion::ConversionSettings ConvertCommand::settings() const
 {
-    conversion::ConversionSettings &s = conversion::TessloSettings();
+    conversion::ConversionSettings s;
     // PNG is drawn as BMP and re-encoded.
     s.OutputFormat = options_.format == u"PNG" ? conversion::ArtFormat::Bmp
                                                : conversion::ParseArtFormat(options_.format).value_or(conversion::ArtFormat::Html);
@@ -123,8 +123,8 @@ void ConvertCommand::applySettings() const
     s.DoubleWidth = options_.doubleWidth.value_or(true);
     s.GrayMode = options_.mode == u"gray";
     s.GrayChars = graySet_;
-    s.StopRequested = false;
     s.Utf8Text = options_.utf8;
+    return s;
 }
 
 int ConvertCommand::run()
@@ -198,8 +198,8 @@ conversion::ConversionRequest ConvertCommand::makeRequest(const platform::Surfac
 {
     conversion::ConversionRequest request;
     request.Picture = &picture;
-    request.BackColor = options_.background;
-    request.CharColor = options_.foreground;
+    request.BackColor = platform::Colour::fromBgr(options_.background);
+    request.CharColor = platform::Colour::fromBgr(options_.foreground);
     request.FontSize = options_.size;
     request.PageCaption = options_.caption;
     request.CssSize = options_.css;
@@ -337,11 +337,13 @@ int ConvertCommand::convertPicture(conversion::ConversionRequest &request, tools
 
 int ConvertCommand::convertTo(const conversion::ConversionRequest &request, const QString &output, bool rowProgress)
 {
-    applySettings();
+    conversion::ConversionRequest full = request;
+    full.Settings = settings();
+    full.CustomText = customText_;
     conversion::ConversionResult result;
     {
-        ConsoleHost host(customText_, rowProgress);
-        result = conversion::ConvertPicture(request, host);
+        ConsoleHost host(rowProgress);
+        result = conversion::ConvertPicture(full, host);
     }
     using Outcome = conversion::ConversionResult::Outcome;
     switch (result.outcome) {
@@ -355,8 +357,11 @@ int ConvertCommand::convertTo(const conversion::ConversionRequest &request, cons
     case Outcome::Failed:
         break;
     }
+    // Without a reason from the system, the message a window would show.
     if (result.detail.isEmpty())
-        return fail(ui_->lastMessage());
+        return fail(result.notice == conversion::ConversionResult::Notice::WritingFailed
+                        ? QStringLiteral("Some errors have occurred in the writing process!")
+                        : QStringLiteral("Some errors have occurred in the converting process!"));
     return fail(QStringLiteral("cannot write '%1': %2").arg(output, result.detail));
 }
 

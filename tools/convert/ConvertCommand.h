@@ -43,7 +43,7 @@ private:
     // "" when loaded, else why not.
     QString loadCustomText();
     QString graySet() const;
-    void applySettings() const;
+    conversion::ConversionSettings settings() const;
     conversion::ConversionRequest makeRequest(const platform::Surface &picture) const;
     // HTML, RTF, TXT and ANSI into a file.
     int convertText(conversion::ConversionRequest &request, tools::OutputTarget &target, const QString &output,

@@ -64,7 +64,7 @@ void frmAddIn::connectControls()
     const common::ActionFailure readFailure{texts::CannotRead(), common::ErrorTitle(), platform::MsgIcon::Error};
     const auto on = [this](QPushButton *button, const common::ActionFailure &failure, void (frmAddIn::*handler)()) {
         connect(button, &QPushButton::clicked, this,
-                [this, failure, handler] { common::RunAction(this, failure, [this, handler] { (this->*handler)(); }); });
+                [this, failure, handler] { common::RunAction(ui_, this, failure, [this, handler] { (this->*handler)(); }); });
     };
     on(c_.btnCJ[0], runFailure, &frmAddIn::runSelected);
     on(c_.btnCJ[1], saveFailure, &frmAddIn::saveCurrent);
@@ -73,13 +73,13 @@ void frmAddIn::connectControls()
     on(c_.btnCJ[4], addFailure, &frmAddIn::clearNew);
     on(c_.btnCJ[5], uninstallFailure, &frmAddIn::uninstall);
     connect(c_.cmdCJ[0], &QPushButton::clicked, this,
-            [this, saveFailure] { common::RunAction(this, saveFailure, [this] { browse(0); }); });
+            [this, saveFailure] { common::RunAction(ui_, this, saveFailure, [this] { browse(0); }); });
     connect(c_.cmdCJ[1], &QPushButton::clicked, this,
-            [this, addFailure] { common::RunAction(this, addFailure, [this] { browse(1); }); });
+            [this, addFailure] { common::RunAction(ui_, this, addFailure, [this] { browse(1); }); });
     connect(c_.lstCJ, &QListWidget::currentRowChanged, this,
-            [this, readFailure] { common::RunAction(this, readFailure, [this] { lstCJ_Click(); }); });
+            [this, readFailure] { common::RunAction(ui_, this, readFailure, [this] { lstCJ_Click(); }); });
     connect(c_.lstCJ, &QListWidget::itemDoubleClicked, this,
-            [this, runFailure] { common::RunAction(this, runFailure, [this] { runSelected(); }); });
+            [this, runFailure] { common::RunAction(ui_, this, runFailure, [this] { runSelected(); }); });
     connect(c_.chkCJ[0], &QRadioButton::toggled, this, [this] { applyMode(); });
 }
 

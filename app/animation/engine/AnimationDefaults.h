@@ -4,6 +4,8 @@
 // shared by its window and the command-line animator. The sets are given
 // as written; the window shows them re-sorted by ink.
 
+#include <platform/Colour.h>
+
 #include <QString>
 #include <QStringList>
 
@@ -54,6 +56,19 @@ inline QStringList alignments()
 {
     return {QStringLiteral("Center"), QStringLiteral("Left"), QStringLiteral("Right")};
 }
+
+// The look a fresh window, a style without a key and the command line
+// start from.
+inline constexpr int kRows = 30;
+inline constexpr int kCols = 60;
+// Milliseconds between two frames.
+inline constexpr int kInterval = 200;
+inline constexpr platform::Colour kForeColor = platform::kBlack;
+inline constexpr platform::Colour kBackColor = platform::kWhite;
+inline constexpr platform::Colour kPageColor = platform::kBlack;
+// The target size of "same size" runs.
+inline constexpr int kSameWidth = 80;
+inline constexpr int kSameHeight = 60;
 
 inline constexpr int kMinGrayChars = 8;
 inline constexpr int kMaxGrayChars = 256;

@@ -3,6 +3,8 @@
 // The text-area style of the animation maker: the settings of its
 // TextArea Style frame, which a style file keeps.
 
+#include "animation/engine/AnimationDefaults.h"
+
 #include <platform/Colour.h>
 
 #include <QString>
@@ -12,9 +14,9 @@
 namespace animation {
 
 struct TextAreaStyle {
-    int rows = 30;
-    int cols = 60;
-    int interval = 200;
+    int rows = AnimationDefaults::kRows;
+    int cols = AnimationDefaults::kCols;
+    int interval = AnimationDefaults::kInterval;
     QString fontName;
     QString fontSize = QStringLiteral("1");
     bool italic = false;
@@ -27,8 +29,8 @@ struct TextAreaStyle {
     // The mode list's entry and the Custom mode's characters.
     QString charMode = QStringLiteral("Common");
     QString customChars;
-    platform::Colour foreColor = platform::kBlack;
-    platform::Colour backColor = platform::kWhite;
+    platform::Colour foreColor = AnimationDefaults::kForeColor;
+    platform::Colour backColor = AnimationDefaults::kBackColor;
 
     friend bool operator==(const TextAreaStyle &, const TextAreaStyle &) = default;
 };

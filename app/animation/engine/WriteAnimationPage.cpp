@@ -27,8 +27,8 @@ bool writeBlocks(const QString &path, platform::TextWriter::Mode mode, const QSt
 class FrameRun {
 public:
     FrameRun(const QString &pagePath, const AnimationPageSettings &settings, const PictureList &pictures,
-             AnimationHost &host)
-        : pagePath_(pagePath), settings_(settings), pictures_(pictures), host_(host)
+             FrameMaking frames, common::RunHost &host)
+        : pagePath_(pagePath), settings_(settings), pictures_(pictures), frames_(frames), host_(host)
     {
         hidden_.setBackColor(0xFFFFFF);
     }
@@ -41,7 +41,7 @@ public:
 
     bool makeFrame(int index)
     {
-        std::unique_ptr<gmr::cDIBImage> &image = host_.frameImage();
+        std::unique_ptr<gmr::cDIBImage> &image = frames_.image;
         if (!image)
             image = gmr::create<gmr::cDIBImage>();
         if (!copyPicture(index, *image))
@@ -54,7 +54,7 @@ public:
         }
         host_.setStatusText(QStringLiteral("Making frame %1 ...").arg(index + 1));
         QString ownSet; // empty: the frame maker's own set
-        return host_.frameMaker().MakeFrameChars(pagePath_, image, ownSet, index + 1 == pictures_.count(),
+        return frames_.maker.MakeFrameChars(pagePath_, image, ownSet, index + 1 == pictures_.count(),
                                                  settings_.doubleWidth);
     }
 
@@ -72,16 +72,18 @@ private:
     const QString &pagePath_;
     const AnimationPageSettings &settings_;
     const PictureList &pictures_;
-    AnimationHost &host_;
+    FrameMaking frames_;
+    common::RunHost &host_;
     platform::Surface hidden_;
     std::int32_t width_ = 0;
     std::int32_t height_ = 0;
 };
 
 bool writeFrames(const QString &pagePath, std::int32_t targetWidth, std::int32_t targetHeight,
-                 const AnimationPageSettings &settings, const PictureList &pictures, AnimationHost &host)
+                 const AnimationPageSettings &settings, const PictureList &pictures, FrameMaking frames,
+                 common::RunHost &host)
 {
-    FrameRun run(pagePath, settings, pictures, host);
+    FrameRun run(pagePath, settings, pictures, frames, host);
     // Decided once per run.
     if (settings.sameSize && targetWidth > 0 && targetHeight > 0)
         run.resampleTo(targetWidth, targetHeight);
@@ -95,13 +97,19 @@ bool writeFrames(const QString &pagePath, std::int32_t targetWidth, std::int32_t
 
 bool WriteAnimationPage(const QString &pagePath, const QString &graySet, std::int32_t targetWidth,
                         std::int32_t targetHeight, const AnimationPageSettings &settings,
-                        const PictureList &pictures, AnimationHost &host)
+                        const PictureList &pictures, FrameMaking frames, common::RunHost &host)
 {
+    // The Stop button sets the host's request; the frame maker reads it.
+    struct StopLink {
+        gmr::AAM &maker;
+        ~StopLink() { maker.setStopRequest(nullptr); }
+    } link{frames.maker};
+    frames.maker.setStopRequest(&host.stopRequest());
     try {
         if (!writeBlocks(pagePath, platform::TextWriter::Mode::CreateOrEmpty, AnimationPageText::head(settings)))
             return false;
-        host.frameMaker().setGrayCharSet(graySet);
-        if (!writeFrames(pagePath, targetWidth, targetHeight, settings, pictures, host))
+        frames.maker.setGrayCharSet(graySet);
+        if (!writeFrames(pagePath, targetWidth, targetHeight, settings, pictures, frames, host))
             return false;
         if (!writeBlocks(pagePath, platform::TextWriter::Mode::Append, AnimationPageText::tail(settings)))
             return false;

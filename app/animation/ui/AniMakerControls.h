@@ -55,8 +55,7 @@ struct AniMakerControls {
     QLabel *lblSameHeight = nullptr;
     UpwardScrollBox *txtSameWidth = nullptr;
     UpwardScrollBox *txtSameHeight = nullptr;
-    // Chk(0) auto browse, (1) same size, (2) double width.
-    std::array<QCheckBox *, 3> Chk{};
+    std::array<QCheckBox *, 3> Chk{}; // indexed by the kChk... constants below
 
     UpwardScrollBox *txtTARow = nullptr;
     UpwardScrollBox *txtTACol = nullptr;
@@ -77,9 +76,15 @@ struct AniMakerControls {
     QPushButton *chkOptionShow = nullptr;
 
     QLabel *lblState = nullptr;
-    // Btn(0) Make, (3) Stop, (4) Browse; 1 and 2 do not exist.
-    std::array<QPushButton *, 5> Btn{};
+    std::array<QPushButton *, 5> Btn{}; // indexed by the kBtn... constants below; 1 and 2 do not exist
 };
+
+inline constexpr int kChkAutoBrowse = 0;
+inline constexpr int kChkSameSize = 1;
+inline constexpr int kChkDoubleWidth = 2;
+inline constexpr int kBtnMake = 0;
+inline constexpr int kBtnStop = 3;
+inline constexpr int kBtnBrowse = 4;
 
 // Creates every control of the window with its caption, tooltip, range and
 // place.

@@ -152,13 +152,13 @@ void buildOutput(AniMakerControls &c)
     label(f, QStringLiteral("Page Background Color:"), 2, 82, 124);
     c.pageBGColor = swatch(f, 130, 82, QStringLiteral("The background color of the output file..."));
 
-    c.Chk[1] = check(f, QStringLiteral("Auto resize the images to the same size"), 104, QString());
+    c.Chk[kChkSameSize] = check(f, QStringLiteral("Auto resize the images to the same size"), 104, QString());
     c.lblSameWidth = label(f, QStringLiteral("Width"), 14, 124, 34);
     c.txtSameWidth = scrollBox(f, 50, 124, 42, 1, 9999, 1, 10);
     c.lblSameHeight = label(f, QStringLiteral("Height"), 112, 124, 38);
     c.txtSameHeight = scrollBox(f, 152, 124, 42, 1, 9999, 1, 10);
-    c.Chk[2] = check(f, QStringLiteral("Auto enlarge the width"), 144, QStringLiteral("Auto enlarge the width of the output file"));
-    c.Chk[0] = check(f, QStringLiteral("Auto browse in the Browser"), 162, QStringLiteral("Auto browse in the Browser"));
+    c.Chk[kChkDoubleWidth] = check(f, QStringLiteral("Auto enlarge the width"), 144, QStringLiteral("Auto enlarge the width of the output file"));
+    c.Chk[kChkAutoBrowse] = check(f, QStringLiteral("Auto browse in the Browser"), 162, QStringLiteral("Auto browse in the Browser"));
 }
 
 void buildPreview(QWidget &window, AniMakerControls &c)
@@ -252,9 +252,9 @@ void buildBottom(QWidget &window, AniMakerControls &c)
     c.lblState->setGeometry(4, y, 296, 25);
     c.lblState->setAlignment(Qt::AlignCenter);
     c.lblState->setAutoFillBackground(true);
-    c.Btn[0] = button(&window, QStringLiteral("Make"), 308, y, 76, 25, QStringLiteral("Make animation"));
-    c.Btn[3] = button(&window, QStringLiteral("Stop"), 388, y, 76, 25, QStringLiteral("Stop making animation"));
-    c.Btn[4] = button(&window, QStringLiteral("Browse"), 468, y, 77, 25, QStringLiteral("Browse the output file"));
+    c.Btn[kBtnMake] = button(&window, QStringLiteral("Make"), 308, y, 76, 25, QStringLiteral("Make animation"));
+    c.Btn[kBtnStop] = button(&window, QStringLiteral("Stop"), 388, y, 76, 25, QStringLiteral("Stop making animation"));
+    c.Btn[kBtnBrowse] = button(&window, QStringLiteral("Browse"), 468, y, 77, 25, QStringLiteral("Browse the output file"));
 }
 
 } // namespace

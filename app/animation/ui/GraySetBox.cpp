@@ -11,7 +11,8 @@
 
 namespace animation {
 
-GraySetBox::GraySetBox(AniMakerControls &c, QWidget &window) : c_(c), window_(window)
+GraySetBox::GraySetBox(AniMakerControls &c, QWidget &window, platform::Ui &ui)
+    : c_(c), window_(window), ui_(ui)
 {
     reset();
 }
@@ -27,7 +28,7 @@ void GraySetBox::reset()
 
 QString GraySetBox::refuse(const QString &message)
 {
-    platform::Ui::instance().messageBox(&window_, message, common::ErrorTitle(), platform::MsgIcon::Error,
+    ui_.messageBox(&window_, message, common::ErrorTitle(), platform::MsgIcon::Error,
                                         platform::MsgButtons::Ok);
     return customDefault_;
 }

@@ -11,12 +11,13 @@
 #include <QString>
 
 class QWidget;
+#include <platform/Ui.h>
 
 namespace animation {
 
 class GraySetBox {
 public:
-    GraySetBox(AniMakerControls &c, QWidget &window);
+    GraySetBox(AniMakerControls &c, QWidget &window, platform::Ui &ui);
 
     // The sets as the window starts with them.
     void reset();
@@ -38,6 +39,7 @@ private:
 
     AniMakerControls &c_;
     QWidget &window_;
+    platform::Ui &ui_;
     common::GrayCharSorter sorter_;
     QString commonSet_;
     QString levelSet_;

@@ -3,6 +3,7 @@
 #include "animation/ui/AniMakerTexts.h"
 
 #include <common/AppTitle.h>
+#include <common/ui/PreviewFit.h>
 #include <gmr/Common.h>
 #include <gmr/Create.h>
 #include <platform/SurfaceView.h>
@@ -20,15 +21,16 @@ namespace {
 using platform::MsgButtons;
 using platform::MsgIcon;
 
-void tellReadError(QWidget *parent, const QString &path)
+void tellReadError(platform::Ui &ui, QWidget *parent, const QString &path)
 {
-    platform::Ui::instance().messageBox(parent, AniMakerTexts::imageReadError(path), common::ErrorTitle(),
+    ui.messageBox(parent, AniMakerTexts::imageReadError(path), common::ErrorTitle(),
                                         MsgIcon::Warning, MsgButtons::Ok);
 }
 
 } // namespace
 
-ImageListPanel::ImageListPanel(AniMakerControls &c, QWidget &window) : c_(c), window_(window)
+ImageListPanel::ImageListPanel(AniMakerControls &c, QWidget &window, platform::Ui &ui)
+    : c_(c), window_(window), ui_(ui)
 {
     preview_.setBackColor(0xFFFFFF);
 }
@@ -36,7 +38,7 @@ ImageListPanel::ImageListPanel(AniMakerControls &c, QWidget &window) : c_(c), wi
 bool ImageListPanel::PreviewImage(const QString &path)
 {
     if (path.trimmed().isEmpty() || !preview_.load(path)) {
-        tellReadError(&window_, path);
+        tellReadError(ui_, &window_, path);
         return false;
     }
     previewWidth_ = preview_.width();
@@ -47,17 +49,7 @@ bool ImageListPanel::PreviewImage(const QString &path)
 
 void ImageListPanel::showPreview()
 {
-    const int boxWidth = c_.picPreBox->width();
-    const int boxHeight = c_.picPreBox->height();
-    // Shrunk to fit, never enlarged.
-    const double r = std::max({static_cast<double>(previewWidth_) / boxWidth,
-                               static_cast<double>(previewHeight_) / boxHeight, 1.0});
-    const int w = std::max(1, static_cast<int>(previewWidth_ / r));
-    const int h = std::max(1, static_cast<int>(previewHeight_ / r));
-    c_.imgMYPre->setGeometry((boxWidth - w) / 2, (boxHeight - h) / 2, w, h);
-    c_.imgMYPre->setSurface(&preview_);
-    c_.imgMYPre->refresh();
-    c_.imgMYPre->update();
+    common::ShowPreviewFitted(*c_.imgMYPre, *c_.picPreBox, preview_, previewWidth_, previewHeight_);
 }
 
 void ImageListPanel::clearPreview()
@@ -70,13 +62,13 @@ void ImageListPanel::clearPreview()
 
 void ImageListPanel::add()
 {
-    const auto chosen = platform::Ui::instance().openFile(&window_, QStringLiteral("Add"),
+    const auto chosen = ui_.openFile(&window_, QStringLiteral("Add"),
                                                           AniMakerTexts::pictureFilter(), QString());
     if (!chosen || chosen->trimmed().isEmpty())
         return;
     const QString name = *chosen;
     if (!gmr::shared<gmr::Common>().AvailFile(name.trimmed()) || !QFileInfo(name).isFile()) {
-        platform::Ui::instance().messageBox(&window_, AniMakerTexts::invalidPicturePath(), common::InformationTitle(),
+        ui_.messageBox(&window_, AniMakerTexts::invalidPicturePath(), common::InformationTitle(),
                                             MsgIcon::Information, MsgButtons::Ok);
         return;
     }

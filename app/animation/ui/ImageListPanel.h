@@ -14,12 +14,13 @@
 #include <cstdint>
 
 class QWidget;
+#include <platform/Ui.h>
 
 namespace animation {
 
 class ImageListPanel {
 public:
-    ImageListPanel(AniMakerControls &c, QWidget &window);
+    ImageListPanel(AniMakerControls &c, QWidget &window, platform::Ui &ui);
 
     // False, after telling the user, when the picture cannot be read.
     bool PreviewImage(const QString &path);
@@ -48,6 +49,7 @@ private:
 
     AniMakerControls &c_;
     QWidget &window_;
+    platform::Ui &ui_;
     platform::Surface preview_;
     std::int32_t previewWidth_ = 0;
     std::int32_t previewHeight_ = 0;

@@ -7,6 +7,7 @@
 #include "animation/ui/UpwardScrollBox.h"
 
 #include <common/AppTitle.h>
+#include <common/LineHeightRule.h>
 #include <common/ui/ApplyBackColor.h>
 #include <common/ui/FontBoxes.h>
 #include <common/ui/Swatch.h>
@@ -58,10 +59,9 @@ common::ActionFailure saveFailure()
     return {AniMakerTexts::saveError(), common::AppTitle(), MsgIcon::Warning};
 }
 
-void tell(QWidget *parent, const QString &text)
+void tell(platform::Ui &ui, QWidget *parent, const QString &text)
 {
-    platform::Ui::instance().messageBox(parent, text, common::InformationTitle(), MsgIcon::Information,
-                                        MsgButtons::Ok);
+    ui.messageBox(parent, text, common::InformationTitle(), MsgIcon::Information, MsgButtons::Ok);
 }
 
 // Choosing an entry as the user does, so that its handler runs.
@@ -84,7 +84,7 @@ public:
 private:
     void setEnabled(bool on)
     {
-        c_.Btn[0]->setEnabled(on);
+        c_.Btn[kBtnMake]->setEnabled(on);
         c_.panel->setEnabled(on);
     }
     const AniMakerControls &c_;
@@ -105,8 +105,8 @@ private:
 
 } // namespace
 
-frmASCAniMaker::frmASCAniMaker(common::SharedSettings &settings, QWidget *parent)
-    : QWidget(parent), settings_(settings), images_(c_, *this), gray_(c_, *this)
+frmASCAniMaker::frmASCAniMaker(common::ModuleContext &context, QWidget *parent)
+    : QWidget(parent), ctx_(context), images_(c_, *this, context.ui), gray_(c_, *this, context.ui)
 {
     setObjectName(QStringLiteral("frmASCAniMaker"));
     setWindowTitle(AniMakerTexts::caption());
@@ -126,30 +126,30 @@ void frmASCAniMaker::Form_Load()
 {
     for (QWidget *w : std::initializer_list<QWidget *>{this, c_.panel, c_.fraInput, c_.fraOutput, c_.fraPreview,
                                                        c_.fraStyle, c_.fraCommon, c_.fraFont, c_.fraCharMode,
-                                                       c_.fraColor, c_.Chk[0], c_.Chk[1], c_.Chk[2], c_.lblState})
-        common::ApplyBackColor(w);
-    c_.Chk[0]->setChecked(true);
-    c_.Chk[1]->setChecked(false);
-    c_.Chk[2]->setChecked(true);
-    c_.Btn[4]->setEnabled(false);
+                                                       c_.fraColor, c_.Chk[kChkAutoBrowse], c_.Chk[kChkSameSize], c_.Chk[kChkDoubleWidth], c_.lblState})
+        common::ApplyBackColor(w, ctx_.settings.gBackColor);
+    c_.Chk[kChkAutoBrowse]->setChecked(true);
+    c_.Chk[kChkSameSize]->setChecked(false);
+    c_.Chk[kChkDoubleWidth]->setChecked(true);
+    c_.Btn[kBtnBrowse]->setEnabled(false);
     sameSizeToggled(false);
-    pageColor_ = platform::kBlack;
-    foreColor_ = platform::kBlack;
-    backColor_ = platform::kWhite;
+    pageColor_ = AnimationDefaults::kPageColor;
+    foreColor_ = AnimationDefaults::kForeColor;
+    backColor_ = AnimationDefaults::kBackColor;
     showColours();
     c_.chkOptionShow->setChecked(false);
     ShowStyleOptions(c_, true);
-    c_.txtTARow->setValue(30);
-    c_.txtTACol->setValue(60);
-    c_.txtTimeInterval->setValue(200);
-    c_.txtSameWidth->setValue(80);
-    c_.txtSameHeight->setValue(60);
+    c_.txtTARow->setValue(AnimationDefaults::kRows);
+    c_.txtTACol->setValue(AnimationDefaults::kCols);
+    c_.txtTimeInterval->setValue(AnimationDefaults::kInterval);
+    c_.txtSameWidth->setValue(AnimationDefaults::kSameWidth);
+    c_.txtSameHeight->setValue(AnimationDefaults::kSameHeight);
     memory_ = common::CustomCssMemory{};
     gray_.reset();
-    c_.txtFontName->setText(settings_.gDisplayFont);
+    c_.txtFontName->setText(ctx_.settings.gDisplayFont);
     fillLists();
     c_.lblState->setText(AniMakerTexts::idleStatus());
-    c_.Btn[3]->setEnabled(false);
+    c_.Btn[kBtnStop]->setEnabled(false);
 }
 
 void frmASCAniMaker::fillLists()
@@ -163,7 +163,7 @@ void frmASCAniMaker::fillLists()
 void frmASCAniMaker::connectInput()
 {
     auto action = [this](QPushButton *b, std::function<void()> f) {
-        connect(b, &QPushButton::clicked, this, [this, f] { common::RunAction(this, generalFailure(), f); });
+        connect(b, &QPushButton::clicked, this, [this, f] { common::RunAction(ctx_.ui, this, generalFailure(), f); });
     };
     // Add ignores every error: a picture that fails simply is not added.
     connect(c_.cmdAddImg, &QPushButton::clicked, this, [this] {
@@ -176,7 +176,7 @@ void frmASCAniMaker::connectInput()
     action(c_.cmdPosUp, [this] { images_.moveUp(); });
     action(c_.cmdPosDown, [this] { images_.moveDown(); });
     connect(c_.lstImgList, &QListWidget::itemClicked, this,
-            [this] { common::RunAction(this, generalFailure(), [this] { images_.itemClicked(); }); });
+            [this] { common::RunAction(ctx_.ui, this, generalFailure(), [this] { images_.itemClicked(); }); });
     connect(c_.cmdOpenImgList, &QPushButton::clicked, this, [this] { openImageList(); });
     connect(c_.cmdSaveImgList, &QPushButton::clicked, this, [this] { saveImageList(); });
     c_.lstImgList->viewport()->installEventFilter(this);
@@ -194,8 +194,8 @@ void frmASCAniMaker::connectOutput()
             c_.txtPageCaption->setToolTip(AniMakerTexts::captionTooltip(text));
     });
     connect(c_.pageBGColor, &QPushButton::clicked, this, [this] { chooseColour(pageColor_, c_.pageBGColor); });
-    connect(c_.Chk[0], &QCheckBox::toggled, this, [this](bool on) { c_.Btn[4]->setEnabled(!on); });
-    connect(c_.Chk[1], &QCheckBox::toggled, this, [this](bool on) { sameSizeToggled(on); });
+    connect(c_.Chk[kChkAutoBrowse], &QCheckBox::toggled, this, [this](bool on) { c_.Btn[kBtnBrowse]->setEnabled(!on); });
+    connect(c_.Chk[kChkSameSize], &QCheckBox::toggled, this, [this](bool on) { sameSizeToggled(on); });
 }
 
 void frmASCAniMaker::connectStyle()
@@ -205,12 +205,12 @@ void frmASCAniMaker::connectStyle()
     c_.txtFontName->installEventFilter(this);
     connect(c_.cmdFont, &QPushButton::clicked, this, [this] { chooseFont(); });
     connect(c_.cFLineHeight, &QComboBox::activated, this,
-            [this] { common::RunAction(this, generalFailure(), [this] { lineHeightChosen(); }); });
+            [this] { common::RunAction(ctx_.ui, this, generalFailure(), [this] { lineHeightChosen(); }); });
     connect(c_.cFMode, &QComboBox::activated, this, [this] {
-        common::RunAction(this, generalFailure(), [this] { gray_.modeChosen(c_.cFMode->currentText()); });
+        common::RunAction(ctx_.ui, this, generalFailure(), [this] { gray_.modeChosen(c_.cFMode->currentText()); });
     });
     connect(c_.textMYGraySet, &QLineEdit::textChanged, this,
-            [this] { common::RunAction(this, generalFailure(), [this] { gray_.changed(); }); });
+            [this] { common::RunAction(ctx_.ui, this, generalFailure(), [this] { gray_.changed(); }); });
     connect(c_.picTAForeColor, &QPushButton::clicked, this, [this] { chooseColour(foreColor_, c_.picTAForeColor); });
     connect(c_.picTABkColor, &QPushButton::clicked, this, [this] { chooseColour(backColor_, c_.picTABkColor); });
     connect(c_.imgChangeColor, &QPushButton::clicked, this, [this] { exchangeColours(); });
@@ -221,9 +221,9 @@ void frmASCAniMaker::connectStyle()
 
 void frmASCAniMaker::connectButtons()
 {
-    connect(c_.Btn[0], &QPushButton::clicked, this, [this] { make(); });
-    connect(c_.Btn[3], &QPushButton::clicked, this, [this] { frameMaker().StopProcess(); });
-    connect(c_.Btn[4], &QPushButton::clicked, this, [this] { browse(); });
+    connect(c_.Btn[kBtnMake], &QPushButton::clicked, this, [this] { make(); });
+    connect(c_.Btn[kBtnStop], &QPushButton::clicked, this, [this] { stopRequest().request(); });
+    connect(c_.Btn[kBtnBrowse], &QPushButton::clicked, this, [this] { browse(); });
 }
 
 bool frmASCAniMaker::eventFilter(QObject *watched, QEvent *event)
@@ -254,9 +254,9 @@ QString frmASCAniMaker::alignmentWord() const
 
 void frmASCAniMaker::showColours()
 {
-    common::ShowSwatchColor(c_.pageBGColor, pageColor_.toBgr());
-    common::ShowSwatchColor(c_.picTAForeColor, foreColor_.toBgr());
-    common::ShowSwatchColor(c_.picTABkColor, backColor_.toBgr());
+    common::ShowSwatchColor(c_.pageBGColor, pageColor_);
+    common::ShowSwatchColor(c_.picTAForeColor, foreColor_);
+    common::ShowSwatchColor(c_.picTABkColor, backColor_);
 }
 
 void frmASCAniMaker::sameSizeToggled(bool on)
@@ -269,9 +269,9 @@ void frmASCAniMaker::sameSizeToggled(bool on)
 
 void frmASCAniMaker::chooseOutput()
 {
-    common::RunAction(this, generalFailure(), [this] {
+    common::RunAction(ctx_.ui, this, generalFailure(), [this] {
         const auto chosen =
-            platform::Ui::instance().saveFile(this, QStringLiteral("Save As"), AniMakerTexts::pageFilter(), QString());
+            ctx_.ui.saveFile(this, QStringLiteral("Save As"), AniMakerTexts::pageFilter(), QString());
         if (chosen && !chosen->trimmed().isEmpty())
             c_.txtOutputFile->setText(*chosen);
     });
@@ -279,17 +279,17 @@ void frmASCAniMaker::chooseOutput()
 
 void frmASCAniMaker::chooseFont()
 {
-    common::RunAction(this, generalFailure(), [this] {
-        common::ChooseFontInto(this, c_.txtFontName, c_.chkFontB, c_.chkFontI);
+    common::RunAction(ctx_.ui, this, generalFailure(), [this] {
+        common::ChooseFontInto(ctx_.ui, this, c_.txtFontName, c_.chkFontB, c_.chkFontI);
     });
 }
 
 void frmASCAniMaker::chooseColour(platform::Colour &colour, QPushButton *swatch)
 {
-    common::RunAction(this, generalFailure(), [this, &colour, swatch] {
-        if (const auto chosen = platform::Ui::instance().chooseColor(this, colour.toBgr())) {
+    common::RunAction(ctx_.ui, this, generalFailure(), [this, &colour, swatch] {
+        if (const auto chosen = ctx_.ui.chooseColor(this, colour.toBgr())) {
             colour = platform::Colour::fromBgr(*chosen);
-            common::ShowSwatchColor(swatch, colour.toBgr());
+            common::ShowSwatchColor(swatch, colour);
         }
     });
 }
@@ -302,22 +302,20 @@ void frmASCAniMaker::exchangeColours()
 
 void frmASCAniMaker::lineHeightChosen()
 {
+    using common::LineHeightKind;
     const QString item = c_.cFLineHeight->currentText();
-    QString tip;
-    if (item == u"Auto") {
-        lineHeight_ = QStringLiteral("0");
-        tip = QStringLiteral("Auto");
-    } else if (item == u"1px") {
-        lineHeight_ = item;
-        tip = item;
-    } else if (item == u"Custom...") {
-        lineHeight_ = memory_.askLineHeight(this);
-        tip = QStringLiteral("CSS - Custom...(") + lineHeight_ + u')';
-    } else {
-        lineHeight_ = item;
-        tip = QStringLiteral("CSS - ") + item;
+    LineHeightKind kind = LineHeightKind::Preset;
+    QString value = item;
+    if (item == u"Auto")
+        kind = LineHeightKind::Auto;
+    else if (item == u"1px")
+        kind = LineHeightKind::OnePixel;
+    else if (item == u"Custom...") {
+        kind = LineHeightKind::Custom;
+        value = memory_.askLineHeight(this);
     }
-    c_.cFLineHeight->setToolTip(QStringLiteral("Font Line Height:[") + tip + u']');
+    lineHeight_ = common::LineHeightCss(kind, value);
+    c_.cFLineHeight->setToolTip(common::LineHeightTooltip(kind, lineHeight_));
 }
 
 AnimationPageSettings frmASCAniMaker::pageSettings() const
@@ -336,8 +334,8 @@ AnimationPageSettings frmASCAniMaker::pageSettings() const
     s.alignment = alignmentWord();
     s.rows = c_.txtTARow->box()->text();
     s.cols = c_.txtTACol->box()->text();
-    s.doubleWidth = c_.Chk[2]->isChecked();
-    s.sameSize = c_.Chk[1]->isChecked();
+    s.doubleWidth = c_.Chk[kChkDoubleWidth]->isChecked();
+    s.sameSize = c_.Chk[kChkSameSize]->isChecked();
     return s;
 }
 
@@ -353,18 +351,13 @@ gmr::AAM &frmASCAniMaker::frameMaker()
     return *aam_;
 }
 
-std::unique_ptr<gmr::cDIBImage> &frmASCAniMaker::frameImage()
-{
-    return frameImage_;
-}
-
 void frmASCAniMaker::make()
 {
-    common::RunAction(this, makeFailure(), [this] {
+    common::RunAction(ctx_.ui, this, makeFailure(), [this] {
         if (c_.lstImgList->count() == 0)
-            tell(this, AniMakerTexts::noInputImages());
+            tell(ctx_.ui, this, AniMakerTexts::noInputImages());
         else if (c_.txtOutputFile->text().trimmed().isEmpty())
-            tell(this, AniMakerTexts::noOutputPath());
+            tell(ctx_.ui, this, AniMakerTexts::noOutputPath());
         else
             MakeAnimation();
         c_.lblState->setText(AniMakerTexts::idleStatus());
@@ -376,39 +369,39 @@ void frmASCAniMaker::MakeAnimation()
     const RunLock locked(c_);
     const QString path = c_.txtOutputFile->text();
     if (QFileInfo::exists(path) &&
-        platform::Ui::instance().messageBox(this, AniMakerTexts::overwriteQuestion(path), common::InformationTitle(),
+        ctx_.ui.messageBox(this, AniMakerTexts::overwriteQuestion(path), common::InformationTitle(),
                                             MsgIcon::Question, MsgButtons::YesNo) != platform::MsgAnswer::Yes)
         return;
     gmr::AAM &maker = frameMaker();
     bool written = false;
     {
-        const StopEnabled stop(c_.Btn[3]);
-        maker.setToStop(false);
-        const bool sameSize = c_.Chk[1]->isChecked();
+        const StopEnabled stop(c_.Btn[kBtnStop]);
+        stopRequest().clear();
+        const bool sameSize = c_.Chk[kChkSameSize]->isChecked();
         const std::int32_t width = sameSize ? c_.txtSameWidth->value() : -1;
         const std::int32_t height = sameSize ? c_.txtSameHeight->value() : -1;
         written = WriteAnimationPage(path, c_.textMYGraySet->text(), width, height, pageSettings(),
-                                     PictureFiles(images_.paths()), *this);
+                                     PictureFiles(images_.paths()), FrameMaking{maker, frameImage_}, *this);
     }
-    if (!written && !maker.ToStop()) {
-        tell(this, AniMakerTexts::makingFailed());
+    if (!written && !stopRequest().requested()) {
+        tell(ctx_.ui, this, AniMakerTexts::makingFailed());
         return;
     }
-    if (!maker.ToStop() && c_.Chk[0]->isChecked())
+    if (!stopRequest().requested() && c_.Chk[kChkAutoBrowse]->isChecked())
         openPage();
 }
 
 void frmASCAniMaker::openPage()
 {
-    platform::Shell::instance().openDocument(c_.txtOutputFile->text(), this);
+    ctx_.shell.openDocument(c_.txtOutputFile->text(), this);
 }
 
 void frmASCAniMaker::browse()
 {
-    common::RunAction(this, generalFailure(), [this] {
+    common::RunAction(ctx_.ui, this, generalFailure(), [this] {
         const QString path = c_.txtOutputFile->text();
         if (path.trimmed().isEmpty()) {
-            tell(this, AniMakerTexts::noOutputPath());
+            tell(ctx_.ui, this, AniMakerTexts::noOutputPath());
             return;
         }
         if (QFileInfo(path).isFile())
@@ -418,8 +411,8 @@ void frmASCAniMaker::browse()
 
 void frmASCAniMaker::openImageList()
 {
-    common::RunAction(this, openFailure(), [this] {
-        const auto chosen = platform::Ui::instance().openFile(this, QStringLiteral("Open"),
+    common::RunAction(ctx_.ui, this, openFailure(), [this] {
+        const auto chosen = ctx_.ui.openFile(this, QStringLiteral("Open"),
                                                               AniMakerTexts::imageListFilter(), QString());
         if (!chosen || chosen->trimmed().isEmpty())
             return;
@@ -432,8 +425,8 @@ void frmASCAniMaker::openImageList()
 
 void frmASCAniMaker::saveImageList()
 {
-    common::RunAction(this, saveFailure(), [this] {
-        const auto chosen = platform::Ui::instance().saveFile(this, QStringLiteral("Save As"),
+    common::RunAction(ctx_.ui, this, saveFailure(), [this] {
+        const auto chosen = ctx_.ui.saveFile(this, QStringLiteral("Save As"),
                                                               AniMakerTexts::imageListFilter(), QString());
         if (!chosen || chosen->trimmed().isEmpty())
             return;
@@ -491,9 +484,9 @@ void frmASCAniMaker::applyTextAreaStyle(const TextAreaStyle &s)
 
 void frmASCAniMaker::openStyle()
 {
-    common::RunAction(this, openFailure(), [this] {
+    common::RunAction(ctx_.ui, this, openFailure(), [this] {
         const auto chosen =
-            platform::Ui::instance().openFile(this, QStringLiteral("Open"), AniMakerTexts::styleFilter(), QString());
+            ctx_.ui.openFile(this, QStringLiteral("Open"), AniMakerTexts::styleFilter(), QString());
         if (!chosen || chosen->trimmed().isEmpty())
             return;
         TextAreaStyle style = textAreaStyle();
@@ -505,8 +498,8 @@ void frmASCAniMaker::openStyle()
 
 void frmASCAniMaker::saveStyle()
 {
-    common::RunAction(this, saveFailure(), [this] {
-        const auto chosen = platform::Ui::instance().saveFile(this, QStringLiteral("Save As"),
+    common::RunAction(ctx_.ui, this, saveFailure(), [this] {
+        const auto chosen = ctx_.ui.saveFile(this, QStringLiteral("Save As"),
                                                               AniMakerTexts::styleFilter(), QString());
         if (!chosen || chosen->trimmed().isEmpty())
             return;

@@ -2,16 +2,16 @@
 
 // The ASCII Animation Maker window: the user lists pictures, styles the
 // page and makes it; the window runs WriteAnimationPage as its host
-// (status label, frame maker with its stop flag, frame image).
+// (status label, Stop button) and keeps the frame maker and frame image.
 
-#include "animation/engine/AnimationHost.h"
 #include "animation/engine/AnimationPageSettings.h"
 #include "animation/engine/TextAreaStyle.h"
 #include "animation/ui/AniMakerControls.h"
 #include "animation/ui/GraySetBox.h"
 #include "animation/ui/ImageListPanel.h"
 
-#include <common/SharedSettings.h>
+#include <common/RunHost.h>
+#include <common/ui/ModuleContext.h>
 #include <common/ui/CustomCssMemory.h>
 #include <platform/Colour.h>
 
@@ -26,7 +26,7 @@ class cDIBImage;
 
 namespace animation {
 
-class frmASCAniMaker : public QWidget, public AnimationHost {
+class frmASCAniMaker : public QWidget, public common::RunHost {
     Q_OBJECT
 
 public:
@@ -34,7 +34,7 @@ public:
     static constexpr int kHeight = 411;
 
     // Builds the window and runs its load routine.
-    explicit frmASCAniMaker(common::SharedSettings &settings, QWidget *parent = nullptr);
+    explicit frmASCAniMaker(common::ModuleContext &context, QWidget *parent = nullptr);
     ~frmASCAniMaker() override;
 
     void MakeAnimation();
@@ -55,10 +55,11 @@ public:
     TextAreaStyle textAreaStyle() const;
     void applyTextAreaStyle(const TextAreaStyle &style);
 
-    // AnimationHost
+    // RunHost
     void setStatusText(const QString &text) override;
-    gmr::AAM &frameMaker() override;
-    std::unique_ptr<gmr::cDIBImage> &frameImage() override;
+    QWidget *dialogParent() const override { return const_cast<frmASCAniMaker *>(this); }
+
+    gmr::AAM &frameMaker();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -86,15 +87,15 @@ private:
     void saveStyle();
     void showColours();
 
-    common::SharedSettings &settings_;
+    common::ModuleContext ctx_;
     AniMakerControls c_;
     ImageListPanel images_;
     GraySetBox gray_;
     common::CustomCssMemory memory_;
     QString lineHeight_ = QStringLiteral("0");
-    platform::Colour pageColor_ = platform::kBlack;
-    platform::Colour foreColor_ = platform::kBlack;
-    platform::Colour backColor_ = platform::kWhite;
+    platform::Colour pageColor_ = AnimationDefaults::kPageColor;
+    platform::Colour foreColor_ = AnimationDefaults::kForeColor;
+    platform::Colour backColor_ = AnimationDefaults::kBackColor;
     std::unique_ptr<gmr::AAM> aam_;
     std::unique_ptr<gmr::cDIBImage> frameImage_;
 };

@@ -10,7 +10,7 @@ void modASCAniMakerMain()
 {
     common::ModuleRegistry::add(common::ModuleKind::AsciiAnimation, [](common::ModuleContext &context) {
         common::ModuleWindow window;
-        window.window = new frmASCAniMaker(context.settings);
+        window.window = new frmASCAniMaker(context);
         return window;
     });
 }

@@ -1,6 +1,6 @@
 #include "artlib/ui/frmMyArtLib.h"
 
-#include "artlib/engine/ArtLibTexts.h"
+#include "artlib/ui/ArtLibTexts.h"
 #include "artlib/engine/FontSize.h"
 
 #include "common/AppTitle.h"
@@ -42,6 +42,7 @@ common::ActionFailure readFailure()
 frmMyArtLib::frmMyArtLib(common::ModuleContext &context, QWidget *parent)
     : QWidget(parent, Qt::FramelessWindowHint),
       settings_(context.settings),
+      ui_(context.ui),
       files_(context.settings.gArtLibPath),
       fontSize_(kStartFontSize)
 {
@@ -155,7 +156,7 @@ void frmMyArtLib::onRowChanged(int row)
     if (filling_ || row < 0)
         return;
     const QString name = lstPicType_->item(row)->text();
-    common::RunAction(this, readFailure(), [this, name] {
+    common::RunAction(ui_, this, readFailure(), [this, name] {
         if (!ReadPicData(name)) {
             reselectShown();
             // A mouse press selects its line only after this handler ran.
@@ -209,7 +210,7 @@ bool frmMyArtLib::SaveModifiedText(const QString &oldN)
     // Text that belongs to no file (nothing shown yet) has nowhere to go.
     if (!modified_ || oldN.isEmpty())
         return true;
-    const platform::MsgAnswer answer = platform::Ui::instance().messageBox(
+    const platform::MsgAnswer answer = ui_.messageBox(
         this, texts::SaveQuestion(), common::InformationTitle(), platform::MsgIcon::Question,
         platform::MsgButtons::YesNo);
     if (answer == platform::MsgAnswer::Yes && !saveShownText(oldN)) {
@@ -246,7 +247,7 @@ void frmMyArtLib::SetTextPicViewLocked()
 bool frmMyArtLib::SaveBeforeClose()
 {
     bool saved = true;
-    common::RunAction(this, readFailure(), [this, &saved] {
+    common::RunAction(ui_, this, readFailure(), [this, &saved] {
         saved = false;
         saved = SaveModifiedText(shownFile_);
     });
@@ -260,12 +261,12 @@ void frmMyArtLib::reportReadFailure()
 
 void frmMyArtLib::message(const QString &text, const QString &title, platform::MsgIcon icon)
 {
-    platform::Ui::instance().messageBox(this, text, title, icon, platform::MsgButtons::Ok);
+    ui_.messageBox(this, text, title, icon, platform::MsgButtons::Ok);
 }
 
 QString frmMyArtLib::askName(const QString &prompt, const QString &title)
 {
-    const std::optional<QString> answer = platform::Ui::instance().inputBox(this, prompt, title, QString());
+    const std::optional<QString> answer = ui_.inputBox(this, prompt, title, QString());
     return answer ? answer->trimmed() : QString();
 }
 

@@ -95,6 +95,7 @@ private:
     bool refusesName(const QString &name);
 
     common::SharedSettings &settings_;
+    platform::Ui &ui_;
     common::ArtLibraryFiles files_;
     QLabel *lblMJName_ = nullptr;
     QListWidget *lstPicType_ = nullptr;

@@ -3,7 +3,7 @@
 
 #include "artlib/ui/frmMyArtLib.h"
 
-#include "artlib/engine/ArtLibTexts.h"
+#include "artlib/ui/ArtLibTexts.h"
 #include "artlib/engine/FontSize.h"
 
 #include "common/AppTitle.h"
@@ -28,7 +28,7 @@ common::ActionFailure failure(const QString &text, const QString &title)
 
 void frmMyArtLib::ShowMyFavorite()
 {
-    common::RunAction(this, failure(texts::ReadFailed(), common::ErrorTitle()), [this] {
+    common::RunAction(ui_, this, failure(texts::ReadFailed(), common::ErrorTitle()), [this] {
         if (!files_.ensureFavorites()) {
             reportReadFailure();
             return;
@@ -54,7 +54,7 @@ bool frmMyArtLib::refusesName(const QString &name)
 
 void frmMyArtLib::NewArtFile()
 {
-    common::RunAction(this, failure(texts::CreateFailed(), common::ErrorTitle()), [this] {
+    common::RunAction(ui_, this, failure(texts::CreateFailed(), common::ErrorTitle()), [this] {
         const QString name = askName(texts::NewPrompt(), texts::NewTitle());
         if (name.isEmpty()) {
             message(texts::BlankName(), common::ErrorTitle(), platform::MsgIcon::Information);
@@ -90,10 +90,10 @@ void frmMyArtLib::NewArtFile()
 
 void frmMyArtLib::DeleteArtFile()
 {
-    common::RunAction(this, failure(texts::DeleteFailed(), common::InformationTitle()), [this] {
+    common::RunAction(ui_, this, failure(texts::DeleteFailed(), common::InformationTitle()), [this] {
         if (currentName_.isEmpty())
             return;
-        const platform::MsgAnswer answer = platform::Ui::instance().messageBox(
+        const platform::MsgAnswer answer = ui_.messageBox(
             this, texts::DeleteQuestion(currentName_), common::InformationTitle(), platform::MsgIcon::Question,
             platform::MsgButtons::YesNo);
         if (answer != platform::MsgAnswer::Yes)
@@ -125,7 +125,7 @@ void frmMyArtLib::DeleteArtFile()
 
 void frmMyArtLib::RenameArtFile()
 {
-    common::RunAction(this, failure(texts::RenameFailed(), common::ErrorTitle()), [this] {
+    common::RunAction(ui_, this, failure(texts::RenameFailed(), common::ErrorTitle()), [this] {
         const QString name = askName(texts::RenamePrompt(currentName_), texts::RenameTitle());
         if (name.isEmpty()) {
             message(texts::BlankName(), common::InformationTitle(), platform::MsgIcon::Information);
@@ -152,8 +152,8 @@ void frmMyArtLib::RenameArtFile()
 
 void frmMyArtLib::SetFontSize()
 {
-    common::RunAction(this, failure(texts::ActionFailed(), common::ErrorTitle()), [this] {
-        const std::optional<QString> answer = platform::Ui::instance().inputBox(
+    common::RunAction(ui_, this, failure(texts::ActionFailed(), common::ErrorTitle()), [this] {
+        const std::optional<QString> answer = ui_.inputBox(
             this, texts::FontSizePrompt(), texts::FontSizeTitle(), FontSizeText(fontSize_));
         if (answer)
             if (const std::optional<float> size = ParseFontSize(*answer))

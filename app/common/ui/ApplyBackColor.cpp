@@ -1,18 +1,16 @@
 #include "common/ui/ApplyBackColor.h"
 
-#include "common/SharedSettings.h"
-
 #include <QPalette>
 #include <QWidget>
 
 namespace common {
 
-void ApplyBackColor(QWidget *control)
+void ApplyBackColor(QWidget *control, platform::Colour colour)
 {
     if (!control)
         return;
     QPalette palette = control->palette();
-    palette.setColor(QPalette::Window, Shared().gBackColor.toQColor());
+    palette.setColor(QPalette::Window, colour.toQColor());
     control->setPalette(palette);
     control->setAutoFillBackground(true);
 }

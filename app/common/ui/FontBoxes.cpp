@@ -7,13 +7,13 @@
 
 namespace common {
 
-void ChooseFontInto(QWidget *parent, QLineEdit *name, QAbstractButton *bold, QAbstractButton *italic)
+void ChooseFontInto(platform::Ui &ui, QWidget *parent, QLineEdit *name, QAbstractButton *bold, QAbstractButton *italic)
 {
     platform::FontChoice initial;
     initial.name = name->text().trimmed();
     initial.italic = italic->isChecked();
     initial.bold = bold->isChecked();
-    const auto chosen = platform::Ui::instance().chooseFont(parent, initial);
+    const auto chosen = ui.chooseFont(parent, initial);
     if (!chosen)
         return;
     name->setText(chosen->name);

@@ -6,9 +6,9 @@
 
 namespace common {
 
-void ShowSwatchColor(QPushButton *swatch, int color)
+void ShowSwatchColor(QPushButton *swatch, platform::Colour color)
 {
-    const QColor shown = platform::Colour::fromBgr(color).toQColor();
+    const QColor shown = color.toQColor();
     swatch->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #808080; }"
                                          "QPushButton:disabled { border: 1px solid #c0c0c0; }")
                               .arg(shown.name()));

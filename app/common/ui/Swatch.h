@@ -1,11 +1,13 @@
 #pragma once
 
-// A colour swatch: a flat push button that shows a colour (0x00BBGGRR).
+// A colour swatch: a flat push button that shows a colour.
+
+#include <platform/Colour.h>
 
 class QPushButton;
 
 namespace common {
 
-void ShowSwatchColor(QPushButton *swatch, int color);
+void ShowSwatchColor(QPushButton *swatch, platform::Colour color);
 
 } // namespace common

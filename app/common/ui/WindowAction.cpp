@@ -2,12 +2,12 @@
 
 namespace common {
 
-void RunAction(QWidget *parent, const ActionFailure &failure, const std::function<void()> &action)
+void RunAction(platform::Ui &ui, QWidget *parent, const ActionFailure &failure, const std::function<void()> &action)
 {
     try {
         action();
     } catch (...) {
-        platform::Ui::instance().messageBox(parent, failure.text, failure.title, failure.icon, platform::MsgButtons::Ok);
+        ui.messageBox(parent, failure.text, failure.title, failure.icon, platform::MsgButtons::Ok);
     }
 }
 

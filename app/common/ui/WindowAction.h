@@ -21,6 +21,6 @@ struct ActionFailure {
     platform::MsgIcon icon = platform::MsgIcon::Information;
 };
 
-void RunAction(QWidget *parent, const ActionFailure &failure, const std::function<void()> &action);
+void RunAction(platform::Ui &ui, QWidget *parent, const ActionFailure &failure, const std::function<void()> &action);
 
 } // namespace common

@@ -13,12 +13,6 @@ constexpr char kRowEnd[] = "\x1b[0m\n";
 // "ESC[38;2;255;255;255m"
 constexpr int kSwitchBytes = 19;
 
-// Request colours are 0x00BBGGRR.
-QRgb fromBgr(int color)
-{
-    return qRgb(color & 0xFF, color >> 8 & 0xFF, color >> 16 & 0xFF);
-}
-
 char *putBytes(const QByteArray &bytes, char *at)
 {
     std::memcpy(at, bytes.constData(), static_cast<std::size_t>(bytes.size()));
@@ -35,7 +29,7 @@ AnsiWriter::AnsiWriter(const WriterContext &context)
 bool AnsiWriter::open(QFileDevice &scratch)
 {
     char bytes[32];
-    char *end = ColorDigits::putDecimalRgb(fromBgr(request().BackColor), bytes);
+    char *end = ColorDigits::putDecimalRgb(static_cast<QRgb>(request().BackColor.toRgb()), bytes);
     rowStart_ = QByteArray("\x1b[48;2;") + QByteArray(bytes, end - bytes) + QByteArray(";38;2;");
     return TextArtWriter::open(scratch);
 }
@@ -45,7 +39,7 @@ void AnsiWriter::grayRow(const QRgb *line)
     const GrayLevelTable &table = grayTable();
     char *at = reserveRow(0);
     at = putBytes(rowStart_, at);
-    at = ColorDigits::putDecimalRgb(fromBgr(request().CharColor), at);
+    at = ColorDigits::putDecimalRgb(static_cast<QRgb>(request().CharColor.toRgb()), at);
     *at++ = 'm';
     for (const QRgb *end = line + context().width; line < end; ++line)
         at = table.put(GrayLevelTable::grayOf(*line), at);

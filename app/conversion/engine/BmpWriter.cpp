@@ -10,9 +10,8 @@ namespace {
 const QString kCellProbe = QStringLiteral("MM\r\nMM");
 }
 
-BmpWriter::BmpWriter(const WriterContext &context, QWidget *dialogParent) : ArtWriter(context)
+BmpWriter::BmpWriter(const WriterContext &context) : ArtWriter(context)
 {
-    join_.setDialogParent(dialogParent);
 }
 
 BmpWriter::~BmpWriter() = default;
@@ -20,7 +19,7 @@ BmpWriter::~BmpWriter() = default;
 void BmpWriter::prepare()
 {
     surface_.clear();
-    surface_.setBackColor(request().BackColor);
+    surface_.setBackColor(request().BackColor.toBgr());
     const QString &name = settings().FontName;
     surface_.setFont(name.isEmpty() ? QStringLiteral("System") : name, request().FontSize.trimmed().toDouble(),
                      request().Bold, request().Italic);
@@ -57,7 +56,7 @@ bool BmpWriter::open(QFileDevice &)
 
 void BmpWriter::grayPrelude()
 {
-    surface_.setForeColor(request().CharColor);
+    surface_.setForeColor(request().CharColor.toBgr());
 }
 
 void BmpWriter::grayRow(const QRgb *line)
@@ -65,7 +64,7 @@ void BmpWriter::grayRow(const QRgb *line)
     const int width = context().width;
     const int step = cellWidth_;
     const int limit = surface_.width();
-    const int color = request().CharColor;
+    const int color = request().CharColor.toBgr();
     beginPass();
     for (int x = 0; x < width; ++x) {
         const QChar ch = grayTable_->charOf(GrayLevelTable::grayOf(line[x]));

@@ -22,7 +22,7 @@ public:
     // Neither dimension of the drawing surface goes beyond this.
     static constexpr int kMaxSurfaceSide = 16838;
 
-    explicit BmpWriter(const WriterContext &context, QWidget *dialogParent = nullptr);
+    explicit BmpWriter(const WriterContext &context);
     ~BmpWriter() override;
 
     void prepare() override;

@@ -1,20 +1,17 @@
 #include "conversion/engine/CellTextSource.h"
 
-#include "conversion/engine/ConversionHost.h"
-#include "conversion/engine/Messages.h"
 
 #include <gmr/RandomCharPools.h>
 #include <platform/Cp936.h>
 #include <platform/Random.h>
-#include <platform/Ui.h>
 
 #include <algorithm>
 #include <cmath>
 
 namespace conversion {
 
-CellTextSource::CellTextSource(ConversionSettings &settings, ConversionHost &host)
-    : settings_(settings), host_(host)
+CellTextSource::CellTextSource(CellTextState &state, const QString &customText, bool doubleWidth)
+    : state_(state), customText_(customText), doubleWidth_(doubleWidth)
 {
 }
 
@@ -53,7 +50,7 @@ QStringView CellTextSource::trimBlanks(QStringView text)
 
 QStringView CellTextSource::chars() const
 {
-    return kind_ == Kind::User ? QStringView(settings_.CustomText) : QStringView(pool_);
+    return kind_ == Kind::User ? QStringView(state_.CustomText) : QStringView(pool_);
 }
 
 QString CellTextSource::text(const CellPick &pick) const
@@ -74,7 +71,7 @@ qsizetype CellTextSource::draw() const
 
 void CellTextSource::next(CellPick &pick)
 {
-    settings_.CellTextOk = true;
+    state_.CellTextOk = true;
     switch (kind_) {
     case Kind::None:
         pick.count = 0;
@@ -82,7 +79,7 @@ void CellTextSource::next(CellPick &pick)
     case Kind::Random:
         pick.index[0] = draw();
         pick.count = 1;
-        if (settings_.DoubleWidth) {
+        if (doubleWidth_) {
             pick.index[1] = draw();
             pick.count = 2;
         }
@@ -95,14 +92,14 @@ void CellTextSource::next(CellPick &pick)
 
 void CellTextSource::loadCustomText()
 {
-    settings_.CustomTextFresh = false;
-    settings_.CustomText = normalized(host_.customText());
+    state_.CustomTextFresh = false;
+    state_.CustomText = normalized(customText_);
     learnCustomText();
 }
 
 void CellTextSource::learnCustomText()
 {
-    const QString &text = settings_.CustomText;
+    const QString &text = state_.CustomText;
     learnedText_ = text.constData();
     blank_ = trimBlanks(text).isEmpty();
     wide_.resize(static_cast<std::size_t>(text.size()));
@@ -113,25 +110,22 @@ void CellTextSource::learnCustomText()
 void CellTextSource::nextUser(CellPick &pick)
 {
     pick.count = 0;
-    if (settings_.CustomTextFresh)
+    if (state_.CustomTextFresh)
         loadCustomText();
-    const QString &text = settings_.CustomText;
+    const QString &text = state_.CustomText;
     if (learnedText_ != text.constData() || wide_.size() != static_cast<std::size_t>(text.size()))
         learnCustomText();
     if (blank_) {
-        platform::Ui::instance().messageBox(host_.dialogParent(), Messages::blankCustomText(),
-                                            Messages::blankCustomTextTitle(), platform::MsgIcon::Information,
-                                            platform::MsgButtons::Ok);
-        settings_.CellTextOk = false;
+        state_.CellTextOk = false;
         return;
     }
     const std::int64_t n = text.size();
-    std::int64_t &cursor = settings_.CustomCursor;
+    std::int64_t &cursor = state_.CustomCursor;
     if (++cursor > n)
         cursor = 1;
     pick.index[0] = static_cast<qsizetype>(cursor - 1);
     pick.count = 1;
-    if (wide_[static_cast<std::size_t>(cursor - 1)] || !(settings_.DoubleWidth || settings_.PairHalfWidth))
+    if (wide_[static_cast<std::size_t>(cursor - 1)] || !(doubleWidth_ || state_.PairHalfWidth))
         return;
     // A pair: the next character joins this one, whatever its width.
     ++cursor;

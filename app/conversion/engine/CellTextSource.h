@@ -4,7 +4,8 @@
 // rule of GetCellChars without building a text per cell. A cell is one or
 // two positions in chars(): the custom text, or the random mode's pool.
 
-#include "conversion/engine/ConversionSettings.h"
+#include "conversion/engine/ArtCodes.h"
+#include "conversion/engine/CellTextState.h"
 
 #include <QString>
 #include <QStringView>
@@ -15,7 +16,6 @@
 
 namespace conversion {
 
-class ConversionHost;
 
 struct CellPick {
     int count = 0;
@@ -24,7 +24,8 @@ struct CellPick {
 
 class CellTextSource {
 public:
-    CellTextSource(ConversionSettings &settings, ConversionHost &host);
+    // customText is the text as typed; doubleWidth pairs the cells' characters.
+    CellTextSource(CellTextState &state, const QString &customText, bool doubleWidth);
 
     // Chooses the mode for the following cells ("user", a random mode, or
     // anything else for empty cells).
@@ -32,7 +33,7 @@ public:
     bool isUserMode() const { return kind_ == Kind::User; }
 
     // The next cell. Leaves CellTextOk false (and the cell empty) when the
-    // custom text turns out blank; the user has then been told.
+    // custom text turns out blank.
     void next(CellPick &pick);
     QStringView chars() const;
     QString text(const CellPick &pick) const;
@@ -52,8 +53,9 @@ private:
     void nextUser(CellPick &pick);
     qsizetype draw() const;
 
-    ConversionSettings &settings_;
-    ConversionHost &host_;
+    CellTextState &state_;
+    const QString &customText_;
+    bool doubleWidth_;
     Kind kind_ = Kind::None;
     QString pool_;
     // For the custom text as last learned: its full-width flags and

@@ -3,6 +3,8 @@
 // The starting values the Image Conversion window gives a conversion, which
 // the command-line converter uses as its defaults too.
 
+#include <platform/Colour.h>
+
 #include <QString>
 
 namespace conversion::ConversionDefaults {
@@ -11,9 +13,9 @@ namespace conversion::ConversionDefaults {
 inline QString grayChars() { return QStringLiteral("MMMNN$QHOC7?>!\"-';:. "); }
 inline QString customText() { return QStringLiteral("VANTREL"); }
 inline QString fontName() { return QStringLiteral("Courier New"); }
-// White (0x00BBGGRR) characters in gray-chars mode: the page background
-// starts black, and black on black shows nothing.
-inline int charColor() { return 0xFFFFFF; }
+// White characters in gray-chars mode: the page background starts black,
+// and black on black shows nothing.
+inline platform::Colour charColor() { return platform::kWhite; }
 // The size each style selects: an HTML font size for HTML, points otherwise.
 inline QString fontSize(const QString &format)
 {

@@ -2,10 +2,14 @@
 
 #include "conversion/engine/ArtCodes.h"
 #include "conversion/engine/ShapeSymbols.h"
+#include "conversion/engine/ConversionSettings.h"
 
+#include <platform/Colour.h>
 #include <platform/Surface.h>
 
 #include <QString>
+
+#include <cstdint>
 
 namespace conversion {
 
@@ -18,9 +22,8 @@ struct ConversionRequest {
     // An open descriptor (standard output) that the text formats write to
     // instead of OutputPath; left open. -1: write OutputPath.
     int OutputDescriptor = -1;
-    // Colours are 0x00BBGGRR.
-    int BackColor = 0;
-    int CharColor = 0;
+    platform::Colour BackColor = platform::kBlack;
+    platform::Colour CharColor = platform::kBlack;
     // HTML: "-1", "-2" or a CSS size such as "60%"; RTF, BMP, TXT: points.
     QString FontSize;
     QString PageCaption;
@@ -35,6 +38,12 @@ struct ConversionRequest {
     // sample (the grid is still Picture's; nullptr samples Picture itself).
     ShapeSymbols Symbols = ShapeSymbols::Ascii;
     const platform::Surface *ShapeSource = nullptr;
+    ConversionSettings Settings;
+    // The custom text as the user typed it (lines joined by CR LF).
+    QString CustomText;
+    // Where the previous conversion left the custom-text cursor
+    // (ConversionResult::CustomCursor), so that the text runs on.
+    std::int64_t CustomCursor = 0;
 };
 
 } // namespace conversion

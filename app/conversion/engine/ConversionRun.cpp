@@ -3,7 +3,6 @@
 #include "conversion/engine/AnsiWriter.h"
 #include "conversion/engine/BmpWriter.h"
 #include "conversion/engine/HtmlWriter.h"
-#include "conversion/engine/Messages.h"
 #include "conversion/engine/RtfWriter.h"
 #include "conversion/engine/ShapeWriters.h"
 #include "conversion/engine/TxtWriter.h"
@@ -15,17 +14,17 @@
 #include <gmr/Tesslo.h>
 
 #include <platform/Paths.h>
-#include <platform/Ui.h>
 
 #include <cmath>
 #include <new>
 
 namespace conversion {
 
-ConversionRun::ConversionRun(const ConversionRequest &request, ConversionSettings &settings, ConversionHost &host)
-    : request_(request), settings_(settings), host_(host), tesslo_(gmr::shared<gmr::Tesslo>()),
-      cells_(settings, host)
+ConversionRun::ConversionRun(const ConversionRequest &request, common::RunHost &host)
+    : request_(request), settings_(request.Settings), host_(host), tesslo_(gmr::shared<gmr::Tesslo>()),
+      cells_(state_, request.CustomText, request.Settings.DoubleWidth)
 {
+    state_.CustomCursor = request.CustomCursor;
 }
 
 ConversionRun::~ConversionRun() = default;
@@ -42,7 +41,8 @@ ConversionResult ConversionRun::run()
             return failure(QStringLiteral("unknown output format"));
         writer_->prepare();
         if (!prepareText())
-            return {ConversionResult::Outcome::BlankText, 0, QStringLiteral("the custom text is blank")};
+            return ended({ConversionResult::Outcome::BlankText, 0, QStringLiteral("the custom text is blank"),
+                          ConversionResult::Notice::BlankText});
         if (const QString error = openFiles(); !error.isEmpty())
             return failure(error);
         writer_->writeHead();
@@ -75,7 +75,7 @@ bool ConversionRun::takeSize()
 std::unique_ptr<ArtWriter> ConversionRun::makeWriter(const WriterContext &context) const
 {
     if (request_.CharMode == CharMode::Shape)
-        return MakeShapeWriter(context, host_.dialogParent());
+        return MakeShapeWriter(context);
     // The format is taken once: a change during the run applies to the next.
     switch (settings_.OutputFormat) {
     case ArtFormat::Html:
@@ -85,7 +85,7 @@ std::unique_ptr<ArtWriter> ConversionRun::makeWriter(const WriterContext &contex
     case ArtFormat::Txt:
         return std::make_unique<TxtWriter>(context);
     case ArtFormat::Bmp:
-        return std::make_unique<BmpWriter>(context, host_.dialogParent());
+        return std::make_unique<BmpWriter>(context);
     case ArtFormat::Ansi:
         // Terminal text, for the command-line tool.
         return std::make_unique<AnsiWriter>(context);
@@ -95,17 +95,17 @@ std::unique_ptr<ArtWriter> ConversionRun::makeWriter(const WriterContext &contex
 
 bool ConversionRun::prepareText()
 {
-    settings_.CustomTextFresh = true;
-    settings_.PairHalfWidth = false;
-    const QString text = CellTextSource::trimBlanks(CellTextSource::normalized(host_.customText())).toString();
+    state_.CustomTextFresh = true;
+    state_.PairHalfWidth = false;
+    const QString text = CellTextSource::trimBlanks(CellTextSource::normalized(request_.CustomText)).toString();
     if (request_.CharMode == CharMode::User && gmr::shared<gmr::CharFun>().CountChnNum(text) != 0)
-        settings_.PairHalfWidth = true;
+        state_.PairHalfWidth = true;
     cells_.setMode(request_.CharMode);
     // This first call loads and checks the custom text, and moves the
     // cursor like any other call.
     CellPick pick;
     cells_.next(pick);
-    return settings_.CellTextOk;
+    return state_.CellTextOk;
 }
 
 QString ConversionRun::openFiles()
@@ -123,7 +123,7 @@ QString ConversionRun::openFiles()
 void ConversionRun::startProgress()
 {
     if (platform::Surface *strip = host_.progressStrip())
-        common::PaintProgressStart(*strip, host_.windowBackColor(), height_, common::kConversionProgressStart, common::kProgressEnd);
+        common::PaintProgressStart(*strip, host_.progressBackColor().toBgr(), height_, common::kConversionProgressStart, common::kProgressEnd);
 }
 
 void ConversionRun::advanceProgress(int row)
@@ -142,12 +142,9 @@ void ConversionRun::advanceProgress(int row)
 
 bool ConversionRun::stopConfirmed()
 {
-    const platform::MsgAnswer answer = platform::Ui::instance().messageBox(
-        host_.dialogParent(), Messages::stopQuestion(), Messages::stopQuestionTitle(), platform::MsgIcon::Question,
-        platform::MsgButtons::YesNo);
-    if (answer == platform::MsgAnswer::Yes)
+    if (host_.confirmStop())
         return true;
-    settings_.StopRequested = false;
+    host_.stopRequest().clear();
     return false;
 }
 
@@ -157,7 +154,7 @@ bool ConversionRun::convertRows()
     const bool bottomUp = writer_->bottomUp();
     for (int y = 0; y < height_; ++y) {
         advanceProgress(y);
-        if (settings_.StopRequested && stopConfirmed()) {
+        if (host_.stopRequest().requested() && stopConfirmed()) {
             stopped_ = true;
             break;
         }
@@ -179,9 +176,10 @@ bool ConversionRun::convertRows()
 
 void ConversionRun::endProgress()
 {
-    host_.setStatusText(Messages::idleStatus());
+    // The status line as it was before the run.
+    host_.setStatusText(QStringLiteral("State:Idle :)"));
     if (platform::Surface *strip = host_.progressStrip())
-        common::PaintProgressStart(*strip, host_.windowBackColor(), height_, common::kConversionProgressStart, common::kProgressEnd);
+        common::PaintProgressStart(*strip, host_.progressBackColor().toBgr(), height_, common::kConversionProgressStart, common::kProgressEnd);
 }
 
 ConversionResult ConversionRun::closeFiles()
@@ -192,10 +190,11 @@ ConversionResult ConversionRun::closeFiles()
     scratch_.remove();
     const auto outcome = stopped_ ? ConversionResult::Outcome::Stopped : ConversionResult::Outcome::Completed;
     if (ok)
-        return {outcome, rowsDone_, QString()};
-    // The BMP writer has told the user already, and went on as it should.
+        return ended({outcome, rowsDone_, QString()});
+    // The BMP writer went on past a failed write, as it should; the user
+    // hears of the write, not of the conversion.
     if (dynamic_cast<BmpWriter *>(writer_.get()))
-        return {ConversionResult::Outcome::Failed, rowsDone_, error};
+        return ended({ConversionResult::Outcome::Failed, rowsDone_, error, ConversionResult::Notice::WritingFailed});
     return failure(error);
 }
 
@@ -204,9 +203,13 @@ ConversionResult ConversionRun::failure(const QString &detail)
     if (writer_)
         writer_->close();
     scratch_.remove();
-    platform::Ui::instance().messageBox(host_.dialogParent(), Messages::convertingFailed(), Messages::errorTitle(),
-                                        platform::MsgIcon::Information, platform::MsgButtons::Ok);
-    return {ConversionResult::Outcome::Failed, rowsDone_, detail};
+    return ended({ConversionResult::Outcome::Failed, rowsDone_, detail, ConversionResult::Notice::ConvertingFailed});
+}
+
+ConversionResult ConversionRun::ended(ConversionResult result) const
+{
+    result.CustomCursor = state_.CustomCursor;
+    return result;
 }
 
 } // namespace conversion

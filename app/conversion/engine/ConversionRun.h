@@ -1,14 +1,16 @@
 #pragma once
 
 // One conversion, from the size check to closing the files: the steps of
-// ConvertPicture, each a method of its own.
+// ConvertPicture, each a method of its own. The run owns its state (the
+// custom-text cursor among it); it asks nothing of the user but through
+// the host's confirmStop, and reports how it ended in its result.
 
 #include "conversion/engine/ArtWriter.h"
 #include "conversion/engine/CellTextSource.h"
-#include "conversion/engine/ConversionHost.h"
+#include "conversion/engine/CellTextState.h"
 #include "conversion/engine/ConversionRequest.h"
 #include "conversion/engine/ConversionResult.h"
-#include "conversion/engine/ConversionSettings.h"
+#include "common/RunHost.h"
 #include "conversion/engine/ScratchFile.h"
 
 #include <memory>
@@ -22,7 +24,7 @@ namespace conversion {
 
 class ConversionRun {
 public:
-    ConversionRun(const ConversionRequest &request, ConversionSettings &settings, ConversionHost &host);
+    ConversionRun(const ConversionRequest &request, common::RunHost &host);
     ~ConversionRun();
 
     ConversionResult run();
@@ -41,10 +43,12 @@ private:
     void endProgress();
     ConversionResult closeFiles();
     ConversionResult failure(const QString &detail);
+    ConversionResult ended(ConversionResult result) const;
 
     const ConversionRequest &request_;
-    ConversionSettings &settings_;
-    ConversionHost &host_;
+    const ConversionSettings &settings_;
+    common::RunHost &host_;
+    CellTextState state_;
     gmr::Tesslo &tesslo_;
     CellTextSource cells_;
     ScratchFile scratch_;

@@ -51,7 +51,7 @@ QString HtmlWriter::bodyStart() const
                                                       TextEscapes::htmlAttribute(fontName) + QStringLiteral("\">");
     const QString bold = request().Bold ? QStringLiteral("<strong>") : QString();
     const QString italic = request().Italic ? QStringLiteral("<em>") : QString();
-    const QString bg = context().tesslo.GetRGBStr(request().BackColor);
+    const QString bg = context().tesslo.GetRGBStr(request().BackColor.toBgr());
     const QString align = QStringLiteral("<div align=\"") + settings().Alignment + QStringLiteral("\">") + kCrLf +
                           QStringLiteral("<pre>") + kCrLf + fontOpen + bold + italic + kCrLf;
 
@@ -95,7 +95,7 @@ void HtmlWriter::writeHead()
 
 void HtmlWriter::grayPrelude()
 {
-    out().appendLine(QStringLiteral("<font color=\"") + context().tesslo.GetRGBStr(request().CharColor) +
+    out().appendLine(QStringLiteral("<font color=\"") + context().tesslo.GetRGBStr(request().CharColor.toBgr()) +
                      QStringLiteral("\">"));
 }
 

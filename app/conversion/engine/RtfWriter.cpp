@@ -58,7 +58,7 @@ void RtfWriter::writeHead()
 
 void RtfWriter::grayPrelude()
 {
-    out().appendText(context().tesslo.GetRtf(QString::number(request().CharColor), QString()));
+    out().appendText(context().tesslo.GetRtf(QString::number(request().CharColor.toBgr()), QString()));
     out().appendLine(u"}");
     out().appendLine(paraStart());
     out().appendLine(u"\\cf0 ");

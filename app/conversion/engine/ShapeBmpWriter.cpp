@@ -11,10 +11,9 @@
 
 namespace conversion {
 
-ShapeBmpWriter::ShapeBmpWriter(const WriterContext &context, QWidget *dialogParent)
+ShapeBmpWriter::ShapeBmpWriter(const WriterContext &context)
     : ArtWriter(context), rows_(context)
 {
-    join_.setDialogParent(dialogParent);
 }
 
 ShapeBmpWriter::~ShapeBmpWriter() = default;

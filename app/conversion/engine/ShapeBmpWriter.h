@@ -16,7 +16,7 @@ namespace conversion {
 
 class ShapeBmpWriter : public ArtWriter {
 public:
-    explicit ShapeBmpWriter(const WriterContext &context, QWidget *dialogParent = nullptr);
+    explicit ShapeBmpWriter(const WriterContext &context);
     ~ShapeBmpWriter() override;
 
     void prepare() override;

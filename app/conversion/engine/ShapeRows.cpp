@@ -22,8 +22,8 @@ ShapeRows::ShapeRows(const WriterContext &context)
     const bool ascii = context.request.Symbols == ShapeSymbols::Ascii || context.request.Symbols == ShapeSymbols::All;
     std::vector<SymbolMask> masks = SymbolMasks(context.request.Symbols, ascii ? artFont(context) : QFont()).masks();
     if (fixed_)
-        matcher_ = std::make_unique<ShapeMatcher>(std::move(masks), RgbOfBgr(context.request.CharColor),
-                                                  RgbOfBgr(context.request.BackColor));
+        matcher_ = std::make_unique<ShapeMatcher>(std::move(masks), RgbOf(context.request.CharColor),
+                                                  RgbOf(context.request.BackColor));
     else
         matcher_ = std::make_unique<ShapeMatcher>(std::move(masks));
     cells_.resize(static_cast<std::size_t>(columns_));

@@ -7,6 +7,8 @@
 #include "conversion/engine/ShapeMatcher.h"
 #include "conversion/engine/ShapeSampler.h"
 
+#include <platform/Colour.h>
+
 #include <QFont>
 #include <QString>
 
@@ -45,9 +47,9 @@ private:
 };
 
 // 0x00BBGGRR as 0x00RRGGBB.
-inline QRgb RgbOfBgr(int color)
+inline QRgb RgbOf(platform::Colour colour)
 {
-    return qRgb(color & 0xFF, color >> 8 & 0xFF, color >> 16 & 0xFF);
+    return qRgb(colour.r, colour.g, colour.b);
 }
 
 } // namespace conversion

@@ -68,7 +68,7 @@ std::uint32_t ShapeRtfWriter::entryOf(QRgb color)
 
 void ShapeRtfWriter::grayPrelude()
 {
-    entryOf(RgbOfBgr(request().CharColor));
+    entryOf(RgbOf(request().CharColor));
     out().appendLine(u"}");
     out().appendLine(paraStart_);
     out().appendLine(u"\\cf1 ");

@@ -8,7 +8,7 @@
 
 namespace conversion {
 
-std::unique_ptr<ArtWriter> MakeShapeWriter(const WriterContext &context, QWidget *dialogParent)
+std::unique_ptr<ArtWriter> MakeShapeWriter(const WriterContext &context)
 {
     switch (context.settings.OutputFormat) {
     case ArtFormat::Html:
@@ -18,7 +18,7 @@ std::unique_ptr<ArtWriter> MakeShapeWriter(const WriterContext &context, QWidget
     case ArtFormat::Txt:
         return std::make_unique<ShapeTxtWriter>(context);
     case ArtFormat::Bmp:
-        return std::make_unique<ShapeBmpWriter>(context, dialogParent);
+        return std::make_unique<ShapeBmpWriter>(context);
     case ArtFormat::Ansi:
         return std::make_unique<ShapeAnsiWriter>(context);
     }

@@ -6,10 +6,9 @@
 
 #include <memory>
 
-class QWidget;
 
 namespace conversion {
 
-std::unique_ptr<ArtWriter> MakeShapeWriter(const WriterContext &context, QWidget *dialogParent);
+std::unique_ptr<ArtWriter> MakeShapeWriter(const WriterContext &context);
 
 } // namespace conversion

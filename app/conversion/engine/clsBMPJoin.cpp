@@ -1,9 +1,5 @@
 #include "conversion/engine/clsBMPJoin.h"
 
-#include "conversion/engine/Messages.h"
-
-#include <platform/Ui.h>
-
 #include <QtEndian>
 
 #include <cstring>
@@ -57,7 +53,6 @@ bool clsBMPJoin::WriteBMPHeadInformation(const QString &FileName, std::int32_t B
     fileNumber_ = 1;
     width_ = BMPWidth;
     hadErrors_ = false;
-    reported_ = false;
 
     char head[kHeaderBytes] = {};
     head[0] = 'B';
@@ -83,12 +78,6 @@ void clsBMPJoin::reportWritingError()
     hadErrors_ = true;
     if (error_.isEmpty() && file_.error() != QFileDevice::NoError)
         error_ = file_.errorString();
-    // Once per file: a full disk fails every following row as well.
-    if (reported_)
-        return;
-    reported_ = true;
-    platform::Ui::instance().messageBox(parent_, Messages::writingFailed(), Messages::errorTitle(),
-                                        platform::MsgIcon::Information, platform::MsgButtons::Ok);
 }
 
 bool clsBMPJoin::WriteBMPMapData(const QByteArray &BMPMapData)

@@ -12,8 +12,6 @@
 
 #include <cstdint>
 
-class QWidget;
-
 namespace conversion {
 
 class clsBMPJoin {
@@ -31,7 +29,7 @@ public:
     // Opens FileName and writes both headers; false (without a message) when
     // the file cannot be opened or the sizes do not fit the format.
     bool WriteBMPHeadInformation(const QString &FileName, std::int32_t BMPWidth, std::int32_t BMPHeight);
-    // Appends the bytes; false after the error message.
+    // Appends the bytes; false (and hadErrors) when they were not written.
     bool WriteBMPMapData(const QByteArray &BMPMapData);
     // Puts the file's size into its header and closes it; true.
     bool WriteBMPEnd();
@@ -44,8 +42,6 @@ public:
     // headers of the open file, for a picture that ended early.
     bool RewriteBMPHeight(std::int32_t BMPHeight);
 
-    // The parent of the error message.
-    void setDialogParent(QWidget *parent) { parent_ = parent; }
     // A write or read failed since the file was opened.
     bool hadErrors() const { return hadErrors_; }
     // The system's reason for the first failed write, kept past closing.
@@ -60,9 +56,7 @@ private:
     QFile file_;
     QString error_;
     std::int32_t width_ = 0;
-    QWidget *parent_ = nullptr;
     bool hadErrors_ = false;
-    bool reported_ = false;
 };
 
 } // namespace conversion

@@ -8,25 +8,18 @@
 
 namespace conversion {
 
-ConversionSettings &TessloSettings()
+ConversionResult ConvertPicture(const ConversionRequest &request, common::RunHost &host)
 {
-    static ConversionSettings settings;
-    return settings;
-}
-
-ConversionResult ConvertPicture(const ConversionRequest &request, ConversionHost &host)
-{
-    ConversionRun run(request, TessloSettings(), host);
+    ConversionRun run(request, host);
     return run.run();
 }
 
-QString GetCellChars(const QString &mode, ConversionHost &host)
+QString GetCellChars(const QString &mode, const QString &customText, bool doubleWidth, CellTextState &state)
 {
-    ConversionSettings &settings = TessloSettings();
-    settings.CellTextOk = true;
+    state.CellTextOk = true;
     if (mode.toLower() != u"user")
-        return gmr::shared<gmr::Tesslo>().GetChangedChar(mode, settings.DoubleWidth);
-    CellTextSource cells(settings, host);
+        return gmr::shared<gmr::Tesslo>().GetChangedChar(mode, doubleWidth);
+    CellTextSource cells(state, customText, doubleWidth);
     cells.setMode(CharMode::User);
     CellPick pick;
     cells.next(pick);

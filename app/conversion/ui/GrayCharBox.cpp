@@ -3,7 +3,6 @@
 #include "conversion/engine/ConversionDefaults.h"
 #include "conversion/engine/GrayCharRules.h"
 #include "conversion/ui/ImgConvTexts.h"
-#include "conversion/engine/modTesslo.h"
 
 #include <gmr/CharFun.h>
 #include <gmr/Create.h>
@@ -18,14 +17,14 @@ namespace {
 constexpr int kMinimumChars = 8;
 } // namespace
 
-GrayCharBox::GrayCharBox(ImgConvControls &c, ImgConvState &state, QWidget &window)
-    : c_(c), state_(state), window_(window)
+GrayCharBox::GrayCharBox(ImgConvControls &c, ImgConvState &state, QWidget &window, platform::Ui &ui)
+    : c_(c), state_(state), window_(window), ui_(ui)
 {
 }
 
 QString GrayCharBox::refuse(const QString &message, const QString &title)
 {
-    platform::Ui::instance().messageBox(&window_, message, title, platform::MsgIcon::Error, platform::MsgButtons::Ok);
+    ui_.messageBox(&window_, message, title, platform::MsgIcon::Error, platform::MsgButtons::Ok);
     c_.textMYGraySet->setText(state_.DefaultGraySet);
     return state_.DefaultGraySet;
 }
@@ -48,7 +47,6 @@ QString GrayCharBox::ReSortGrayChars(const QString &text)
 void GrayCharBox::setSet(const QString &set)
 {
     state_.GraySet = set;
-    TessloSettings().GrayChars = set;
 }
 
 void GrayCharBox::InitGrayChars()

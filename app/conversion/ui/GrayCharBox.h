@@ -8,13 +8,15 @@
 #include "conversion/ui/ImgConvControls.h"
 #include "conversion/ui/ImgConvState.h"
 
+#include <platform/Ui.h>
+
 class QWidget;
 
 namespace conversion {
 
 class GrayCharBox {
 public:
-    GrayCharBox(ImgConvControls &c, ImgConvState &state, QWidget &window);
+    GrayCharBox(ImgConvControls &c, ImgConvState &state, QWidget &window, platform::Ui &ui);
 
     // The text sorted by ink, or the default set after telling the user
     // why the text cannot be a gray set.
@@ -34,6 +36,7 @@ private:
     ImgConvControls &c_;
     ImgConvState &state_;
     QWidget &window_;
+    platform::Ui &ui_;
     common::GrayCharSorter sorter_;
 };
 

@@ -1,8 +1,9 @@
 #include "conversion/ui/ImgConvFormatting.h"
 
+#include "common/LineHeightRule.h"
+
 #include "conversion/ui/ImgConvAction.h"
 #include "conversion/ui/ImgConvTexts.h"
-#include "conversion/engine/modTesslo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,8 +34,8 @@ QString customTooltip(const QString &prefix, const QString &value)
 } // namespace
 
 ImgConvFormatting::ImgConvFormatting(ImgConvControls &c, ImgConvState &state, common::CustomCssMemory &memory,
-                                     QWidget &window)
-    : c_(c), state_(state), memory_(memory), window_(window)
+                                     QWidget &window, platform::Ui &ui)
+    : c_(c), state_(state), memory_(memory), window_(window), ui_(ui)
 {
 }
 
@@ -42,7 +43,7 @@ void ImgConvFormatting::connectLists()
 {
     for (QComboBox *list : {c_.cStyle, c_.cFMode, c_.cFSize, c_.cRtfFontSize, c_.cFLineHeight, c_.cAlign})
         QObject::connect(list, &QComboBox::activated, &window_,
-                         [this, list] { RunAction(&window_, GeneralFailure(), [this, list] { runHandler(list); }); });
+                         [this, list] { RunAction(ui_, &window_, GeneralFailure(), [this, list] { runHandler(list); }); });
 }
 
 void ImgConvFormatting::fillLists()
@@ -68,8 +69,6 @@ void ImgConvFormatting::runHandler(QComboBox *list)
         cRtfFontSize_Click();
     else if (list == c_.cFLineHeight)
         cFLineHeight_Click();
-    else if (list == c_.cAlign)
-        cAlign_Click();
 }
 
 void ImgConvFormatting::select(QComboBox *list, int index)
@@ -107,7 +106,6 @@ void ImgConvFormatting::cStyle_Click()
     c_.cRtfFontSize->hide();
     c_.Chk[kChkDoubleWidth]->setChecked(true);
     EnableFormatting(true);
-    TessloSettings().OutputFormat = ParseArtFormat(style()).value_or(ArtFormat::Html);
     const QString chosen = style();
     if (chosen == u"HTML")
         styleHtml();
@@ -211,7 +209,6 @@ void ImgConvFormatting::cFMode_Click()
             w->setEnabled(true);
         c_.Chk[kChkDefaultColors]->setEnabled(style() != u"RTF");
     }
-    TessloSettings().GrayMode = state_.GrayMode;
 }
 
 void ImgConvFormatting::cFSize_Click()
@@ -241,27 +238,23 @@ void ImgConvFormatting::cRtfFontSize_Click()
 
 void ImgConvFormatting::cFLineHeight_Click()
 {
+    using common::LineHeightKind;
     const int index = c_.cFLineHeight->currentIndex();
     const QString entry = c_.cFLineHeight->currentText();
-    const QString prefix = QStringLiteral("Font Line Height:");
+    LineHeightKind kind = LineHeightKind::Preset;
+    QString value;
     if (index == 0) {
-        state_.LineHeight = QStringLiteral("0");
-        c_.cFLineHeight->setToolTip(prefix + QStringLiteral("[Auto]"));
+        kind = LineHeightKind::Auto;
     } else if (index == 1) {
-        state_.LineHeight = QStringLiteral("1px");
-        c_.cFLineHeight->setToolTip(prefix + QStringLiteral("[1px]"));
+        kind = LineHeightKind::OnePixel;
     } else if (index < kCustomLineHeightIndex) {
-        state_.LineHeight = index == 2 ? QStringLiteral("1pt") : cssValue(entry);
-        c_.cFLineHeight->setToolTip(prefix + QStringLiteral("[CSS - ") + state_.LineHeight + u']');
+        value = index == 2 ? QStringLiteral("1pt") : cssValue(entry);
     } else {
-        state_.LineHeight = memory_.askLineHeight(&window_);
-        c_.cFLineHeight->setToolTip(customTooltip(prefix, state_.LineHeight));
+        kind = LineHeightKind::Custom;
+        value = memory_.askLineHeight(&window_);
     }
-}
-
-void ImgConvFormatting::cAlign_Click()
-{
-    TessloSettings().Alignment = c_.cAlign->currentText().toLower();
+    state_.LineHeight = common::LineHeightCss(kind, value);
+    c_.cFLineHeight->setToolTip(common::LineHeightTooltip(kind, state_.LineHeight));
 }
 
 } // namespace conversion

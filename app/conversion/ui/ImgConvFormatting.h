@@ -8,6 +8,8 @@
 #include "conversion/ui/ImgConvControls.h"
 #include "conversion/ui/ImgConvState.h"
 
+#include <platform/Ui.h>
+
 #include <QString>
 
 #include <functional>
@@ -18,7 +20,8 @@ namespace conversion {
 
 class ImgConvFormatting {
 public:
-    ImgConvFormatting(ImgConvControls &c, ImgConvState &state, common::CustomCssMemory &memory, QWidget &window);
+    ImgConvFormatting(ImgConvControls &c, ImgConvState &state, common::CustomCssMemory &memory, QWidget &window,
+                      platform::Ui &ui);
 
     // Runs after every style choice (the output path and Chk(1) follow
     // the style).
@@ -42,7 +45,6 @@ public:
     void cFSize_Click();
     void cRtfFontSize_Click();
     void cFLineHeight_Click();
-    void cAlign_Click();
 
     QString style() const;
 
@@ -60,6 +62,7 @@ private:
     ImgConvState &state_;
     common::CustomCssMemory &memory_;
     QWidget &window_;
+    platform::Ui &ui_;
     std::function<void()> afterStyle_;
 };
 

@@ -92,7 +92,7 @@ QPushButton *swatch(QWidget &window, int x, int y, const QString &tooltip)
     s->setGeometry(x, y, 40, kFieldHeight);
     s->setToolTip(tooltip);
     s->setFocusPolicy(Qt::TabFocus);
-    ShowSwatchColor(s, 0);
+    ShowSwatchColor(s, platform::kBlack);
     return s;
 }
 

@@ -11,7 +11,7 @@
 
 namespace conversion {
 
-ImgConvPaths::ImgConvPaths(ImgConvControls &c, QWidget &window) : c_(c), window_(window) {}
+ImgConvPaths::ImgConvPaths(ImgConvControls &c, QWidget &window, platform::Ui &ui) : c_(c), window_(window), ui_(ui) {}
 
 QString ImgConvPaths::OutputPathFor(const QString &input, const QString &style)
 {
@@ -76,7 +76,7 @@ void ImgConvPaths::outputChanged()
 
 void ImgConvPaths::chooseOutput()
 {
-    const auto chosen = platform::Ui::instance().saveFile(&window_, QStringLiteral("Save As"),
+    const auto chosen = ui_.saveFile(&window_, QStringLiteral("Save As"),
                                                           ImgConvTexts::saveFilter(style()), output());
     if (chosen && !chosen->trimmed().isEmpty())
         c_.txtOutputFile->setText(*chosen);

@@ -6,13 +6,15 @@
 
 #include "conversion/ui/ImgConvControls.h"
 
+#include <platform/Ui.h>
+
 #include <QString>
 
 namespace conversion {
 
 class ImgConvPaths {
 public:
-    ImgConvPaths(ImgConvControls &c, QWidget &window);
+    ImgConvPaths(ImgConvControls &c, QWidget &window, platform::Ui &ui);
 
     // The output path that belongs to input in style: the input path
     // without its extension, "_m" for BMP, and the style's extension.
@@ -40,6 +42,7 @@ private:
 
     ImgConvControls &c_;
     QWidget &window_;
+    platform::Ui &ui_;
 };
 
 } // namespace conversion

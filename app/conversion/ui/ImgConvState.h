@@ -3,14 +3,15 @@
 // What the Image Conversion window keeps besides its controls; none of it
 // is saved between runs.
 
+#include <platform/Colour.h>
+
 #include <QString>
 
 namespace conversion {
 
 struct ImgConvState {
-    // 0x00BBGGRR.
-    int BackColor = 0;
-    int CharColor = 0xFFFFFF;
+    platform::Colour BackColor = platform::kBlack;
+    platform::Colour CharColor = platform::kWhite;
     QString FontSize;
     bool CssSize = false;
     QString CharMode = QStringLiteral("user");

@@ -35,6 +35,15 @@ inline QString openFailed(const QString &path)
     return QStringLiteral("Can not open the file ") + path + QStringLiteral(" with its associated program!");
 }
 inline QString noOutputPath() { return QStringLiteral("The output file path has not been set!"); }
+// How a conversion ended, and the Stop button's question.
+inline QString blankCustomText() { return QStringLiteral("The custom text can not be only blanks or empty!"); }
+inline QString blankCustomTextTitle() { return QStringLiteral("Information :)"); }
+inline QString stopQuestion() { return QStringLiteral("Do you want to stop converting?"); }
+inline QString stopQuestionTitle() { return QStringLiteral("Information"); }
+inline QString convertingFailed() { return QStringLiteral("Some errors have occurred in the converting process!"); }
+inline QString writingFailed() { return QStringLiteral("Some errors have occurred in the writing process!"); }
+inline QString errorTitle() { return QStringLiteral("Error information :O"); }
+inline QString idleStatus() { return QStringLiteral("State:Idle :)"); }
 // What any other unexpected failure of a user action shows.
 inline QString actionFailed() { return QStringLiteral("Some errors have occurred!"); }
 

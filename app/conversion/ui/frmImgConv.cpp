@@ -4,15 +4,14 @@
 #include "conversion/engine/ConversionRequest.h"
 #include "conversion/ui/ImgConvAction.h"
 #include "conversion/ui/ImgConvEditorLink.h"
+#include "conversion/ui/ConversionNotice.h"
 #include "conversion/ui/ImgConvTexts.h"
-#include "conversion/engine/Messages.h"
 #include "conversion/engine/modTesslo.h"
 
 #include <gmr/Common.h>
 #include <gmr/Create.h>
 #include <platform/Fonts.h>
 #include <platform/MessagePump.h>
-#include <platform/Shell.h>
 #include <platform/SurfaceView.h>
 #include <platform/TextFile.h>
 #include <platform/Ui.h>
@@ -20,6 +19,7 @@
 #include "common/SharedSettings.h"
 #include "common/ui/ApplyBackColor.h"
 #include "common/ui/FontBoxes.h"
+#include "common/ui/PreviewFit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -44,11 +44,11 @@ using platform::MsgButtons;
 using platform::MsgIcon;
 
 // Opens the output with its program; a refusal is told, never passed over.
-void openOutput(QWidget *parent, const QString &path)
+void openOutput(const common::ModuleContext &ctx, QWidget *parent, const QString &path)
 {
-    if (platform::Shell::instance().openDocument(path, parent))
+    if (ctx.shell.openDocument(path, parent))
         return;
-    platform::Ui::instance().messageBox(parent, ImgConvTexts::openFailed(path), common::InformationTitle(),
+    ctx.ui.messageBox(parent, ImgConvTexts::openFailed(path), common::InformationTitle(),
                                         MsgIcon::Warning, MsgButtons::Ok);
 }
 
@@ -57,9 +57,9 @@ bool fileExists(const QString &path)
     return gmr::shared<gmr::Common>().AvailFile(path) && QFileInfo(path).isFile();
 }
 
-void tellInvalidPath(QWidget *parent)
+void tellInvalidPath(platform::Ui &ui, QWidget *parent)
 {
-    platform::Ui::instance().messageBox(parent, ImgConvTexts::invalidPath(), ImgConvTexts::invalidPathTitle(),
+    ui.messageBox(parent, ImgConvTexts::invalidPath(), ImgConvTexts::invalidPathTitle(),
                                         MsgIcon::Information, MsgButtons::Ok);
 }
 
@@ -75,7 +75,7 @@ ActionFailure textFailure()
 
 ActionFailure convertFailure()
 {
-    return {Messages::convertingFailed(), Messages::errorTitle(), MsgIcon::Information};
+    return {ImgConvTexts::convertingFailed(), ImgConvTexts::errorTitle(), MsgIcon::Information};
 }
 
 // The local picture file a drag brings, or "" when it brings none.
@@ -113,9 +113,9 @@ private:
 
 } // namespace
 
-frmImgConv::frmImgConv(QWidget *parent)
-    : QWidget(parent), formatting_(c_, state_, memory_, *this), paths_(c_, *this),
-      gray_(c_, state_, *this),
+frmImgConv::frmImgConv(common::ModuleContext &context, QWidget *parent)
+    : QWidget(parent), ctx_(context), formatting_(c_, state_, memory_, *this, context.ui),
+      paths_(c_, *this, context.ui), gray_(c_, state_, *this, context.ui),
       strip_(230, 25), editorLink_(std::make_unique<ImgConvEditorLink>(*this))
 {
     setObjectName(QStringLiteral("frmImgConv"));
@@ -138,23 +138,23 @@ frmImgConv::~frmImgConv() = default;
 
 void frmImgConv::Form_Load()
 {
-    common::ApplyBackColor(this);
+    common::ApplyBackColor(this, ctx_.settings.gBackColor);
     c_.Chk[kChkAutoBrowse]->setChecked(true);
     c_.Chk[kChkDoubleWidth]->setChecked(true);
-    for (int i : {1, 2, 3})
+    for (int i : {kChkAutoOutputPath, kChkAutoCaption, kChkDefaultColors})
         c_.Chk[static_cast<std::size_t>(i)]->setChecked(false);
-    state_.BackColor = 0;
+    state_.BackColor = platform::kBlack;
     state_.CharColor = ConversionDefaults::charColor();
-    ShowSwatchColor(c_.pageBGColor, 0);
+    ShowSwatchColor(c_.pageBGColor, state_.BackColor);
     ShowSwatchColor(c_.GrayCharColor, state_.CharColor);
     memory_ = common::CustomCssMemory{};
     InitGrayChars();
     c_.txtUserChar->setPlainText(ConversionDefaults::customText());
-    TessloSettings().StopRequested = false;
-    c_.txtFontName->setText(common::Shared().gDisplayFont);
+    stopRequest().clear();
+    c_.txtFontName->setText(ctx_.settings.gDisplayFont);
     formatting_.fillLists();
-    c_.lblState->setText(Messages::idleStatus());
-    strip_.setBackColor(common::Shared().gBackColor.toBgr());
+    c_.lblState->setText(ImgConvTexts::idleStatus());
+    strip_.setBackColor(ctx_.settings.gBackColor.toBgr());
     strip_.clear();
     c_.pState->setSurface(&strip_);
     for (QPushButton *b : {c_.Btn[kBtnConvert], c_.Btn[kBtnStop], c_.Btn[kBtnBrowse], c_.Btn[kBtnImageEditor]})
@@ -177,10 +177,10 @@ void frmImgConv::connectControls()
                 c_.txtFontName->setCursorPosition(0); // show the name's start, not its end
             });
     connect(c_.textMYGraySet, &QLineEdit::textEdited, this,
-            [this] { RunAction(this, GeneralFailure(), [this] { gray_.edited(); }); });
+            [this] { RunAction(ctx_.ui, this, GeneralFailure(), [this] { gray_.edited(); }); });
     connect(c_.cmdOpen, &QPushButton::clicked, this, [this] { cmdOpen_Click(); });
     connect(c_.cmdSave, &QPushButton::clicked, this,
-            [this] { RunAction(this, GeneralFailure(), [this] { paths_.chooseOutput(); }); });
+            [this] { RunAction(ctx_.ui, this, GeneralFailure(), [this] { paths_.chooseOutput(); }); });
     connect(c_.cmdFont, &QPushButton::clicked, this, [this] { cmdFont_Click(); });
     connect(c_.pageBGColor, &QPushButton::clicked, this, [this] { pageBGColor_Click(); });
     connect(c_.GrayCharColor, &QPushButton::clicked, this, [this] { GrayCharColor_Click(); });
@@ -195,19 +195,18 @@ void frmImgConv::connectChecks()
         state_.AutoBrowse = on;
         c_.Btn[kBtnBrowse]->setEnabled(!on);
     });
-    connect(c_.Chk[kChkDoubleWidth], &QCheckBox::toggled, this, [](bool on) { TessloSettings().DoubleWidth = on; });
     connect(c_.Chk[kChkAutoOutputPath], &QCheckBox::clicked, this,
-            [this] { RunAction(this, GeneralFailure(), [this] { paths_.fillOutputPath(); }); });
+            [this] { RunAction(ctx_.ui, this, GeneralFailure(), [this] { paths_.fillOutputPath(); }); });
     connect(c_.Chk[kChkAutoCaption], &QCheckBox::clicked, this,
-            [this] { RunAction(this, GeneralFailure(), [this] { paths_.fillCaption(); }); });
+            [this] { RunAction(ctx_.ui, this, GeneralFailure(), [this] { paths_.fillCaption(); }); });
     connect(c_.Chk[kChkDefaultColors], &QCheckBox::clicked, this,
-            [this] { RunAction(this, GeneralFailure(), [this] { Chk3_Click(); }); });
+            [this] { RunAction(ctx_.ui, this, GeneralFailure(), [this] { Chk3_Click(); }); });
 }
 
 void frmImgConv::connectButtons()
 {
     connect(c_.Btn[kBtnConvert], &QPushButton::clicked, this, [this] { DoConvert(); });
-    connect(c_.Btn[kBtnStop], &QPushButton::clicked, this, [] { TessloSettings().StopRequested = true; });
+    connect(c_.Btn[kBtnStop], &QPushButton::clicked, this, [this] { stopRequest().request(); });
     connect(c_.Btn[kBtnBrowse], &QPushButton::clicked, this, [this] { browseOutput(); });
     connect(c_.Btn[kBtnImageEditor], &QPushButton::clicked, this, [this] { openEditor(); });
 }
@@ -226,7 +225,7 @@ bool frmImgConv::eventFilter(QObject *watched, QEvent *event)
         if (watched == c_.txtInputFile)
             cmdOpen_Click();
         else if (watched == c_.txtOutputFile)
-            RunAction(this, GeneralFailure(), [this] { paths_.chooseOutput(); });
+            RunAction(ctx_.ui, this, GeneralFailure(), [this] { paths_.chooseOutput(); });
         else if (watched == c_.txtFontName)
             cmdFont_Click();
         else if (watched == c_.txtUserChar->viewport() && c_.txtUserChar->isEnabled())
@@ -261,9 +260,14 @@ void frmImgConv::afterStyle()
     paths_.fillOutputPath();
 }
 
-int frmImgConv::windowBackColor() const
+platform::Colour frmImgConv::progressBackColor() const
 {
-    return common::Shared().gBackColor.toBgr();
+    return ctx_.settings.gBackColor;
+}
+
+bool frmImgConv::confirmStop()
+{
+    return AskToStopConverting(ctx_.ui, this);
 }
 
 void frmImgConv::setStatusText(const QString &text)
@@ -295,7 +299,7 @@ bool frmImgConv::LoadInputImage(const QString &path)
 {
     if (!picMYTemp_.load(path)) {
         const ActionFailure failure = imageFailure();
-        platform::Ui::instance().messageBox(this, failure.text, failure.title, failure.icon, MsgButtons::Ok);
+        ctx_.ui.messageBox(this, failure.text, failure.title, failure.icon, MsgButtons::Ok);
         return false;
     }
     CurrentFileWidth = picMYTemp_.width();
@@ -306,23 +310,13 @@ bool frmImgConv::LoadInputImage(const QString &path)
 
 void frmImgConv::showPreview()
 {
-    const int boxWidth = c_.picMYPreBox->width();
-    const int boxHeight = c_.picMYPreBox->height();
-    // Shrunk to fit, never enlarged.
-    const double f = std::max({static_cast<double>(picMYTemp_.width()) / boxWidth,
-                               static_cast<double>(picMYTemp_.height()) / boxHeight, 1.0});
-    const int w = std::max(1, static_cast<int>(picMYTemp_.width() / f));
-    const int h = std::max(1, static_cast<int>(picMYTemp_.height() / f));
-    c_.imgMYPre->setGeometry((boxWidth - w) / 2, (boxHeight - h) / 2, w, h);
-    c_.imgMYPre->setSurface(&picMYTemp_);
-    c_.imgMYPre->refresh();
-    c_.imgMYPre->update();
+    common::ShowPreviewFitted(*c_.imgMYPre, *c_.picMYPreBox, picMYTemp_, picMYTemp_.width(), picMYTemp_.height());
 }
 
 bool frmImgConv::OpenPicturePath(const QString &path)
 {
     if (!fileExists(path)) {
-        tellInvalidPath(this);
+        tellInvalidPath(ctx_.ui, this);
         return false;
     }
     // A picture that cannot be read leaves the old one and its path.
@@ -335,9 +329,8 @@ bool frmImgConv::OpenPicturePath(const QString &path)
 
 void frmImgConv::cmdOpen_Click()
 {
-    RunAction(this, imageFailure(), [this] {
-        const auto chosen = platform::Ui::instance().openFile(this, QStringLiteral("Open"),
-                                                              ImgConvTexts::pictureFilter(), QString());
+    RunAction(ctx_.ui, this, imageFailure(), [this] {
+        const auto chosen = ctx_.ui.openFile(this, QStringLiteral("Open"), ImgConvTexts::pictureFilter(), QString());
         if (chosen && !chosen->isEmpty() && !OpenPicturePath(*chosen))
             return;
         paths_.afterPictureChoice();
@@ -361,7 +354,7 @@ void frmImgConv::dropEvent(QDropEvent *event)
 
 void frmImgConv::OpenPictureFile(const QString &path)
 {
-    RunAction(this, imageFailure(), [this, path] {
+    RunAction(ctx_.ui, this, imageFailure(), [this, path] {
         if (OpenPicturePath(path))
             paths_.afterPictureChoice();
     });
@@ -377,21 +370,21 @@ void frmImgConv::TakePicture(const QImage &picture, int width, int height)
 
 void frmImgConv::openEditor()
 {
-    RunAction(this, GeneralFailure(), [this] { editorLink_->open(); });
+    RunAction(ctx_.ui, this, GeneralFailure(), [this] { editorLink_->open(); });
 }
 
 void frmImgConv::cmdFont_Click()
 {
-    RunAction(this, GeneralFailure(), [this] {
-        common::ChooseFontInto(this, c_.txtFontName, c_.chkFontB, c_.chkFontI);
+    RunAction(ctx_.ui, this, GeneralFailure(), [this] {
+        common::ChooseFontInto(ctx_.ui, this, c_.txtFontName, c_.chkFontB, c_.chkFontI);
     });
 }
 
 void frmImgConv::pageBGColor_Click()
 {
-    RunAction(this, GeneralFailure(), [this] {
-        if (const auto chosen = platform::Ui::instance().chooseColor(this, state_.BackColor)) {
-            state_.BackColor = *chosen;
+    RunAction(ctx_.ui, this, GeneralFailure(), [this] {
+        if (const auto chosen = ctx_.ui.chooseColor(this, state_.BackColor.toBgr())) {
+            state_.BackColor = platform::Colour::fromBgr(*chosen);
             ShowSwatchColor(c_.pageBGColor, state_.BackColor);
         }
     });
@@ -399,9 +392,9 @@ void frmImgConv::pageBGColor_Click()
 
 void frmImgConv::GrayCharColor_Click()
 {
-    RunAction(this, GeneralFailure(), [this] {
-        if (const auto chosen = platform::Ui::instance().chooseColor(this, state_.CharColor)) {
-            state_.CharColor = *chosen;
+    RunAction(ctx_.ui, this, GeneralFailure(), [this] {
+        if (const auto chosen = ctx_.ui.chooseColor(this, state_.CharColor.toBgr())) {
+            state_.CharColor = platform::Colour::fromBgr(*chosen);
             ShowSwatchColor(c_.GrayCharColor, state_.CharColor);
         }
     });
@@ -409,21 +402,20 @@ void frmImgConv::GrayCharColor_Click()
 
 void frmImgConv::Chk3_Click()
 {
-    state_.BackColor = 0xFFFFFF;
-    state_.CharColor = 0;
+    state_.BackColor = platform::kWhite;
+    state_.CharColor = platform::kBlack;
     ShowSwatchColor(c_.pageBGColor, state_.BackColor);
     ShowSwatchColor(c_.GrayCharColor, state_.CharColor);
 }
 
 void frmImgConv::loadCustomText()
 {
-    RunAction(this, textFailure(), [this] {
-        const auto chosen =
-            platform::Ui::instance().openFile(this, QStringLiteral("Open"), ImgConvTexts::textFilter(), QString());
+    RunAction(ctx_.ui, this, textFailure(), [this] {
+        const auto chosen = ctx_.ui.openFile(this, QStringLiteral("Open"), ImgConvTexts::textFilter(), QString());
         if (!chosen || chosen->isEmpty())
             return;
         if (!fileExists(*chosen)) {
-            tellInvalidPath(this);
+            tellInvalidPath(ctx_.ui, this);
             return;
         }
         QStringList lines;
@@ -440,15 +432,15 @@ void frmImgConv::loadCustomText()
 
 void frmImgConv::browseOutput()
 {
-    RunAction(this, GeneralFailure(), [this] {
+    RunAction(ctx_.ui, this, GeneralFailure(), [this] {
         const QString path = paths_.output();
         if (path.trimmed().isEmpty()) {
-            platform::Ui::instance().messageBox(this, ImgConvTexts::noOutputPath(), common::InformationTitle(),
-                                                MsgIcon::Information, MsgButtons::Ok);
+            ctx_.ui.messageBox(this, ImgConvTexts::noOutputPath(), common::InformationTitle(), MsgIcon::Information,
+                               MsgButtons::Ok);
             return;
         }
         if (QFileInfo(path).isFile())
-            openOutput(this, path);
+            openOutput(ctx_, this, path);
     });
 }
 
@@ -466,43 +458,46 @@ ConversionRequest frmImgConv::makeRequest() const
     request.LineHeight = state_.LineHeight;
     request.Italic = c_.chkFontI->isChecked();
     request.Bold = c_.chkFontB->isChecked();
+    request.Settings = settings();
+    request.CustomText = customText();
+    request.CustomCursor = customCursor_;
     return request;
 }
 
-void frmImgConv::applySettings() const
+ConversionSettings frmImgConv::settings() const
 {
-    ConversionSettings &s = TessloSettings();
+    ConversionSettings s;
     s.OutputFormat = ParseArtFormat(formatting_.style()).value_or(ArtFormat::Html);
     s.Alignment = c_.cAlign->currentText().toLower();
     s.FontName = c_.txtFontName->text().trimmed();
     s.DoubleWidth = c_.Chk[kChkDoubleWidth]->isChecked();
     s.GrayChars = state_.GraySet;
     s.GrayMode = state_.GrayMode;
+    return s;
 }
 
 void frmImgConv::convert()
 {
     c_.Btn[kBtnStop]->setEnabled(true);
-    applySettings();
     const ConversionResult result = ConvertPicture(makeRequest(), *this);
+    customCursor_ = result.CustomCursor;
     c_.Btn[kBtnStop]->setEnabled(false);
+    ShowConversionNotice(ctx_.ui, this, result.notice);
     // Only a finished file is worth opening: not a stopped one, nor one
     // that was never written.
-    if (result.outcome == ConversionResult::Outcome::Completed && !TessloSettings().StopRequested &&
-        state_.AutoBrowse)
-        openOutput(this, paths_.output());
+    if (result.outcome == ConversionResult::Outcome::Completed && !stopRequest().requested() && state_.AutoBrowse)
+        openOutput(ctx_, this, paths_.output());
 }
 
 void frmImgConv::DoConvert()
 {
-    RunAction(this, convertFailure(), [this] {
+    RunAction(ctx_.ui, this, convertFailure(), [this] {
         const DisabledDuringRun locked{c_.LblFM, c_.cFMode, c_.Btn[kBtnConvert], c_.Chk[kChkDoubleWidth]};
-        TessloSettings().StopRequested = false;
+        stopRequest().clear();
         const QString output = paths_.output();
         if (QFileInfo::exists(output) &&
-            platform::Ui::instance().messageBox(this, ImgConvTexts::overwriteQuestion(output),
-                                                ImgConvTexts::overwriteTitle(), MsgIcon::Question,
-                                                MsgButtons::YesNo) != platform::MsgAnswer::Yes)
+            ctx_.ui.messageBox(this, ImgConvTexts::overwriteQuestion(output), ImgConvTexts::overwriteTitle(),
+                               MsgIcon::Question, MsgButtons::YesNo) != platform::MsgAnswer::Yes)
             return;
         try {
             convert();

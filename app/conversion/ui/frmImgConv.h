@@ -2,10 +2,12 @@
 
 // The Image Conversion window: the user opens a picture, chooses the output
 // and its formatting, and converts; the window fills the conversion request
-// and the program-wide settings and runs ConvertPicture, serving as its
-// host (progress strip, status label, custom text).
+// and runs ConvertPicture, serving as its host (progress strip, status
+// label, Stop button), and shows how the run ended.
 
-#include "conversion/engine/ConversionHost.h"
+#include "common/RunHost.h"
+#include "conversion/engine/ConversionSettings.h"
+#include "common/ui/ModuleContext.h"
 #include "common/ui/CustomCssMemory.h"
 #include "conversion/ui/GrayCharBox.h"
 #include "conversion/ui/ImgConvControls.h"
@@ -27,7 +29,7 @@ namespace conversion {
 struct ConversionRequest;
 class ImgConvEditorLink;
 
-class frmImgConv : public QWidget, public ConversionHost {
+class frmImgConv : public QWidget, public common::RunHost {
     Q_OBJECT
 
 public:
@@ -35,7 +37,7 @@ public:
     static constexpr int kHeight = 411;
 
     // Builds the window and runs its load routine.
-    explicit frmImgConv(QWidget *parent = nullptr);
+    explicit frmImgConv(common::ModuleContext &context, QWidget *parent = nullptr);
     ~frmImgConv() override;
 
     // Size in pixels of the loaded picture; the image editor sets them too.
@@ -64,14 +66,20 @@ public:
     const platform::Surface &picture() const { return picMYTemp_; }
     ImgConvEditorLink &editorLink() { return *editorLink_; }
 
-    // ConversionHost
+    // The formatting choices the controls give now.
+    ConversionSettings settings() const;
+    // The custom text box's text, lines joined by CR LF.
+    QString customText() const;
+    platform::Ui &ui() const { return ctx_.ui; }
+
+    // RunHost
     platform::Surface *progressStrip() override { return &strip_; }
-    int windowBackColor() const override;
+    platform::Colour progressBackColor() const override;
     void setStatusText(const QString &text) override;
-    QString customText() const override;
     void yield() override;
     void rowStarting(int row, int rows) override;
     QWidget *dialogParent() const override { return const_cast<frmImgConv *>(this); }
+    bool confirmStop() override;
 
     // Called before each row of a conversion, before the window yields:
     // where a test acts "while the conversion runs", row by row.
@@ -103,9 +111,9 @@ private:
     void showPreview();
 
     ConversionRequest makeRequest() const;
-    void applySettings() const;
     void convert();
 
+    common::ModuleContext ctx_;
     ImgConvControls c_;
     ImgConvState state_;
     common::CustomCssMemory memory_;
@@ -115,6 +123,8 @@ private:
 
     platform::Surface picMYTemp_;
     platform::Surface strip_;
+    // Where the last conversion left the custom text: the next one runs on.
+    std::int64_t customCursor_ = 0;
     std::unique_ptr<ImgConvEditorLink> editorLink_;
 };
 

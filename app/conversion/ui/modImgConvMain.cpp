@@ -18,9 +18,9 @@ QPointer<frmImgConv> &startedWindow()
 
 void modImgConvMain()
 {
-    common::ModuleRegistry::add(common::ModuleKind::ImageConversion, [](common::ModuleContext &) {
+    common::ModuleRegistry::add(common::ModuleKind::ImageConversion, [](common::ModuleContext &context) {
         common::ModuleWindow window;
-        auto *conversionWindow = new frmImgConv();
+        auto *conversionWindow = new frmImgConv(context);
         startedWindow() = conversionWindow;
         window.window = conversionWindow;
         return window;

@@ -47,7 +47,7 @@ QString charText(char32_t ch)
 
 } // namespace
 
-frmFreeDraw::frmFreeDraw(common::ModuleContext context, QWidget *parent)
+frmFreeDraw::frmFreeDraw(common::ModuleContext &context, QWidget *parent)
     : QWidget(parent)
     , ctx_(context)
     , renderer_(surface_, context.settings.gDisplayFont)
@@ -100,16 +100,16 @@ void frmFreeDraw::InitTH()
 
 void frmFreeDraw::applyBackColors()
 {
-    common::ApplyBackColor(panBox_);
-    common::ApplyBackColor(pBoxTable_);
-    common::ApplyBackColor(pBoxCharSet_);
+    common::ApplyBackColor(panBox_, ctx_.settings.gBackColor);
+    common::ApplyBackColor(pBoxTable_, ctx_.settings.gBackColor);
+    common::ApplyBackColor(pBoxCharSet_, ctx_.settings.gBackColor);
     for (QWidget *w : thFrame_)
-        common::ApplyBackColor(w);
+        common::ApplyBackColor(w, ctx_.settings.gBackColor);
     for (QWidget *w : thOptTool_)
-        common::ApplyBackColor(w);
+        common::ApplyBackColor(w, ctx_.settings.gBackColor);
     for (QWidget *w : thOptChar_)
-        common::ApplyBackColor(w);
-    common::ApplyBackColor(chkTHAutoSize_);
+        common::ApplyBackColor(w, ctx_.settings.gBackColor);
+    common::ApplyBackColor(chkTHAutoSize_, ctx_.settings.gBackColor);
 }
 
 void frmFreeDraw::InitTHSize()

@@ -40,7 +40,7 @@ class frmFreeDraw : public QWidget {
 
 public:
     // Builds the window and runs its initialisation.
-    explicit frmFreeDraw(common::ModuleContext context, QWidget *parent = nullptr);
+    explicit frmFreeDraw(common::ModuleContext &context, QWidget *parent = nullptr);
 
     enum Button { BtnClear = 0, BtnImport = 1, BtnSave = 2, BtnCreate = 3, BtnMode = 4, BtnSpacefold = 5 };
 

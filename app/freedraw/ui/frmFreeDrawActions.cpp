@@ -107,23 +107,23 @@ void frmFreeDraw::btnTH_Click(int index)
     const common::ActionFailure general{texts::actionFailed(), common::ErrorTitle(), MsgIcon::Error};
     switch (index) {
     case BtnClear:
-        common::RunAction(this, general, [this] { clearCanvas(); });
+        common::RunAction(ctx_.ui, this, general, [this] { clearCanvas(); });
         break;
     case BtnImport:
-        common::RunAction(this, {texts::cannotOpen(), common::ErrorTitle(), MsgIcon::Error}, [this] { importFile(); });
+        common::RunAction(ctx_.ui, this, {texts::cannotOpen(), common::ErrorTitle(), MsgIcon::Error}, [this] { importFile(); });
         break;
     case BtnSave:
-        common::RunAction(this, {texts::cannotSave(), common::ErrorTitle(), MsgIcon::Warning}, [this] { saveFile(); });
+        common::RunAction(ctx_.ui, this, {texts::cannotSave(), common::ErrorTitle(), MsgIcon::Warning}, [this] { saveFile(); });
         break;
     case BtnCreate:
-        common::RunAction(this, general, [this] { createFromFields(); });
+        common::RunAction(ctx_.ui, this, general, [this] { createFromFields(); });
         break;
     case BtnMode:
-        common::RunAction(this, general, [this] { switchMode(); });
+        common::RunAction(ctx_.ui, this, general, [this] { switchMode(); });
         btnTH_[BtnMode]->setEnabled(true);
         break;
     case BtnSpacefold:
-        common::RunAction(this, general, [this] { runSpacefold(); });
+        common::RunAction(ctx_.ui, this, general, [this] { runSpacefold(); });
         break;
     default:
         break;

@@ -12,7 +12,7 @@ namespace imageeditor {
 enum class BlockEffect { Inverse, FlipH, FlipV, Transparence, Atomization };
 
 // The whole picture's size is the source's. The flips advance the run once
-// per column (FlipH) or row (FlipV) and do not stop for ImgEditStop.
+// per column (FlipH) or row (FlipV) and do not stop when asked.
 void ApplyBlockEffect(const platform::Surface &source, platform::Surface &destination, EffectRun &run,
                       BlockEffect effect);
 

@@ -1,54 +1,67 @@
 #include "imageeditor/engine/EffectRun.h"
 
 #include "common/modTools.h"
-#include "imageeditor/engine/EditorTexts.h"
-#include "imageeditor/engine/modImgEdit.h"
+
+#include <gmr/Error.h>
 
 #include <cmath>
 
 namespace imageeditor {
 
 using common::kEffectsProgressStart;
+
+namespace {
+// The status line during and after a run.
+const QString kStateProgress = QStringLiteral("Handling the image:");
+const QString kStateIdle = QStringLiteral("State:Idle :)");
+} // namespace
 using common::kProgressEnd;
 
-EffectRun::EffectRun(EffectHost &host, int rows)
+EffectRun::EffectRun(common::RunHost &host, int rows)
     : host_(host)
     , rows_(rows)
 {
-    common::PaintProgressStart(host_.progressStrip(), host_.progressBackColor(), rows_, common::kEffectsProgressStart,
+    clearStrip(rows_);
+}
+
+void EffectRun::clearStrip(int steps)
+{
+    if (platform::Surface *strip = host_.progressStrip())
+        common::PaintProgressStart(*strip, host_.progressBackColor().toBgr(), steps, common::kEffectsProgressStart,
                                    common::kProgressEnd);
+    else if (steps == 0)
+        throw gmr::Error::divisionByZero();
 }
 
 void EffectRun::restartProgress(int steps)
 {
-    common::PaintProgressStart(host_.progressStrip(), host_.progressBackColor(), steps, common::kEffectsProgressStart,
-                                   common::kProgressEnd);
+    clearStrip(steps);
 }
 
 void EffectRun::progress(int i, int total)
 {
     const double fraction = static_cast<double>(i) / total;
-    common::PaintProgressStep(host_.progressStrip(), fraction, common::kEffectsProgressStart, common::kProgressEnd);
+    if (platform::Surface *strip = host_.progressStrip())
+        common::PaintProgressStep(*strip, fraction, common::kEffectsProgressStart, common::kProgressEnd);
     // The text only changes once per percent; setting it for every row of a
     // large picture would format the same number thousands of times.
     const int percent = static_cast<int>(std::floor(100.0 * fraction + 0.5));
     if (percent != shownPercent_) {
         shownPercent_ = percent;
-        host_.setStateText(kStateProgress + QString::number(percent) + QLatin1Char('%'));
+        host_.setStatusText(kStateProgress + QString::number(percent) + QLatin1Char('%'));
     }
 }
 
 bool EffectRun::nextRow(int i)
 {
     progress(i, rows_);
-    return !ImgEditStop;
+    return !host_.stopRequest().requested();
 }
 
 void EffectRun::finish()
 {
-    host_.setStateText(kStateIdle);
-    common::PaintProgressStart(host_.progressStrip(), host_.progressBackColor(), rows_, common::kEffectsProgressStart,
-                                   common::kProgressEnd);
+    host_.setStatusText(kStateIdle);
+    clearStrip(rows_);
 }
 
 } // namespace imageeditor

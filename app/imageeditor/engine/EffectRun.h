@@ -3,7 +3,7 @@
 // The frame every effect run shares: the progress strip and the state text
 // per row, the stop flag, and the strip cleared again at the end.
 
-#include "imageeditor/engine/EffectHost.h"
+#include "common/RunHost.h"
 
 namespace imageeditor {
 
@@ -12,7 +12,7 @@ public:
     // Prepares the strip for `rows` steps (the picture's height). Throws
     // gmr::Error 11 for a picture without rows, as the strip cannot be
     // split into no steps.
-    EffectRun(EffectHost &host, int rows);
+    EffectRun(common::RunHost &host, int rows);
     EffectRun(const EffectRun &) = delete;
     EffectRun &operator=(const EffectRun &) = delete;
 
@@ -22,15 +22,17 @@ public:
 
     // Before row i of `total`: advances the strip and the state text.
     void progress(int i, int total);
-    // Before row i of the picture: progress, then false once ImgEditStop is
-    // set, which ends the effect's loop.
+    // Before row i of the picture: progress, then false once the host's
+    // stop was requested, which ends the effect's loop.
     bool nextRow(int i);
 
     // Idle text and a cleared strip.
     void finish();
 
 private:
-    EffectHost &host_;
+    void clearStrip(int steps);
+
+    common::RunHost &host_;
     int rows_;
     int shownPercent_ = -1;
 };

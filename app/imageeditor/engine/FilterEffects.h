@@ -2,7 +2,7 @@
 
 // Neighbourhood filters, worked in place from the top-left: a pixel already
 // handled is what its later neighbours read. Each row starts with the
-// run's progress and ends the loop once ImgEditStop is set.
+// run's progress and ends the loop once the stop is requested.
 
 #include "imageeditor/engine/EffectRun.h"
 #include "imageeditor/engine/Raster.h"

@@ -2,7 +2,7 @@
 
 // Effects that change each pixel on its own: colour channels, gray, the
 // tone curve and the woodcut threshold. Rows run from the top; each row
-// starts with the run's progress and ends the loop once ImgEditStop is set.
+// starts with the run's progress and ends the loop once the stop is requested.
 
 #include "imageeditor/engine/EffectRun.h"
 #include "imageeditor/engine/Raster.h"

@@ -1,7 +1,6 @@
 #include "imageeditor/engine/modImgEdit.h"
 
 #include "imageeditor/engine/BlockEffects.h"
-#include "imageeditor/engine/EditorTexts.h"
 #include "imageeditor/engine/EffectRun.h"
 #include "imageeditor/engine/FilterEffects.h"
 #include "imageeditor/engine/PixelEffects.h"
@@ -16,7 +15,6 @@
 
 namespace imageeditor {
 
-bool ImgEditStop = false;
 
 namespace {
 
@@ -136,19 +134,13 @@ bool isQuality(Effect effect)
 
 } // namespace
 
-void ReportEffectFailure(QWidget *parent)
-{
-    platform::Ui::instance().messageBox(parent, kEffectFailureText, kEffectFailureTitle,
-                                        platform::MsgIcon::Information, platform::MsgButtons::Ok);
-}
-
-bool ApplyEffect(EffectHost &host, const platform::Surface &source, platform::Surface &destination,
+bool ApplyEffect(common::RunHost &host, const platform::Surface &source, platform::Surface &destination,
                  const QString &EStyle, const QString &AddInf)
 {
     return ApplyEffect(host, source, destination, ParsePlainEffect(EStyle, AddInf));
 }
 
-bool ApplyEffect(EffectHost &host, const platform::Surface &source, platform::Surface &destination, Effect effect)
+bool ApplyEffect(common::RunHost &host, const platform::Surface &source, platform::Surface &destination, Effect effect)
 {
     try {
         EffectRun run(host, source.height());
@@ -163,18 +155,18 @@ bool ApplyEffect(EffectHost &host, const platform::Surface &source, platform::Su
         run.finish();
         return true;
     } catch (const std::exception &) {
-        ReportEffectFailure(host.messageParent());
+        host.runFailed();
         return false;
     }
 }
 
-bool ApplySpecialEffect(EffectHost &host, const platform::Surface &source, platform::Surface &destination,
+bool ApplySpecialEffect(common::RunHost &host, const platform::Surface &source, platform::Surface &destination,
                         const QString &EStyle, const QString &AddInf)
 {
     return ApplySpecialEffect(host, source, destination, ParseSpecialEffect(EStyle, AddInf));
 }
 
-bool ApplySpecialEffect(EffectHost &host, const platform::Surface &source, platform::Surface &destination,
+bool ApplySpecialEffect(common::RunHost &host, const platform::Surface &source, platform::Surface &destination,
                         Effect effect)
 {
     try {
@@ -194,13 +186,13 @@ bool ApplySpecialEffect(EffectHost &host, const platform::Surface &source, platf
         run.finish();
         return true;
     } catch (const std::exception &) {
-        ReportEffectFailure(host.messageParent());
+        host.runFailed();
         return false;
     }
 }
 
 bool StretchPicture(const platform::Surface &source, platform::Surface &destination, int width, int height,
-                    QWidget *messageParent)
+                    common::RunHost *host)
 {
     try {
         if (width < 1 || height < 1)
@@ -212,7 +204,8 @@ bool StretchPicture(const platform::Surface &source, platform::Surface &destinat
         destination.stretchBlt(0, 0, width, height, source, 0, 0, source.width(), source.height());
         return true;
     } catch (const std::exception &) {
-        ReportEffectFailure(messageParent);
+        if (host)
+            host->runFailed();
         return false;
     }
 }

@@ -15,8 +15,8 @@ QPointer<frmImgEdit> gEditor;
 
 void RegisterImageEditor()
 {
-    common::ModuleRegistry::add(common::ModuleKind::ImageEditor, [](common::ModuleContext &) {
-        auto *editor = new frmImgEdit();
+    common::ModuleRegistry::add(common::ModuleKind::ImageEditor, [](common::ModuleContext &context) {
+        auto *editor = new frmImgEdit(context);
         gEditor = editor;
         common::SetImageEditorProvider([]() -> common::ImageEditor * { return gEditor.data(); });
         common::ModuleWindow window;

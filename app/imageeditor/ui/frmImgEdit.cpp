@@ -1,6 +1,7 @@
 #include "imageeditor/ui/frmImgEdit.h"
 
-#include "imageeditor/engine/EditorTexts.h"
+#include "imageeditor/ui/EditorTexts.h"
+#include "imageeditor/ui/EffectFailure.h"
 #include "imageeditor/ui/EffectMenu.h"
 #include "imageeditor/engine/modImgEdit.h"
 #include "common/SharedSettings.h"
@@ -66,9 +67,10 @@ int scrollMaximum(int picture, int viewport)
 
 } // namespace
 
-frmImgEdit::frmImgEdit(QWidget *parent)
+frmImgEdit::frmImgEdit(common::ModuleContext &context, QWidget *parent)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , ctx_(context)
     , strip_(297, 24)
 {
     setObjectName(QStringLiteral("frmImgEdit"));
@@ -131,9 +133,9 @@ void frmImgEdit::buildControls()
 void frmImgEdit::InitFirst()
 {
     try {
-        ImgEditStop = false;
-        common::ApplyBackColor(pState_);
-        strip_.setBackColor(common::Shared().gBackColor.toBgr());
+        stopRequest().clear();
+        common::ApplyBackColor(pState_, ctx_.settings.gBackColor);
+        strip_.setBackColor(ctx_.settings.gBackColor.toBgr());
         strip_.clear();
         pState_->setSurface(&strip_);
         clearTo(sPic_, 1, 1);
@@ -147,11 +149,11 @@ void frmImgEdit::InitFirst()
         thTable_->move(0, 0);
         pictureChanged();
     } catch (const gmr::Error &error) {
-        platform::Ui::instance().messageBox(this, LoadFailureText(error.number()), kLoadFailureTitle,
-                                            platform::MsgIcon::Information, platform::MsgButtons::Ok);
+        ctx_.ui.messageBox(this, LoadFailureText(error.number()), kLoadFailureTitle, platform::MsgIcon::Information,
+                           platform::MsgButtons::Ok);
     } catch (const std::bad_alloc &) {
-        platform::Ui::instance().messageBox(this, LoadFailureText(kOutOfMemory), kLoadFailureTitle,
-                                            platform::MsgIcon::Information, platform::MsgButtons::Ok);
+        ctx_.ui.messageBox(this, LoadFailureText(kOutOfMemory), kLoadFailureTitle, platform::MsgIcon::Information,
+                           platform::MsgButtons::Ok);
     }
 }
 
@@ -159,7 +161,7 @@ void frmImgEdit::open(common::EditedPictureOwner &owner)
 {
     owner_ = &owner;
     reloadPicture();
-    ImgEditStop = false;
+    stopRequest().clear();
     if (!placed_) {
         const QScreen *screen = QGuiApplication::primaryScreen();
         if (screen)
@@ -256,8 +258,8 @@ void frmImgEdit::growPicture()
     const int w = current_.width();
     const int h = current_.height();
     if (w >= kGrowWidthLimit || h >= kGrowHeightLimit) {
-        platform::Ui::instance().messageBox(this, GrowLimitText(w, h), kGrowLimitTitle,
-                                            platform::MsgIcon::Information, platform::MsgButtons::Ok);
+        ctx_.ui.messageBox(this, GrowLimitText(w, h), kGrowLimitTitle, platform::MsgIcon::Information,
+                           platform::MsgButtons::Ok);
         return;
     }
     ResizePic(2 * w, 2 * h);
@@ -276,18 +278,18 @@ void frmImgEdit::acceptPicture()
     if (owner_)
         owner_->acceptEditedPicture(current_.image(), current_.width(), current_.height());
     hide();
-    ImgEditStop = true;
+    stopRequest().request();
 }
 
 void frmImgEdit::dropPicture()
 {
     hide();
-    ImgEditStop = true;
+    stopRequest().request();
 }
 
 void frmImgEdit::Unload()
 {
-    ImgEditStop = true;
+    stopRequest().request();
 }
 
 void frmImgEdit::closeEvent(QCloseEvent *event)
@@ -296,8 +298,8 @@ void frmImgEdit::closeEvent(QCloseEvent *event)
     try {
         Unload();
     } catch (const std::exception &) {
-        platform::Ui::instance().messageBox(this, kUnloadFailureText, kUnloadFailureTitle,
-                                            platform::MsgIcon::Information, platform::MsgButtons::Ok);
+        ctx_.ui.messageBox(this, kUnloadFailureText, kUnloadFailureTitle, platform::MsgIcon::Information,
+                           platform::MsgButtons::Ok);
     }
     event->accept();
 }
@@ -328,9 +330,14 @@ void frmImgEdit::paintEvent(QPaintEvent *)
     painter.drawLine(8, 313, 480, 313);
 }
 
-void frmImgEdit::setStateText(const QString &text)
+void frmImgEdit::setStatusText(const QString &text)
 {
     lblState_->setText(text);
+}
+
+void frmImgEdit::runFailed()
+{
+    ReportEffectFailure(ctx_.ui, this);
 }
 
 void frmImgEdit::pictureChanged()

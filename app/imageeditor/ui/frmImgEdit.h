@@ -5,8 +5,9 @@
 // and hands it back on OK. The effects themselves live in modImgEdit.
 
 #include "imageeditor/engine/Effect.h"
-#include "imageeditor/engine/EffectHost.h"
 #include "common/ImageEditorContract.h"
+#include "common/RunHost.h"
+#include "common/ui/ModuleContext.h"
 
 #include <platform/Surface.h>
 
@@ -25,12 +26,12 @@ class SurfaceView;
 
 namespace imageeditor {
 
-class frmImgEdit : public QWidget, public common::ImageEditor, private EffectHost {
+class frmImgEdit : public QWidget, public common::ImageEditor, private common::RunHost {
     Q_OBJECT
 
 public:
     // Builds the window and runs its load routine; hidden until opened.
-    explicit frmImgEdit(QWidget *parent = nullptr);
+    explicit frmImgEdit(common::ModuleContext &context, QWidget *parent = nullptr);
 
     void open(common::EditedPictureOwner &owner) override;
 
@@ -42,6 +43,9 @@ public:
 
     // The unload routine: the window is going away, so any run stops.
     void Unload();
+    // Set when the editor closes (OK, Cancel, close box), cleared when it
+    // opens; a run started while it is set stops at its first row.
+    bool stopRequested() const { return stopRequest().requested(); }
 
     const platform::Surface &currentPicture() const { return current_; }
     QMenu *effectMenu() const { return MenuEffect_; }
@@ -68,10 +72,13 @@ private:
     void updateScrollBars();
     void scrollTo();
 
-    platform::Surface &progressStrip() override { return strip_; }
-    int progressBackColor() const override { return strip_.backColor(); }
-    void setStateText(const QString &text) override;
-    QWidget *messageParent() const override { return const_cast<frmImgEdit *>(this); }
+    platform::Surface *progressStrip() override { return &strip_; }
+    platform::Colour progressBackColor() const override { return platform::Colour::fromBgr(strip_.backColor()); }
+    void setStatusText(const QString &text) override;
+    QWidget *dialogParent() const override { return const_cast<frmImgEdit *>(this); }
+    void runFailed() override;
+
+    common::ModuleContext ctx_;
 
     platform::Surface current_; // the picture of thTable
     platform::Surface sPic_;

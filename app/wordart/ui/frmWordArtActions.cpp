@@ -45,7 +45,7 @@ void frmWordArt::Make()
     if (making_)
         return;
     making_ = true;
-    common::RunAction(this, {texts::makeFailed(), common::ErrorTitle(), MsgIcon::Warning}, [this] { makeArt(); });
+    common::RunAction(ctx_.ui, this, {texts::makeFailed(), common::ErrorTitle(), MsgIcon::Warning}, [this] { makeArt(); });
     making_ = false;
 }
 
@@ -69,7 +69,7 @@ void frmWordArt::makeArt()
 
 void frmWordArt::ChooseFont()
 {
-    common::RunAction(this, {texts::fontListFailed(), common::ErrorTitle(), MsgIcon::Warning}, [this] {
+    common::RunAction(ctx_.ui, this, {texts::fontListFailed(), common::ErrorTitle(), MsgIcon::Warning}, [this] {
         platform::FontChoice initial;
         initial.name = c_.textWZFontName->text().trimmed();
         initial.size = c_.WZFontSizeScroll->value() / 2.0;
@@ -87,7 +87,7 @@ void frmWordArt::ChooseFont()
 
 void frmWordArt::Save()
 {
-    common::RunAction(this, {texts::saveFailed(), common::ErrorTitle(), MsgIcon::Warning}, [this] { saveArt(); });
+    common::RunAction(ctx_.ui, this, {texts::saveFailed(), common::ErrorTitle(), MsgIcon::Warning}, [this] { saveArt(); });
 }
 
 void frmWordArt::saveArt()
@@ -114,7 +114,7 @@ void frmWordArt::saveArt()
 
 void frmWordArt::Clear()
 {
-    common::RunAction(this, {texts::clearFailed(), common::ErrorTitle(), MsgIcon::Warning}, [this] {
+    common::RunAction(ctx_.ui, this, {texts::clearFailed(), common::ErrorTitle(), MsgIcon::Warning}, [this] {
         if (ctx_.ui.messageBox(this, texts::clearQuestion(), common::InformationTitle(), MsgIcon::Question,
                                MsgButtons::YesNo) == MsgAnswer::Yes)
             showDisplay(QString());
@@ -125,7 +125,7 @@ void frmWordArt::Clear()
 // so quotes, semicolons and line breaks in it reach the program unchanged.
 void frmWordArt::Spacefold()
 {
-    common::RunAction(this, {texts::startFailed(), common::InformationTitle(), MsgIcon::Information}, [this] {
+    common::RunAction(ctx_.ui, this, {texts::startFailed(), common::InformationTitle(), MsgIcon::Information}, [this] {
         const QString program = ctx_.settings.gAddInPath + QStringLiteral("/") + texts::spacefoldProgram();
         if (!QFileInfo(program).isFile()) {
             ctx_.ui.messageBox(this, texts::notInstalled(program), common::InformationTitle(), MsgIcon::Information,

@@ -4,6 +4,8 @@
 #include <gmr/Component.h>
 #include <gmr/Export.h>
 
+#include <gmr/StopRequest.h>
+
 #include <QString>
 #include <memory>
 
@@ -14,7 +16,8 @@ class cDIBImage;
 // Turns one picture into one frame of an animated character page: one
 // character per pixel, appended to the page file as one element of the
 // page script's frame list. Keeps the gray character set for the frames
-// and a stop flag that a Stop button sets while a frame is made.
+// and reads a stop request while a frame is made: its own, or the one of
+// the run it serves (setStopRequest).
 class GMR_EXPORT AAM : public Object {
 public:
     static constexpr Guid ClassId = clsid::AAM;
@@ -26,12 +29,15 @@ public:
     // Fraction of the current frame's rows begun: 0 at the start, 1 when
     // the frame is complete.
     double Percent() const noexcept { return percent_; }
-    bool ToStop() const noexcept { return toStop_; }
-    void setToStop(bool value) noexcept { toStop_ = value; }
+    bool ToStop() const noexcept { return stop().requested(); }
+    void setToStop(bool value) noexcept { value ? stop().request() : stop().clear(); }
     // Darkest character first.
     QString GrayCharSet() const { return grayCharSet_; }
     void setGrayCharSet(const QString &value) { grayCharSet_ = value; }
-    void StopProcess() noexcept { toStop_ = true; }
+    void StopProcess() noexcept { stop().request(); }
+    // The request the frames read from now on; nullptr: the maker's own.
+    // The request must outlive its use here.
+    void setStopRequest(gmr::StopRequest *request) noexcept { external_ = request; }
 
     // Appends the frame of fImage to FileName (code page 936, CR LF).
     // An empty GrayCharSet is given the class's set. fImage is replaced by
@@ -47,8 +53,12 @@ private:
     GMR_LOCAL bool writeFrame(const QString &FileName, const cDIBImage &image, const QString &graySet, bool LastFrame,
                     bool DoubleWidth);
 
+    gmr::StopRequest &stop() noexcept { return external_ ? *external_ : own_; }
+    const gmr::StopRequest &stop() const noexcept { return external_ ? *external_ : own_; }
+
     QString grayCharSet_;
-    bool toStop_ = false;
+    gmr::StopRequest own_;
+    gmr::StopRequest *external_ = nullptr;
     double percent_ = 0;
 };
 

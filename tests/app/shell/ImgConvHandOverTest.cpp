@@ -30,7 +30,7 @@ QPushButton *editorButton(imageeditor::frmImgEdit &editor, const QString &text)
 
 TEST_F(ImgConvWindowTest, TheEditorsShrinkChangesTheCellCountOnlyWhenConfirmed)
 {
-    imageeditor::frmImgEdit editor;
+    imageeditor::frmImgEdit editor(*context);
     window->editorLink().setEditor(&editor);
     openPicture(writePicture(QStringLiteral("edit.bmp"), 8, 6));
     chooseStyle(QStringLiteral("TXT"));

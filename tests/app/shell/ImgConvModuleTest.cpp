@@ -19,8 +19,8 @@ TEST(ImgConvModule, TheStartUpPutsTheWindowInTheMainWindowsClientArea)
     const common::ModuleFactory *factory = common::ModuleRegistry::find(common::ModuleKind::ImageConversion);
     ASSERT_NE(factory, nullptr);
 
-    shell::frmMain main;
     common::ModuleContext context{common::Shared(), platform::Ui::instance(), platform::Shell::instance()};
+    shell::frmMain main(context);
     main.addModuleWindow(common::ModuleKind::ImageConversion, (*factory)(context));
     main.show();
     main.ShowChildWindow(3);

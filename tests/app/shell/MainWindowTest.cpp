@@ -4,6 +4,8 @@
 #include "shell/ProgramRun.h"
 #include "shell/frmAbout.h"
 #include "shell/frmMain.h"
+
+#include <platform/Shell.h>
 #include "shell/modMain.h"
 
 #include <gmr/Error.h>
@@ -246,7 +248,7 @@ TEST_F(MainWindow, LogoAndAboutLogoOpenTheHomePage)
     EXPECT_TRUE(HomePageUrl().startsWith("http://"));
 
     main().findChild<QToolButton *>("Image1")->click();
-    frmAbout about(&main());
+    frmAbout about(*services_, &main());
     about.findChild<QToolButton *>("Image4")->click();
 
     ASSERT_EQ(shell_->calls().size(), 2u);
@@ -272,7 +274,8 @@ TEST_F(MainWindow, ButtonsCarryTheirToolTips)
 TEST(AboutWindow, ShowsTheVersionOnTheSharedBackColour)
 {
     common::Shared().gBackColor = platform::kWhite;
-    frmAbout about;
+    common::ModuleContext services{common::Shared(), platform::Ui::instance(), platform::Shell::instance()};
+    frmAbout about(services);
     EXPECT_EQ(about.findChild<QLabel *>("lblVer")->text(), "Version 2.2.288 Build 0105");
     EXPECT_EQ(about.size(), QSize(330, 336));
     EXPECT_EQ(about.palette().color(QPalette::Window), QColor(Qt::white));

@@ -1,5 +1,7 @@
 #include "OptionsFixture.h"
 
+#include <platform/Shell.h>
+
 #include "common/SharedSettings.h"
 
 #include <platform/DataProtection.h>
@@ -29,7 +31,9 @@ void OptionsTest::TearDown()
 
 frmOption &OptionsTest::open()
 {
-    window_ = std::make_unique<frmOption>(&inet_);
+    services_ = std::make_unique<common::ModuleContext>(
+        common::ModuleContext{common::Shared(), platform::Ui::instance(), platform::Shell::instance()});
+    window_ = std::make_unique<frmOption>(*services_, &inet_);
     window_->show();
     return *window_;
 }

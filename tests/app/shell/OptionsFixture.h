@@ -40,6 +40,7 @@ protected:
 
     QNetworkAccessManager inet_;
     platform::testing::ScriptedUi *ui_ = nullptr;
+    std::unique_ptr<common::ModuleContext> services_;
     std::unique_ptr<frmOption> window_;
 };
 

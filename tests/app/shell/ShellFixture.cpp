@@ -40,6 +40,7 @@ void ShellTest::SetUp()
 {
     ui_ = platform::testing::ScriptedUi::installNew();
     shell_ = platform::testing::RecordingShell::installNew();
+    services_ = std::make_unique<common::ModuleContext>(common::ModuleContext{common::Shared(), *ui_, *shell_});
     QFile::remove(platform::SettingsStore::filePath());
     static int run = 0;
     programFolder_ = platform::testing::testRoot() + QStringLiteral("/program%1").arg(++run);
@@ -83,7 +84,7 @@ void ShellTest::addAllFakes()
 
 void ShellTest::start()
 {
-    Main();
+    Main(*services_);
     ASSERT_NE(MainWindow(), nullptr);
     ASSERT_TRUE(MainWindow()->isVisible());
 }

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <map>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,9 @@ protected:
 
     platform::testing::ScriptedUi *ui_ = nullptr;
     platform::testing::RecordingShell *shell_ = nullptr;
+    // The program's services as main() hands them over, made from the
+    // scripted ones.
+    std::unique_ptr<common::ModuleContext> services_;
     QString programFolder_;
     QStringList log_;
     int endCalls_ = 0;

@@ -65,7 +65,7 @@ TEST_F(Startup, SecondCopyAnsweredNoEndsBeforeAnyWindow)
     FakeModuleWindow **library = addFake(common::ModuleKind::ArtLibrary);
     ui_->answer(MsgAnswer::No);
 
-    Main();
+    Main(*services_);
 
     ASSERT_EQ(ui_->messages().size(), 1u);
     const auto question = ui_->messages().front();
@@ -197,7 +197,7 @@ TEST_F(Startup, AnErrorStopsTheStartUpWithItsNumberAndEndsTheProgram)
     FakeModuleWindow **library = addFake(common::ModuleKind::ArtLibrary);
     ui_->answer(MsgAnswer::Ok);
 
-    Main();
+    Main(*services_);
 
     ASSERT_EQ(ui_->messages().size(), 1u);
     const auto message = ui_->messages().front();

@@ -28,8 +28,8 @@ TEST_F(AddInWindowTest, TheStartUpPutsTheManagerOverItsFolderAtLeftBarNineAfterS
     modAddInMain();
     const common::ModuleFactory *factory = common::ModuleRegistry::find(common::ModuleKind::AddInManager);
     ASSERT_NE(factory, nullptr);
-    shell::frmMain main;
     common::ModuleContext context{settings, *ui, *shell};
+    shell::frmMain main(context);
     main.addModuleWindow(common::ModuleKind::AddInManager, (*factory)(context));
     main.show();
     main.ShowChildWindow(9);

@@ -82,7 +82,7 @@ TEST(AnimationInBrowser, PlaysEveryFrameInOrderAndWrapsToTheFirst)
     RecordingHost host;
     const QString page = dir.filePath(QStringLiteral("anim.html"));
     ASSERT_TRUE(WriteAnimationPage(page, QStringLiteral("MNHQO7:."), -1, -1, settings,
-                                   PictureFiles({first, second, third}), host));
+                                   PictureFiles({first, second, third}), host.frames(), host));
     const QString harness = dir.filePath(QStringLiteral("harness.html"));
     QFile file(harness);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));

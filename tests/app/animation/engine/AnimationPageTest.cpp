@@ -87,7 +87,7 @@ protected:
     bool write(const QStringList &pictures, const AnimationPageSettings &settings = baseSettings(),
                int width = -1, int height = -1)
     {
-        return WriteAnimationPage(out_, kSet, width, height, settings, PictureFiles(pictures), host_);
+        return WriteAnimationPage(out_, kSet, width, height, settings, PictureFiles(pictures), host_.frames(), host_);
     }
 
     QString out_ = pathInTestRoot(QStringLiteral("page.html"));
@@ -238,18 +238,18 @@ TEST_F(AnimationPageTest, AStopAnsweredYesEndsTheRunAndNoGoesOn)
     auto *ui = platform::testing::ScriptedUi::installNew();
 
     ui->answer(platform::MsgAnswer::Yes);
-    host_.maker->setToStop(true);
+    host_.stopRequest().request();
     EXPECT_FALSE(write({tall}));
     // Asked before the first row was written.
     EXPECT_EQ(readBytes(out_), QByteArray(kHead));
-    EXPECT_TRUE(host_.maker->ToStop());
+    EXPECT_TRUE(host_.stopRequest().requested());
     ASSERT_EQ(ui->messages().size(), 1u);
     EXPECT_EQ(ui->messages()[0].text, QStringLiteral("Do you want to stop this process?"));
     EXPECT_EQ(host_.statuses.last(), QStringLiteral("Making frame 1 ..."));
 
     ui->answer(platform::MsgAnswer::No);
     EXPECT_TRUE(write({tall}));
-    EXPECT_FALSE(host_.maker->ToStop());
+    EXPECT_FALSE(host_.stopRequest().requested());
     EXPECT_EQ(readBytes(out_), page("\"....\\n\"+\r\n\"MMNN\\n\"+\r\n\"..QQ\"\r\n\r\n"));
     EXPECT_TRUE(ui->scriptUsedUp());
 }

@@ -2,7 +2,8 @@
 
 // Small pictures and a recording host for the animation page tests.
 
-#include "animation/engine/AnimationHost.h"
+#include "animation/engine/WriteAnimationPage.h"
+#include "common/RunHost.h"
 
 #include <gmr/AAM.h>
 #include <gmr/cDIBImage.h>
@@ -22,14 +23,13 @@ QString writeGrayPicture(const QString &name, const std::vector<std::vector<int>
 QString pathInTestRoot(const QString &name);
 QByteArray readBytes(const QString &path);
 
-class RecordingHost : public AnimationHost {
+class RecordingHost : public common::RunHost {
 public:
     RecordingHost();
     ~RecordingHost() override;
 
     void setStatusText(const QString &text) override { statuses.append(text); }
-    gmr::AAM &frameMaker() override { return *maker; }
-    std::unique_ptr<gmr::cDIBImage> &frameImage() override { return image; }
+    FrameMaking frames() { return FrameMaking{*maker, image}; }
 
     QStringList statuses;
     std::unique_ptr<gmr::AAM> maker;

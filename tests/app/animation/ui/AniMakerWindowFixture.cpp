@@ -17,7 +17,8 @@ void AniMakerWindowTest::SetUp()
     ui = platform::testing::ScriptedUi::installNew();
     shell = platform::testing::RecordingShell::installNew();
     common::Shared().gDisplayFont = QStringLiteral("Courier New");
-    window = std::make_unique<frmASCAniMaker>(common::Shared());
+    context = std::make_unique<common::ModuleContext>(common::ModuleContext{common::Shared(), *ui, *shell});
+    window = std::make_unique<frmASCAniMaker>(*context);
     window->show();
 }
 

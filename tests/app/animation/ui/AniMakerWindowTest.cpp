@@ -517,7 +517,7 @@ TEST_F(AniMakerWindowTest, StyleAndImageListRoundTrips)
     c().cmdSaveImgList->click();
 
     // A fresh window takes both back.
-    window = std::make_unique<frmASCAniMaker>(common::Shared());
+    window = std::make_unique<frmASCAniMaker>(*context);
     window->show();
     ui->openFile(style);
     c().cmdOpenStyle->click();

@@ -376,11 +376,12 @@ private:
 TEST_F(MyArtLibrary, RenameRacingANewlyCreatedFileDoesNotReplaceIt)
 {
     writeArt("a", "A\r\n");
-    start();
+    // Installed before the window is made: it talks through the Ui it was given.
     auto racing = std::make_unique<RacingUi>(artPath("b"));
     RacingUi *raw = racing.get();
     platform::Ui::install(std::move(racing));
     ui = raw;
+    start();
     ui->input("b").answer(MsgAnswer::Ok);
     press(2);
     EXPECT_EQ(onlyMessage().text, "Can not rename the art file!");

@@ -15,7 +15,6 @@
 using conversion::ConversionRequest;
 using conversion::ConversionResult;
 using conversion::ConvertPicture;
-using conversion::TessloSettings;
 using conversion::testing::TestHost;
 using platform::MsgAnswer;
 using platform::Surface;
@@ -68,8 +67,7 @@ protected:
 
     ConversionResult convert(const BmpCase &c, TestHost &host)
     {
-        conversion::testing::resetSettings(QStringLiteral("BMP"));
-        conversion::ConversionSettings &s = TessloSettings();
+        conversion::ConversionSettings s = conversion::testing::settingsFor(QStringLiteral("BMP"));
         s.FontName = QStringLiteral("Courier New");
         s.DoubleWidth = c.doubleWidth;
         s.GrayMode = c.gray;
@@ -79,12 +77,13 @@ protected:
         ConversionRequest request;
         request.Picture = &picture_;
         request.OutputPath = output_;
-        request.BackColor = kBack;
-        request.CharColor = kChar;
+        request.BackColor = platform::Colour::fromBgr(kBack);
+        request.CharColor = platform::Colour::fromBgr(kChar);
         request.FontSize = QString::number(c.points);
         request.CharMode = c.gray ? conversion::CharMode::None : conversion::CharMode::User;
         request.Italic = c.italic;
-        return ConvertPicture(request, host);
+        request.Settings = s;
+        return conversion::testing::convertAsTheWindow(request, host);
     }
 
     // What the file must hold: every text row drawn cell by cell with the

@@ -16,7 +16,6 @@
 using conversion::ConversionRequest;
 using conversion::ConversionResult;
 using conversion::ConvertPicture;
-using conversion::TessloSettings;
 using conversion::testing::TestHost;
 using platform::MsgAnswer;
 using platform::testing::ScriptedUi;
@@ -250,21 +249,20 @@ protected:
 
     ConversionResult convert(const Case &c, TestHost &host)
     {
-        conversion::ConversionSettings &s = TessloSettings();
-        s.OutputFormat = conversion::ParseArtFormat(QString::fromLatin1(c.format)).value();
+        conversion::ConversionSettings s = conversion::testing::settingsFor(QString::fromLatin1(c.format));
         s.Alignment = c.align;
         s.FontName = c.fontName;
         s.DoubleWidth = c.doubleWidth;
         s.GrayMode = !c.grayChars.isEmpty();
         s.GrayChars = c.grayChars;
-        s.StopRequested = false;
+        host.stopRequest().clear();
         conversion::testing::paint(picture_, c.width, c.height, c.colour);
         host.text = c.text;
         ConversionRequest request;
         request.Picture = &picture_;
         request.OutputPath = output_;
-        request.BackColor = bgr(c.bg);
-        request.CharColor = bgr(c.charColor);
+        request.BackColor = platform::Colour::fromBgr(bgr(c.bg));
+        request.CharColor = platform::Colour::fromBgr(bgr(c.charColor));
         request.FontSize = c.size;
         request.PageCaption = c.caption;
         request.CssSize = c.css;
@@ -272,7 +270,8 @@ protected:
         request.LineHeight = c.lineHeight;
         request.Italic = c.italic;
         request.Bold = c.bold;
-        return ConvertPicture(request, host);
+        request.Settings = s;
+        return conversion::testing::convertAsTheWindow(request, host);
     }
 
     ScriptedUi *ui_ = nullptr;
@@ -285,7 +284,6 @@ TEST_F(ConvertPictureTest, WritesEveryFormatByteForByte)
 {
     for (const Case &c : cases()) {
         SCOPED_TRACE(c.name);
-        conversion::testing::resetSettings(QString::fromLatin1(c.format));
         TestHost host;
         const ConversionResult result = convert(c, host);
         EXPECT_EQ(result.outcome, ConversionResult::Outcome::Completed);
@@ -304,7 +302,6 @@ TEST_F(ConvertPictureTest, RtfTextUsesOnlyFontsTheFontTableDefines)
     const QRegularExpression used(QStringLiteral(R"(\\f(\d+)(?![a-z]))"));
     for (const bool gray : {false, true}) {
         SCOPED_TRACE(gray ? "gray" : "colour");
-        conversion::testing::resetSettings(QStringLiteral("RTF"));
         Case c = cases().front();
         c.format = "RTF";
         c.size = QStringLiteral("9");
@@ -351,7 +348,6 @@ TEST_F(ConvertPictureTest, RtfColourTableHoldsEachColourOnceAndEveryCellKeepsIts
     const QRegularExpression token(QStringLiteral(R"(\\cf(\d+) |\\par |([A-Z]))"));
     for (const auto &picture : pictures) {
         SCOPED_TRACE(picture.name);
-        conversion::testing::resetSettings(QStringLiteral("RTF"));
         Case c = cases().front();
         c.format = "RTF";
         c.width = picture.width;
@@ -398,7 +394,6 @@ TEST_F(ConvertPictureTest, RtfColourTableHoldsEachColourOnceAndEveryCellKeepsIts
 
 TEST_F(ConvertPictureTest, CustomTextCursorContinuesInTheNextConversion)
 {
-    conversion::testing::resetSettings(QStringLiteral("TXT"));
     Case c = cases().front();
     c.format = "HTML";
     c.width = 1;
@@ -427,7 +422,6 @@ TEST_F(ConvertPictureTest, RandomModesDrawFromTheirPool)
     };
     for (const Random &m : modes) {
         SCOPED_TRACE(m.mode);
-        conversion::testing::resetSettings(QStringLiteral("HTML"));
         Case c = cases().front();
         c.colour = [](int, int) { return 0xFFFFFFu; };
         c.mode = QString::fromLatin1(m.mode);
@@ -444,7 +438,6 @@ TEST_F(ConvertPictureTest, StopAnsweredYesEndsAfterKRowsWithACompletePage)
 {
     for (const char *format : {"HTML", "RTF", "TXT"}) {
         SCOPED_TRACE(format);
-        conversion::testing::resetSettings(QString::fromLatin1(format));
         Case c = cases().front();
         c.format = format;
         c.height = 5;
@@ -472,7 +465,6 @@ TEST_F(ConvertPictureTest, StopAnsweredYesEndsAfterKRowsWithACompletePage)
 
 TEST_F(ConvertPictureTest, StopAnsweredNoConvertsEveryRow)
 {
-    conversion::testing::resetSettings(QStringLiteral("TXT"));
     Case c = cases().front();
     c.format = "TXT";
     c.height = 4;
@@ -485,7 +477,7 @@ TEST_F(ConvertPictureTest, StopAnsweredNoConvertsEveryRow)
     const ConversionResult result = convert(c, host);
     EXPECT_EQ(result.outcome, ConversionResult::Outcome::Completed);
     EXPECT_EQ(conversion::testing::readAll(output_).count("\r\n"), 4);
-    EXPECT_FALSE(TessloSettings().StopRequested);
+    EXPECT_FALSE(host.stopRequest().requested());
     EXPECT_EQ(host.statusTexts.first(), QStringLiteral("Converting:0%"));
     EXPECT_TRUE(host.statusTexts.contains(QStringLiteral("Converting:25%")));
 }
@@ -495,15 +487,15 @@ TEST_F(ConvertPictureTest, BlankCustomTextWritesNoFileInAnyFormat)
     for (const char *format : {"HTML", "RTF", "TXT", "BMP"}) {
         SCOPED_TRACE(format);
         QFile::remove(output_);
-        conversion::testing::resetSettings(QString::fromLatin1(format));
         Case c = cases().front();
         c.format = format;
         c.text = QString::fromUtf8("  \u3000\r\n ");
         ui_->answer(MsgAnswer::Ok);
         TestHost host;
-        EXPECT_EQ(convert(c, host).outcome, ConversionResult::Outcome::BlankText);
+        const ConversionResult result = convert(c, host);
+        EXPECT_EQ(result.outcome, ConversionResult::Outcome::BlankText);
         EXPECT_FALSE(QFileInfo::exists(output_));
-        EXPECT_FALSE(TessloSettings().CellTextOk);
+        EXPECT_EQ(result.notice, ConversionResult::Notice::BlankText);
     }
     ASSERT_EQ(ui_->messages().size(), 4u);
     EXPECT_EQ(ui_->messages()[0].text, QStringLiteral("The custom text can not be only blanks or empty!"));
@@ -514,7 +506,6 @@ TEST_F(ConvertPictureTest, OutputThatCannotBeCreatedIsReportedAsAFailure)
 {
     for (const char *format : {"HTML", "RTF", "BMP"}) {
         SCOPED_TRACE(format);
-        conversion::testing::resetSettings(QString::fromLatin1(format));
         Case c = cases().front();
         c.format = format;
         output_ = dir_ + QStringLiteral("/no such folder/art.out");
@@ -532,18 +523,15 @@ TEST_F(ConvertPictureTest, OutputThatCannotBeCreatedIsReportedAsAFailure)
 
 TEST_F(ConvertPictureTest, GetCellCharsFollowsTheCursorRule)
 {
-    conversion::testing::resetSettings(QStringLiteral("HTML"));
-    conversion::ConversionSettings &s = TessloSettings();
-    TestHost host;
-    host.text = QStringLiteral("abc");
-    s.DoubleWidth = true;
+    conversion::CellTextState s;
+    const QString text = QStringLiteral("abc");
     // Pairs wrap: "ab", then "c" alone (the cursor runs past the end and
     // restarts), then "ab" again.
-    EXPECT_EQ(conversion::GetCellChars(QStringLiteral("user"), host), QStringLiteral("ab"));
-    EXPECT_EQ(conversion::GetCellChars(QStringLiteral("USER"), host), QStringLiteral("c"));
-    EXPECT_EQ(conversion::GetCellChars(QStringLiteral("user"), host), QStringLiteral("ab"));
-    EXPECT_EQ(conversion::GetCellChars(QString(), host), QString());
-    EXPECT_EQ(conversion::GetCellChars(QStringLiteral("bn"), host).size(), 2);
+    EXPECT_EQ(conversion::GetCellChars(QStringLiteral("user"), text, true, s), QStringLiteral("ab"));
+    EXPECT_EQ(conversion::GetCellChars(QStringLiteral("USER"), text, true, s), QStringLiteral("c"));
+    EXPECT_EQ(conversion::GetCellChars(QStringLiteral("user"), text, true, s), QStringLiteral("ab"));
+    EXPECT_EQ(conversion::GetCellChars(QString(), text, true, s), QString());
+    EXPECT_EQ(conversion::GetCellChars(QStringLiteral("bn"), text, true, s).size(), 2);
     EXPECT_TRUE(s.CellTextOk);
 }
 

@@ -22,7 +22,6 @@
 
 using conversion::ConversionRequest;
 using conversion::ConvertPicture;
-using conversion::TessloSettings;
 using conversion::testing::TestHost;
 using platform::testing::ScriptedUi;
 
@@ -75,8 +74,7 @@ QJsonObject convertAndOpen(const Page &page)
         ADD_FAILURE() << "no temporary folder";
         return {};
     }
-    conversion::testing::resetSettings(QStringLiteral("HTML"));
-    conversion::ConversionSettings &s = TessloSettings();
+    conversion::ConversionSettings s = conversion::testing::settingsFor(QStringLiteral("HTML"));
     s.Alignment = QStringLiteral("left");
     s.FontName = page.fontName;
     s.DoubleWidth = false;
@@ -87,11 +85,12 @@ QJsonObject convertAndOpen(const Page &page)
     ConversionRequest request;
     request.Picture = &picture;
     request.OutputPath = dir.filePath(QStringLiteral("art.html"));
-    request.BackColor = 0xFFFFFF;
+    request.BackColor = platform::kWhite;
     request.FontSize = QStringLiteral("-1");
     request.PageCaption = page.caption;
     request.CharMode = conversion::CharMode::User;
-    if (!ConvertPicture(request, host).succeeded()) {
+    request.Settings = s;
+    if (!conversion::testing::convertAsTheWindow(request, host).succeeded()) {
         ADD_FAILURE() << "conversion failed";
         return {};
     }

@@ -19,7 +19,6 @@ using conversion::ShapeChoice;
 using conversion::ShapeMatcher;
 using conversion::SymbolMask;
 using conversion::SymbolMasks;
-using conversion::TessloSettings;
 using platform::Surface;
 
 namespace {
@@ -169,24 +168,24 @@ void convertShape(ShapeRun &run, const char *format, int cells, int sourceWidth,
                   conversion::ShapeSymbols symbols = conversion::ShapeSymbols::Blocks, bool gray = false)
 {
     platform::testing::ScriptedUi::installNew();
-    conversion::testing::resetSettings(QString::fromLatin1(format));
-    TessloSettings().DoubleWidth = false;
-    TessloSettings().GrayMode = gray;
-    TessloSettings().GrayChars = QStringLiteral("MMMNNQH$OC?7!>\";:'.- ");
-    TessloSettings().FontName = QStringLiteral("DejaVu Sans Mono");
     Surface grid;
     conversion::testing::paint(grid, cells, 1, [](int, int) { return 0x808080u; });
     Surface source;
     conversion::testing::paint(source, sourceWidth, sourceHeight, colour);
     conversion::ConversionRequest request;
+    request.Settings = conversion::testing::settingsFor(QString::fromLatin1(format));
+    request.Settings.DoubleWidth = false;
+    request.Settings.GrayMode = gray;
+    request.Settings.GrayChars = QStringLiteral("MMMNNQH$OC?7!>\";:'.- ");
+    request.Settings.FontName = QStringLiteral("DejaVu Sans Mono");
     request.Picture = &grid;
     request.ShapeSource = &source;
     request.OutputPath = run.dir.filePath(QStringLiteral("art.") + QString::fromLatin1(format).toLower());
     request.FontSize = QStringLiteral("12");
     request.CharMode = conversion::CharMode::Shape;
     request.Symbols = symbols;
-    request.CharColor = 0xFFFFFF;
-    request.BackColor = 0x000000;
+    request.CharColor = platform::Colour::fromRgb(0xFFFFFF);
+    request.BackColor = platform::Colour::fromRgb(0x000000);
     conversion::testing::TestHost host;
     run.result = conversion::ConvertPicture(request, host);
     run.output = conversion::testing::readAll(request.OutputPath);

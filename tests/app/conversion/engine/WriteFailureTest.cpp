@@ -13,7 +13,6 @@
 using conversion::ConversionRequest;
 using conversion::ConversionResult;
 using conversion::ConvertPicture;
-using conversion::TessloSettings;
 using conversion::testing::TestHost;
 using platform::MsgAnswer;
 using platform::Surface;
@@ -21,16 +20,17 @@ using platform::testing::ScriptedUi;
 
 namespace {
 
-ConversionRequest requestFor(Surface &picture, const QString &output, const QString &points = QStringLiteral("9"))
+ConversionRequest requestFor(const conversion::ConversionSettings &settings, Surface &picture, const QString &output,
+                             const QString &points = QStringLiteral("9"))
 {
     ConversionRequest request;
-    request.CharColor = 0;
+    request.Settings = settings;
     request.Picture = &picture;
     request.OutputPath = output;
-    request.BackColor = 0xFFFFFF;
-    request.CharColor = 0;
+    request.BackColor = platform::kWhite;
+    request.CharColor = platform::kBlack;
     request.FontSize = points;
-    request.CharMode = TessloSettings().GrayMode ? conversion::CharMode::None : conversion::CharMode::User;
+    request.CharMode = settings.GrayMode ? conversion::CharMode::None : conversion::CharMode::User;
     return request;
 }
 
@@ -53,14 +53,14 @@ TEST(WriteFailureTest, AFullDeviceFailsEveryFormatWithTheConvertingMessage)
         SCOPED_TRACE(format);
         ScriptedUi *ui = ScriptedUi::installNew();
         ui->answer(MsgAnswer::Ok);
-        conversion::testing::resetSettings(QString::fromLatin1(format));
-        TessloSettings().FontName = QStringLiteral("Courier New");
-        TessloSettings().GrayMode = true;
+        conversion::ConversionSettings s = conversion::testing::settingsFor(QString::fromLatin1(format));
+        s.FontName = QStringLiteral("Courier New");
+        s.GrayMode = true;
         Surface picture;
         // Large enough that the writers flush part-way, before the end.
         conversion::testing::paint(picture, 1200, 900, stripes);
         TestHost host;
-        const ConversionResult result = ConvertPicture(requestFor(picture, QStringLiteral("/dev/full")), host);
+        const ConversionResult result = conversion::testing::convertAsTheWindow(requestFor(s, picture, QStringLiteral("/dev/full")), host);
         EXPECT_FALSE(result.outcome == ConversionResult::Outcome::Completed);
         ASSERT_FALSE(ui->messages().empty());
         EXPECT_EQ(ui->messages().front().text, QStringLiteral("Some errors have occurred in the converting process!"));
@@ -73,9 +73,9 @@ TEST(WriteFailureTest, ABmpTooLargeForTheFormatIsRefusedAndLeavesNoFile)
 {
     ScriptedUi *ui = ScriptedUi::installNew();
     ui->answer(MsgAnswer::Ok);
-    conversion::testing::resetSettings(QStringLiteral("BMP"));
-    TessloSettings().FontName = QStringLiteral("Courier New");
-    TessloSettings().DoubleWidth = true;
+    conversion::ConversionSettings s = conversion::testing::settingsFor(QStringLiteral("BMP"));
+    s.FontName = QStringLiteral("Courier New");
+    s.DoubleWidth = true;
     Surface picture;
     // 72-point cells: rows are cut at 16838 pixels, and 1200 rows of ~100
     // pixels make about 5.5 GB.
@@ -84,7 +84,7 @@ TEST(WriteFailureTest, ABmpTooLargeForTheFormatIsRefusedAndLeavesNoFile)
     QDir().mkpath(folder);
     const QString output = folder + QStringLiteral("/huge.bmp");
     TestHost host;
-    const ConversionResult result = ConvertPicture(requestFor(picture, output, QStringLiteral("72")), host);
+    const ConversionResult result = conversion::testing::convertAsTheWindow(requestFor(s, picture, output, QStringLiteral("72")), host);
     EXPECT_EQ(result.outcome, ConversionResult::Outcome::Failed);
     EXPECT_TRUE(result.detail.contains(QStringLiteral("too large"))) << result.detail.toStdString();
     EXPECT_FALSE(QFileInfo::exists(output));

@@ -59,7 +59,7 @@ TEST_F(ImgConvWindowTest, OpensWithTheDocumentedStartingState)
     EXPECT_EQ(gray.size(), 21);
     EXPECT_EQ(gray.back(), u' ');
     EXPECT_EQ(c().textMYGraySet->text(), gray);
-    EXPECT_EQ(TessloSettings().GrayChars, gray);
+    EXPECT_EQ(window->settings().GrayChars, gray);
 }
 
 TEST_F(ImgConvWindowTest, ConvertsAnOpenedPictureIntoEachFormatAndOpensIt)
@@ -266,7 +266,7 @@ TEST_F(ImgConvWindowTest, ListChoicesSetTheirValuesAndTooltips)
     }
     EXPECT_FALSE(c().txtUserChar->isEnabled());
     choose(c().cAlign, QStringLiteral("Right"));
-    EXPECT_EQ(TessloSettings().Alignment, QStringLiteral("right"));
+    EXPECT_EQ(window->settings().Alignment, QStringLiteral("right"));
 }
 
 TEST_F(ImgConvWindowTest, GraySetRefusalsBringTheDefaultBack)
@@ -339,7 +339,7 @@ TEST_F(ImgConvWindowTest, AnEditedGraySetIsSortedByInkAndShownSortedAfterLeaving
     common::GrayCharSorter sorter;
     for (qsizetype i = 1; i < sorted.size(); ++i)
         EXPECT_GE(sorter.ink(sorted[i - 1]), sorter.ink(sorted[i])) << i;
-    EXPECT_EQ(TessloSettings().GrayChars, sorted);
+    EXPECT_EQ(window->settings().GrayChars, sorted);
     EXPECT_EQ(box->toolTip(), QStringLiteral("\u3014The Gray Chars level number is 8[And the total number is 256]\u3015") + sorted);
     EXPECT_EQ(box->text(), typed);
 
@@ -415,16 +415,16 @@ TEST_F(ImgConvWindowTest, ColoursComeFromTheColourDialogAndTheDefaultCheck)
 {
     ui->color(0x00FF00);
     c().pageBGColor->click();
-    EXPECT_EQ(window->state().BackColor, 0x00FF00);
+    EXPECT_EQ(window->state().BackColor.toBgr(), 0x00FF00);
     choose(c().cFMode, QStringLiteral("GMR Gray Chars"));
     ASSERT_TRUE(c().GrayCharColor->isEnabled());
     ui->color(0x0000FF);
     c().GrayCharColor->click();
-    EXPECT_EQ(window->state().CharColor, 0x0000FF);
+    EXPECT_EQ(window->state().CharColor.toBgr(), 0x0000FF);
     ASSERT_TRUE(c().Chk[conversion::kChkDefaultColors]->isEnabled());
     c().Chk[conversion::kChkDefaultColors]->click();
-    EXPECT_EQ(window->state().BackColor, 0xFFFFFF);
-    EXPECT_EQ(window->state().CharColor, 0);
+    EXPECT_EQ(window->state().BackColor.toBgr(), 0xFFFFFF);
+    EXPECT_EQ(window->state().CharColor.toBgr(), 0);
 }
 
 TEST_F(ImgConvWindowTest, TheHtmlPageCarriesTheChosenFormatting)
@@ -456,8 +456,8 @@ TEST_F(ImgConvWindowTest, TheHtmlPageCarriesTheChosenFormatting)
 TEST_F(ImgConvWindowTest, GrayModeWithTheDefaultColoursShowsTheCharacters)
 {
     // Black characters on the black default page would show nothing.
-    EXPECT_EQ(window->state().BackColor, 0);
-    EXPECT_EQ(window->state().CharColor, 0xFFFFFF);
+    EXPECT_EQ(window->state().BackColor.toBgr(), 0);
+    EXPECT_EQ(window->state().CharColor.toBgr(), 0xFFFFFF);
     EXPECT_TRUE(c().GrayCharColor->styleSheet().contains(QStringLiteral("#ffffff")));
     openPicture(writePicture(QStringLiteral("gray-defaults.bmp"), 6, 3));
     choose(c().cFMode, QStringLiteral("GMR Gray Chars"));

@@ -1,6 +1,7 @@
 #include "ImgConvWindowFixture.h"
 
-#include "conversion/engine/modTesslo.h"
+
+#include "common/SharedSettings.h"
 
 #include <platform/testing/TestEnvironment.h>
 
@@ -15,8 +16,8 @@ void ImgConvWindowTest::SetUp()
 {
     ui = platform::testing::ScriptedUi::installNew();
     shell = platform::testing::RecordingShell::installNew();
-    TessloSettings() = ConversionSettings{};
-    window = std::make_unique<frmImgConv>();
+    context = std::make_unique<common::ModuleContext>(common::ModuleContext{common::Shared(), *ui, *shell});
+    window = std::make_unique<frmImgConv>(*context);
     window->show();
 }
 

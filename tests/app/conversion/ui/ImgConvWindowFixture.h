@@ -44,6 +44,8 @@ protected:
 
     platform::testing::ScriptedUi *ui = nullptr;
     platform::testing::RecordingShell *shell = nullptr;
+    // Made once the scripted services are installed.
+    std::unique_ptr<common::ModuleContext> context;
     std::unique_ptr<frmImgConv> window;
 };
 

@@ -1,6 +1,6 @@
 #include "EffectTestHost.h"
 
-#include "imageeditor/engine/EditorTexts.h"
+#include "imageeditor/ui/EditorTexts.h"
 #include "imageeditor/engine/modImgEdit.h"
 
 #include <platform/testing/ScriptedUi.h>
@@ -18,8 +18,6 @@ namespace {
 
 class ApplyEffectTest : public ::testing::Test {
 protected:
-    void SetUp() override { ImgEditStop = false; }
-    void TearDown() override { ImgEditStop = false; }
 
     std::unique_ptr<Surface> run(const Surface &source, const char *style, const char *extra)
     {
@@ -116,7 +114,7 @@ TEST_F(ApplyEffectTest, RunReportsEachRowThenIdleAndClearsTheStrip)
 TEST_F(ApplyEffectTest, RunStartedWhileStoppedLeavesPixelEffectsUndoneButFlips)
 {
     const auto original = pattern(5, 4);
-    ImgEditStop = true;
+    host.stopRequest().request();
     EXPECT_TRUE(samePixels(*run(*original, "gray", ""), *original));
     EXPECT_EQ(host.states, (QStringList{"Handling the image:0%", "State:Idle :)"}));
     // The flips do not test the flag.
@@ -171,6 +169,6 @@ TEST_F(ApplyEffectTest, StretchToNothingIsAFailure)
     auto *ui = ScriptedUi::installNew();
     ui->answer(MsgAnswer::Ok);
     Surface out;
-    EXPECT_FALSE(StretchPicture(*pattern(3, 3), out, 0, 4));
+    EXPECT_FALSE(StretchPicture(*pattern(3, 3), out, 0, 4, &host));
     EXPECT_EQ(ui->messages().size(), 1u);
 }

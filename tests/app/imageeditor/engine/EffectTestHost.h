@@ -2,9 +2,12 @@
 
 // A host for effect runs without a window, and small picture helpers.
 
-#include "imageeditor/engine/EffectHost.h"
+#include "common/RunHost.h"
+#include "imageeditor/engine/modImgEdit.h"
+#include "imageeditor/ui/EffectFailure.h"
 
 #include <platform/Surface.h>
+#include <platform/Ui.h>
 
 #include <QStringList>
 
@@ -13,15 +16,17 @@
 
 namespace imageeditor::testing {
 
-class EffectTestHost : public EffectHost {
+class EffectTestHost : public common::RunHost {
 public:
     static constexpr int kBack = 0x123456;
 
     EffectTestHost();
 
-    platform::Surface &progressStrip() override { return strip; }
-    int progressBackColor() const override { return kBack; }
-    void setStateText(const QString &text) override { states.append(text); }
+    platform::Surface *progressStrip() override { return &strip; }
+    platform::Colour progressBackColor() const override { return platform::Colour::fromBgr(kBack); }
+    void setStatusText(const QString &text) override { states.append(text); }
+    // As the editor window does.
+    void runFailed() override { ReportEffectFailure(platform::Ui::instance(), nullptr); }
 
     platform::Surface strip;
     QStringList states;

@@ -22,8 +22,6 @@ namespace {
 
 class SpecialEffectTest : public ::testing::Test {
 protected:
-    void SetUp() override { ImgEditStop = false; }
-    void TearDown() override { ImgEditStop = false; }
 
     std::unique_ptr<Surface> run(const Surface &source, const char *style, const char *extra = "")
     {
@@ -249,7 +247,7 @@ TEST_F(SpecialEffectTest, QualitySquaresTakeTheirCornerPixel)
 TEST_F(SpecialEffectTest, RunStartedWhileStoppedPaintsNoSquares)
 {
     const auto source = pattern(9, 9);
-    ImgEditStop = true;
+    host.stopRequest().request();
     for (const char *style : {"ml", "rh", "ruihua", "fd", "yh", "mk", "dg"}) {
         SCOPED_TRACE(style);
         EXPECT_TRUE(samePixels(*run(*source, style), *source));

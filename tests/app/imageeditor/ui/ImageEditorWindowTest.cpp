@@ -4,7 +4,10 @@
 #include "imageeditor/ui/frmImgEdit.h"
 #include "imageeditor/engine/modImgEdit.h"
 
+#include "common/SharedSettings.h"
+
 #include <platform/Random.h>
+#include <platform/Shell.h>
 #include <platform/testing/ScriptedUi.h>
 
 #include <QApplication>
@@ -51,13 +54,11 @@ protected:
     void SetUp() override
     {
         ui = ScriptedUi::installNew();
-        editor = std::make_unique<frmImgEdit>();
+        context = std::make_unique<common::ModuleContext>(
+            common::ModuleContext{common::Shared(), *ui, platform::Shell::instance()});
+        editor = std::make_unique<frmImgEdit>(*context);
     }
-    void TearDown() override
-    {
-        editor.reset();
-        ImgEditStop = false;
-    }
+    void TearDown() override { editor.reset(); }
 
     void openOn(const Surface &picture)
     {
@@ -97,6 +98,7 @@ protected:
 
     ScriptedUi *ui = nullptr;
     FakeOwner owner;
+    std::unique_ptr<common::ModuleContext> context;
     std::unique_ptr<frmImgEdit> editor;
 };
 
@@ -193,7 +195,7 @@ TEST_F(ImageEditorWindowTest, DrivenThroughTheMenuAndButtons)
 {
     const auto picture = pattern(40, 30);
     openOn(*picture);
-    EXPECT_FALSE(ImgEditStop);
+    EXPECT_FALSE(editor->stopRequested());
     ASSERT_TRUE(editor->isVisible());
 
     chooseFromMenu("eGray");
@@ -223,7 +225,7 @@ TEST_F(ImageEditorWindowTest, DrivenThroughTheMenuAndButtons)
     chooseFromMenu("eInverse");
     click(1); // OK
     EXPECT_FALSE(editor->isVisible());
-    EXPECT_TRUE(ImgEditStop);
+    EXPECT_TRUE(editor->stopRequested());
     ASSERT_EQ(owner.accepted, 1);
     EXPECT_EQ(owner.acceptedWidth, 40);
     EXPECT_EQ(owner.acceptedHeight, 30);
@@ -270,18 +272,18 @@ TEST_F(ImageEditorWindowTest, CancelAndCloseBoxGiveNothingBack)
     entry("eGray")->trigger();
     click(2); // Cancel
     EXPECT_FALSE(editor->isVisible());
-    EXPECT_TRUE(ImgEditStop);
+    EXPECT_TRUE(editor->stopRequested());
     EXPECT_EQ(owner.accepted, 0);
     EXPECT_TRUE(samePixels(*picture, *pattern(12, 9))); // the owner's picture is untouched
 
     openOn(*picture);
-    EXPECT_FALSE(ImgEditStop);
+    EXPECT_FALSE(editor->stopRequested());
     // Reopening starts from the owner's picture again.
     EXPECT_TRUE(samePixels(editor->currentPicture(), *picture));
     entry("eMK")->trigger();
     editor->close();
     EXPECT_FALSE(editor->isVisible());
-    EXPECT_TRUE(ImgEditStop);
+    EXPECT_TRUE(editor->stopRequested());
     EXPECT_EQ(owner.accepted, 0);
 }
 
@@ -351,7 +353,7 @@ TEST_F(ImageEditorWindowTest, EscapeCancelsAndEnterAcceptsUnlessAButtonHasTheFoc
     entry("eGray")->trigger();
     QTest::keyClick(editor.get(), Qt::Key_Escape);
     EXPECT_FALSE(editor->isVisible());
-    EXPECT_TRUE(ImgEditStop);
+    EXPECT_TRUE(editor->stopRequested());
     EXPECT_EQ(owner.accepted, 0);
 
     // Enter on a focused button presses that button, not OK.

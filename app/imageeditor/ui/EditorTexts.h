@@ -1,13 +1,12 @@
 #pragma once
 
-// Fixed texts of the image editor and its effect runs.
+// Fixed texts of the image editor window.
 
 #include <QString>
 
 namespace imageeditor {
 
 inline const QString kStateIdle = QStringLiteral("State:Idle :)");
-inline const QString kStateProgress = QStringLiteral("Handling the image:");
 
 inline const QString kEffectFailureText =
     QStringLiteral("Some errors have occurred in the process of dealing with the image !");

@@ -1,4 +1,4 @@
-#include "imageeditor/engine/EditorTexts.h"
+#include "imageeditor/ui/EditorTexts.h"
 
 namespace imageeditor {
 

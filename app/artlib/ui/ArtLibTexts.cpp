@@ -1,4 +1,4 @@
-#include "artlib/engine/ArtLibTexts.h"
+#include "artlib/ui/ArtLibTexts.h"
 
 #include "common/AppTitle.h"
 #include "common/ArtLibraryFiles.h"

@@ -1,7 +1,0 @@
-#include "animation/engine/AnimationHost.h"
-
-namespace animation {
-
-AnimationHost::~AnimationHost() = default;
-
-} // namespace animation

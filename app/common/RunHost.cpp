@@ -1,0 +1,7 @@
+#include "common/RunHost.h"
+
+namespace common {
+
+RunHost::~RunHost() = default;
+
+} // namespace common

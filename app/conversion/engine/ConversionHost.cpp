@@ -1,7 +1,0 @@
-#include "conversion/engine/ConversionHost.h"
-
-namespace conversion {
-
-ConversionHost::~ConversionHost() = default;
-
-} // namespace conversion
