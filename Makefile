@@ -34,24 +34,41 @@ install: build
 bench: build
 	bash bench/run.sh $(BUILD_DIR)
 
-.PHONY: fuzz test-sanitize
+.PHONY: fuzz fuzz-build test-sanitize test-sanitize-widget-free ci-sanitize
 
 # The suite under AddressSanitizer and UndefinedBehaviorSanitizer, in a
 # build folder of its own.
 SANITIZE_DIR ?= build-asan
+SANITIZE_CONFIGURE = cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DGLYPHMOOR_SANITIZE=ON -DGLYPHMOOR_BUILD_BENCH=OFF $(CMAKE_FLAGS)
 test-sanitize: deps
-	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DGLYPHMOOR_SANITIZE=ON -DGLYPHMOOR_BUILD_BENCH=OFF $(CMAKE_FLAGS)
+	$(SANITIZE_CONFIGURE)
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
+
+# Only the suites of the parts without windows (platform core, class
+# library, engines, tools; label "widget-free"), in the same folder: what
+# CI can afford to build twice.
+test-sanitize-widget-free: deps
+	$(SANITIZE_CONFIGURE)
+	cmake --build $(SANITIZE_DIR) --target widget_free_suites -j $(JOBS)
+	QT_QPA_PLATFORM=offscreen ctest --test-dir $(SANITIZE_DIR) -L widget-free --output-on-failure -j $(JOBS)
 
 # The libFuzzer targets (clang, with the sanitizers) in a build folder of
 # their own, each run for FUZZ_SECONDS from the seeds in tests/fuzz/seeds.
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 600
-fuzz: deps
+fuzz-build: deps
 	CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLYPHMOOR_FUZZ=ON -DGLYPHMOOR_SANITIZE=ON -DGLYPHMOOR_BUILD_TESTS=OFF -DGLYPHMOOR_BUILD_BENCH=OFF
 	cmake --build $(FUZZ_DIR) --target fuzzers -j $(JOBS)
+
+fuzz: fuzz-build
 	bash tests/fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
+
+# What CI adds to `make test`: the widget-free suites under the sanitizers
+# and a smoke run of every fuzz target from its seeds.
+FUZZ_SMOKE_SECONDS ?= 60
+ci-sanitize: test-sanitize-widget-free fuzz-build
+	bash tests/fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SMOKE_SECONDS)
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -2,7 +2,10 @@
 // pixels, JPG files read from disk, each run writing the page from
 // scratch. Reported in cells (pixels) per second; the goal is at least 20
 // million, and within 3× of the floor: decoding the same pictures plus
-// writing a page of the same number of bytes in one go.
+// writing a page of the same number of bytes in one go. The ratios are
+// printed after the runs, by CPU time.
+
+#include "BenchMain.h"
 
 #include <animation/engine/AnimationDefaults.h>
 #include <animation/engine/WriteAnimationPage.h>
@@ -14,7 +17,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -140,15 +142,11 @@ BENCHMARK(BM_WriteAnimationPage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeAndWriteFloor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteAnimationPageKeepingMemory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-} // namespace
+// The window's run and gmr-animate's (which keeps freed memory) against
+// the floor.
+[[maybe_unused]] const bool kRatios = bench::ratio("BM_WriteAnimationPage/0", "BM_DecodeAndWriteFloor/0", 3.0) &&
+                     bench::ratio("BM_WriteAnimationPage/1", "BM_DecodeAndWriteFloor/1", 3.0) &&
+                     bench::ratio("BM_WriteAnimationPageKeepingMemory/0", "BM_DecodeAndWriteFloor/0", 3.0) &&
+                     bench::ratio("BM_WriteAnimationPageKeepingMemory/1", "BM_DecodeAndWriteFloor/1", 3.0);
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+} // namespace

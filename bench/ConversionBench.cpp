@@ -9,12 +9,13 @@
 //                                            bytes to standard output: what
 //                                            any converter must at least do)
 
+#include "BenchMain.h"
+
 #include "common/RunHost.h"
 #include "conversion/engine/ConversionDefaults.h"
 #include "common/GrayCharSorter.h"
 #include "conversion/engine/modTesslo.h"
 
-#include <platform/Fonts.h>
 #include <platform/MessagePump.h>
 #include <platform/Surface.h>
 #include <platform/Ui.h>
@@ -25,7 +26,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -260,23 +260,29 @@ int decodeAndWrite(const char *picture, long long bytes)
     return 0;
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+int floorCommand(int argc, char **argv)
 {
+    if (argc != 4) {
+        std::fputs("usage: bench_conversion --floor PICTURE BYTES\n", stderr);
+        return 2;
+    }
     argc_ = argc;
     argv_ = argv;
-    if (argc == 4 && std::strcmp(argv[1], "--floor") == 0)
-        return decodeAndWrite(argv[2], std::atoll(argv[3]));
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    platform::Fonts::installSubstitutions();
-    if (argc == 3 && std::strcmp(argv[1], "--write-pictures") == 0)
-        return writePictures(QString::fromLocal8Bit(argv[2]));
-    registerAll();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return decodeAndWrite(argv[2], std::atoll(argv[3]));
 }
+
+int writePicturesCommand(int argc, char **argv)
+{
+    if (argc != 3) {
+        std::fputs("usage: bench_conversion --write-pictures DIR\n", stderr);
+        return 2;
+    }
+    return writePictures(QString::fromLocal8Bit(argv[2]));
+}
+
+// The floor process starts with the least Qt allows, before any GUI.
+[[maybe_unused]] const bool kCommands =
+    bench::command("--floor", floorCommand, bench::Stage::BeforeApplication) &&
+    bench::command("--write-pictures", writePicturesCommand) && bench::onStart(registerAll);
+
+} // namespace

@@ -7,10 +7,8 @@
 #include "freedraw/engine/CanvasText.h"
 #include "freedraw/engine/CharCanvas.h"
 
-#include <platform/Fonts.h>
 #include <platform/Surface.h>
 
-#include <QGuiApplication>
 #include <QStringList>
 
 #include <benchmark/benchmark.h>
@@ -96,15 +94,3 @@ void BM_DragPaints10000Cells(benchmark::State &state)
 BENCHMARK(BM_DrawEmptyGrid120)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Import120MixedText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DragPaints10000Cells)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    platform::Fonts::installSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

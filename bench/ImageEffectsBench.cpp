@@ -4,13 +4,14 @@
 // pixel and filter effects is at most 5 times that floor; the "x_floor"
 // counter of each effect gives the ratio.
 
+#include "BenchMain.h"
+
 #include "common/modGraphics.h"
 #include "common/RunHost.h"
 #include "imageeditor/engine/modImgEdit.h"
 
 #include <platform/Surface.h>
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -181,17 +182,10 @@ void registerAll()
     benchmark::RegisterBenchmark("Stretch/shrink", BM_Stretch, false)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
-} // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+// The floor is measured before the effects are registered against it.
+[[maybe_unused]] const bool kStarted = bench::onStart([] {
     measureFloor();
     registerAll();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+});
+
+} // namespace

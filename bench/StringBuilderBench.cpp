@@ -29,5 +29,3 @@ BENCHMARK(BM_AppendShortTexts)
     ->Complexity(benchmark::oN);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -3,14 +3,13 @@
 // plus one read of its rectangle, for a short and a 60-character text at
 // three sizes.
 
+#include "BenchMain.h"
 #include "LiteralWordArtGrid.h"
 
 #include "wordart/engine/modWordArt.h"
 
-#include <platform/Fonts.h>
 #include <platform/Surface.h>
 
-#include <QGuiApplication>
 #include <QImage>
 
 #include <benchmark/benchmark.h>
@@ -107,17 +106,6 @@ void registerAll()
     }
 }
 
-} // namespace
+[[maybe_unused]] const bool kStarted = bench::onStart(registerAll);
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    platform::Fonts::installSubstitutions();
-    registerAll();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+} // namespace

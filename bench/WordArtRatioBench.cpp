@@ -3,12 +3,12 @@
 // plain and a kerned proportional font, 60 characters, at two sizes; each
 // case prints the floor and Make's ratio to it.
 
+#include "BenchMain.h"
+
 #include "wordart/engine/modWordArt.h"
 
-#include <platform/Fonts.h>
 #include <platform/Surface.h>
 
-#include <QGuiApplication>
 #include <QImage>
 
 #include <benchmark/benchmark.h>
@@ -102,17 +102,6 @@ void registerAll()
     }
 }
 
-} // namespace
+[[maybe_unused]] const bool kStarted = bench::onStart(registerAll);
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    platform::Fonts::installSubstitutions();
-    registerAll();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+} // namespace

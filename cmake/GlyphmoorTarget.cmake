@@ -63,14 +63,23 @@ endfunction()
 
 # A GoogleTest binary whose cases CTest runs one by one, each under a time
 # limit, so that a dialog nobody answers fails the case instead of hanging.
+# WIDGET_FREE marks a suite of the parts without windows (platform core,
+# class library, engines, tools): its cases get the label "widget-free" and
+# the binary joins widget_free_suites, which the sanitizer run of CI builds
+# and runs alone (make ci-sanitize).
 function(glyphmoor_add_test target)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "WIDGET_FREE" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
   glyphmoor_target_defaults(${target})
   target_link_libraries(${target} PRIVATE GlyphmoorTestSupport ${ARG_LIBS})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
+  set(labels "")
+  if(ARG_WIDGET_FREE)
+    set(labels LABELS widget-free)
+    add_dependencies(widget_free_suites ${target})
+  endif()
   gtest_discover_tests(${target}
     DISCOVERY_TIMEOUT 60
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES TIMEOUT 120 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    PROPERTIES TIMEOUT 120 ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${labels})
 endfunction()

@@ -4,14 +4,18 @@
 #include <gmr/Create.h>
 #include <gmr/Tesslo.h>
 #include <gmr/cDIBImage.h>
-#include <gmr/clsString.h>
 
+#include <platform/Cp936.h>
 #include <platform/TextFile.h>
 #include <platform/Ui.h>
 
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <string_view>
+#include <vector>
 
 namespace gmr {
 
@@ -19,51 +23,102 @@ namespace {
 
 constexpr int kMinimumSetLength = 8;
 
-// The text of one cell for every gray level, escaped for a JavaScript
-// string and doubled for double width, worked out once per frame.
-class CellTexts {
+// The code-page bytes of one cell for every gray level: the character,
+// escaped for a JavaScript string and doubled for double width, encoded
+// once per frame so that rows go to the page as bytes.
+class CellBytes {
 public:
-    CellTexts(const QString &graySet, bool doubleWidth)
+    struct Cell {
+        // Room for a whole fixed-size copy past the longest cell (4 bytes).
+        char bytes[13] = {};
+        std::uint8_t length = 0;
+        // A surrogate pair split over two cells is one "?" in a row,
+        // not two: the low half's own "?" is left out after a high half.
+        std::uint8_t lowSurrogate = 0;
+        std::uint8_t highSurrogate = 0;
+    };
+    static constexpr std::size_t kCopied = 8;
+    // Longest encoded cell.
+    static constexpr std::size_t kMaxLength = 4;
+
+    CellBytes(const QString &graySet, bool doubleWidth)
     {
         const Tesslo &rule = gmr::shared<Tesslo>();
         for (int level = 0; level < 256; ++level) {
-            Cell &cell = cells_[static_cast<std::size_t>(level)];
-            const char16_t ch = rule.GetRelationChar(graySet, level).unicode();
+            const QChar ch = rule.GetRelationChar(graySet, level);
+            QString text;
             for (int copy = 0; copy < (doubleWidth ? 2 : 1); ++copy) {
                 if (ch == u'"' || ch == u'\\')
-                    cell.text[cell.length++] = u'\\';
-                cell.text[cell.length++] = ch;
+                    text.append(u'\\');
+                text.append(ch);
             }
+            const QByteArray bytes = platform::cp936::encode(text);
+            Cell &cell = cells_[static_cast<std::size_t>(level)];
+            std::memcpy(cell.bytes, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+            cell.length = static_cast<std::uint8_t>(bytes.size());
+            cell.lowSurrogate = ch.isLowSurrogate() ? 1 : 0;
+            cell.highSurrogate = ch.isHighSurrogate() ? 1 : 0;
         }
     }
 
-    QStringView operator[](std::uint8_t level) const noexcept
-    {
-        const Cell &cell = cells_[level];
-        return QStringView(cell.text, cell.length);
-    }
+    const Cell &operator[](std::uint8_t level) const noexcept { return cells_[level]; }
 
 private:
-    struct Cell {
-        char16_t text[4] = {};
-        qsizetype length = 0;
-    };
     std::array<Cell, 256> cells_{};
 };
 
-// The quoted row with its trailing blanks cut; the gray value of a pixel
-// is its first byte, all three being equal in a gray copy.
-void buildRow(clsString &row, const std::uint8_t *pixels, std::int32_t width, const CellTexts &cells)
+// Bytes that one row can take: the quotes, every cell at its longest, the
+// line ends and the slack of the last fixed-size copy.
+std::size_t rowCapacity(std::int32_t width)
 {
-    row.Append(u"\"");
-    for (std::int32_t x = 0; x < width; ++x, pixels += 3)
-        row.Append(cells[*pixels]);
-    const QStringView text = row.view();
-    qsizetype kept = text.size();
-    while (kept > 0 && text[kept - 1] == u' ')
-        --kept;
-    row.Remove(static_cast<std::int32_t>(kept), static_cast<std::int32_t>(text.size() - kept));
+    return static_cast<std::size_t>(width) * CellBytes::kMaxLength + CellBytes::kCopied + 16;
 }
+
+// The quoted row with its trailing blanks cut; the gray value of a pixel
+// is its first byte, all three being equal in a gray copy. Returns the end.
+char *buildRow(char *out, const std::uint8_t *pixels, std::int32_t width, const CellBytes &cells)
+{
+    *out++ = '"';
+    std::uint8_t afterHigh = 0;
+    for (std::int32_t x = 0; x < width; ++x, pixels += 3) {
+        const CellBytes::Cell &cell = cells[*pixels];
+        const auto skip = static_cast<std::uint8_t>(afterHigh & cell.lowSurrogate);
+        std::memcpy(out, cell.bytes + skip, CellBytes::kCopied);
+        out += cell.length - skip;
+        afterHigh = cell.highSurrogate;
+    }
+    // A blank is byte 0x20 alone in this code page; the quote stops the cut.
+    while (out[-1] == ' ')
+        --out;
+    return out;
+}
+
+char *appendText(char *out, std::string_view text)
+{
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
+
+// Events are handled at a frame's first row and then every few
+// milliseconds: a Stop press waits no longer than that to be seen, and
+// narrow rows do not each pay for a look at the event queue.
+class YieldPace {
+public:
+    bool due()
+    {
+        const auto now = std::chrono::steady_clock::now();
+        if (started_ && now - last_ < kEvery)
+            return false;
+        started_ = true;
+        last_ = now;
+        return true;
+    }
+
+private:
+    static constexpr std::chrono::milliseconds kEvery{5};
+    bool started_ = false;
+    std::chrono::steady_clock::time_point last_;
+};
 
 bool confirmStop()
 {
@@ -84,7 +139,9 @@ bool AAM::MakeFrameChars(const QString &FileName, std::unique_ptr<cDIBImage> &fI
         GrayCharSet = grayCharSet_;
     if (GrayCharSet.size() < kMinimumSetLength || !fImage)
         return false;
-    std::unique_ptr<cDIBImage> gray = fImage->GrayScale();
+    // fImage is replaced by its gray copy anyway, so the copy takes over
+    // its storage instead of filling a second buffer.
+    std::unique_ptr<cDIBImage> gray = fImage->takeGrayScale();
     if (!gray)
         return false;
     // The copy stays ours while events run between rows, so nothing the
@@ -97,7 +154,7 @@ bool AAM::MakeFrameChars(const QString &FileName, std::unique_ptr<cDIBImage> &fI
 bool AAM::writeFrame(const QString &FileName, const cDIBImage &image, const QString &graySet, bool LastFrame,
                      bool DoubleWidth)
 {
-    const CellTexts cells(graySet, DoubleWidth);
+    const CellBytes cells(graySet, DoubleWidth);
     const std::int32_t width = image.Width();
     const std::int32_t height = image.Height();
     const std::int32_t stride = image.BytesPerScanLine();
@@ -108,7 +165,11 @@ bool AAM::writeFrame(const QString &FileName, const cDIBImage &image, const QStr
         return false;
     percent_ = 0;
     Common &events = gmr::shared<Common>();
-    auto row = gmr::create<clsString>();
+    YieldPace pace;
+    std::vector<char> row(rowCapacity(width));
+    const auto writeRow = [&out, &row](const char *end) {
+        out.writeEncoded(QByteArrayView(row.data(), end - row.data()));
+    };
     // The block is bottom-up: its last row is the top of the picture.
     for (std::int32_t r = height - 1; r >= 1; --r) {
         percent_ = std::fabs(1.0 - static_cast<double>(r) / (height - 1));
@@ -119,19 +180,17 @@ bool AAM::writeFrame(const QString &FileName, const cDIBImage &image, const QStr
             }
             stop().clear();
         }
-        events.DoEventsE();
-        buildRow(*row, bits + static_cast<std::ptrdiff_t>(r) * stride, width, cells);
+        if (pace.due())
+            events.DoEventsE();
         // Backslash n breaks the line inside the script string; the quote
         // closes it and the plus joins the next row's string.
-        row->Append(u"\\n\"+");
-        out.writeLine(row->view());
-        row->Remove(0, row->Length());
+        char *end = buildRow(row.data(), bits + static_cast<std::ptrdiff_t>(r) * stride, width, cells);
+        writeRow(appendText(end, "\\n\"+\r\n"));
     }
     // The bottom row without a stop check, so a frame never stops short of
     // it. Its own CR LF plus the line end leave an empty line after it.
-    buildRow(*row, bits, width, cells);
-    row->Append(LastFrame ? QStringView(u"\"\r\n") : QStringView(u"\",\r\n"));
-    out.writeLine(row->view());
+    char *end = buildRow(row.data(), bits, width, cells);
+    writeRow(appendText(end, LastFrame ? "\"\r\n\r\n" : "\",\r\n\r\n"));
     const bool written = out.close();
     percent_ = 1;
     return written;

@@ -178,6 +178,8 @@ void imageToBlock(const QImage &image, std::uint8_t *bits, std::int32_t stride, 
                 to[1] = static_cast<std::uint8_t>(qGreen(from[x]));
                 to[2] = static_cast<std::uint8_t>(qRed(from[x]));
             }
+            // A reused block may hold an earlier picture's padding.
+            std::memset(to, 0, static_cast<std::size_t>(stride - 3 * width));
         }
         return;
     }

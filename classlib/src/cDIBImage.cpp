@@ -11,6 +11,7 @@
 #include <QPointF>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <mutex>
 #include <unordered_map>
@@ -62,6 +63,11 @@ platform::Surface *currentSurface(std::int32_t handle)
     if (const cDIBImage *image = cDIBImage::fromHandle(handle))
         image->hDC();
     return platform::Surface::fromHandle(handle);
+}
+
+std::uint32_t grayOf(QRgb rgb)
+{
+    return static_cast<std::uint32_t>(ImgColor::grayOfComponents(qRed(rgb), qGreen(rgb), qBlue(rgb)));
 }
 
 struct Corners {
@@ -116,6 +122,34 @@ void cDIBImage::releaseImage()
 
 bool cDIBImage::Create(std::int32_t lWidth, std::int32_t lHeight, std::int16_t iBitCount)
 {
+    return createImage(lWidth, lHeight, iBitCount, false);
+}
+
+bool cDIBImage::sameShape(std::int32_t width, std::int32_t height, std::int16_t bitCount) const noexcept
+{
+    return surface_ && width == Width() && height == Height() && bitCount == BitCount();
+}
+
+bool cDIBImage::createImage(std::int32_t lWidth, std::int32_t lHeight, std::int16_t iBitCount, bool overwritten)
+{
+    if (sameShape(lWidth, lHeight, iBitCount)) {
+        // The surface and the block stay; what they hold starts afresh.
+        colors_ = {};
+        if (iBitCount != 24)
+            detail::fillGrayTable(colors_, iBitCount);
+        blockAhead_ = false;
+        if (overwritten) {
+            // The block is read from the new drawing when it is wanted.
+            surface_->markChanged();
+            return true;
+        }
+        std::fill(bits_.begin(), bits_.end(), std::uint8_t{0});
+        const RgbQuad &zero = colors_[0];
+        surface_->image().fill(qRgb(zero.rgbRed, zero.rgbGreen, zero.rgbBlue));
+        surface_->markChanged();
+        syncedRevision_ = surface_->revision();
+        return true;
+    }
     releaseImage();
     if (!supportedBitCount(iBitCount) || lWidth < 1 || lHeight < 1)
         return false;
@@ -168,7 +202,10 @@ bool cDIBImage::CopyFromStdPicture(const platform::Surface &ThisStdPicture, std:
         iBitCount = static_cast<std::int16_t>(depth == 16 ? 24 : depth);
     }
     const std::int32_t picture = ThisStdPicture.handle();
-    if (!Create(ThisStdPicture.width(), ThisStdPicture.height(), iBitCount))
+    // A copy of itself finds its picture gone, as after any Create.
+    if (surface_ && surface_->handle() == picture)
+        releaseImage();
+    if (!createImage(ThisStdPicture.width(), ThisStdPicture.height(), iBitCount, iBitCount == 24))
         return false;
     if (automatic && BitCount() != 24) {
         std::array<RgbQuad, 256> entries{};
@@ -176,9 +213,8 @@ bool cDIBImage::CopyFromStdPicture(const platform::Surface &ThisStdPicture, std:
         if (read > 0)
             setColorTable(std::span<const RgbQuad>(entries.data(), static_cast<std::size_t>(read)));
     }
-    const platform::Surface *source = currentSurface(picture);
-    if (source)
-        settledSurface().bitBlt(0, 0, Width(), Height(), *source, 0, 0);
+    if (const platform::Surface *source = currentSurface(picture))
+        copyFrom(*source, 0, 0);
     return true;
 }
 
@@ -204,12 +240,18 @@ bool cDIBImage::CopyFromHDC(std::int32_t lHDC, std::int32_t lWidth, std::int32_t
         else
             iBitCount = 24;
     }
-    if (!Create(lWidth, lHeight, iBitCount))
+    if (surface_ && surface_->handle() == lHDC)
+        releaseImage();
+    const platform::Surface *source = currentSurface(lHDC);
+    const bool covered = source && lSrcLeft >= 0 && lSrcTop >= 0 &&
+                         static_cast<std::int64_t>(lSrcLeft) + lWidth <= source->width() &&
+                         static_cast<std::int64_t>(lSrcTop) + lHeight <= source->height();
+    if (!createImage(lWidth, lHeight, iBitCount, covered && iBitCount == 24))
         return false;
     if (read > 0)
         setColorTable(std::span<const RgbQuad>(entries.data(), static_cast<std::size_t>(read)));
-    if (const platform::Surface *source = currentSurface(lHDC))
-        settledSurface().bitBlt(0, 0, lWidth, lHeight, *source, lSrcLeft, lSrcTop);
+    if (source)
+        copyFrom(*source, lSrcLeft, lSrcTop);
     return true;
 }
 
@@ -239,24 +281,71 @@ void cDIBImage::PaintHDC(std::int32_t lHDC, std::int32_t lDestLeft, std::int32_t
 
 std::unique_ptr<cDIBImage> cDIBImage::GrayScale()
 {
-    auto copy = gmr::create<cDIBImage>();
-    if (!surface_ || !copy->CopyFromHDC(hDC(), Width(), Height(), 24, 0, 0))
+    if (!surface_)
         return nullptr;
+    auto copy = gmr::create<cDIBImage>();
+    if (!copy->Create(Width(), Height(), 24))
+        return nullptr;
+    copy->grayBlockFrom(settledSurface().image());
+    return copy;
+}
+
+std::unique_ptr<cDIBImage> cDIBImage::takeGrayScale()
+{
+    if (!surface_ || BitCount() != 24) {
+        std::unique_ptr<cDIBImage> copy = GrayScale();
+        releaseImage();
+        return copy;
+    }
+    settledSurface();
+    auto copy = gmr::create<cDIBImage>();
+    copy->header_ = header_;
+    copy->surface_ = std::move(surface_);
+    copy->bits_ = std::move(bits_);
+    enrol(copy->surface_->handle(), copy.get());
+    releaseImage();
+    copy->grayBlockFrom(copy->surface_->image());
+    return copy;
+}
+
+void cDIBImage::copyFrom(const platform::Surface &source, std::int32_t left, std::int32_t top)
+{
+    // A whole picture at 24 bits is shared rather than copied: each side
+    // gets its own pixels only when it draws.
+    if (BitCount() == 24 && left == 0 && top == 0 && Width() == source.width() && Height() == source.height()) {
+        surface_->setImage(source.image());
+        return;
+    }
+    settledSurface().bitBlt(0, 0, Width(), Height(), source, left, top);
+}
+
+void cDIBImage::grayBlockFrom(const QImage &pixels)
+{
     // The frame maker picks characters by brightness, so each pixel gets
     // its weighted gray value rather than its blue component alone.
-    const std::int32_t stride = copy->BytesPerScanLine();
-    const std::int32_t width = copy->Width();
-    std::uint8_t *bits = copy->bits();
-    for (std::int32_t y = 0; y < copy->Height(); ++y) {
-        std::uint8_t *p = bits + static_cast<std::ptrdiff_t>(y) * stride;
-        for (std::int32_t x = 0; x < width; ++x, p += 3) {
-            const auto gray = static_cast<std::uint8_t>(ImgColor::grayOfComponents(p[2], p[1], p[0]));
-            p[0] = gray;
-            p[1] = gray;
-            p[2] = gray;
+    const std::int32_t stride = BytesPerScanLine();
+    const std::int32_t width = Width();
+    const std::int32_t height = Height();
+    for (std::int32_t y = 0; y < height; ++y) {
+        const auto *from = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
+        // Bottom-up: the top row of the picture is the last row of the block.
+        std::uint8_t *to = bits_.data() + static_cast<std::ptrdiff_t>(height - 1 - y) * stride;
+        std::uint8_t *const rowEnd = to + stride;
+        // Four bytes a pixel, the fourth overwritten by the next pixel; the
+        // last pixel alone, as its fourth byte may be the next row's.
+        for (std::int32_t x = 0; x + 1 < width; ++x, to += 3) {
+            const std::uint32_t gray = grayOf(from[x]) * 0x010101u;
+            std::memcpy(to, &gray, sizeof gray);
         }
+        const auto last = static_cast<std::uint8_t>(grayOf(from[width - 1]));
+        to[0] = last;
+        to[1] = last;
+        to[2] = last;
+        std::fill(to + 3, rowEnd, std::uint8_t{0});
     }
-    return copy;
+    // The surface still shows the colours; it takes the gray when next used.
+    syncedRevision_ = surface_->revision();
+    blockAhead_ = true;
 }
 
 std::unique_ptr<cDIBImage> cDIBImage::Resample(std::int32_t lWidth, std::int32_t lHeight)

@@ -256,6 +256,56 @@ TEST(DibImageTest, GrayScaleWritesTheWeightedGrayIntoAllThreeBytes)
     EXPECT_EQ(gmr::create<cDIBImage>()->GrayScale(), nullptr);
 }
 
+TEST(DibImageTest, ReusedStorageStartsAfreshOnEveryCreateAndCopy)
+{
+    // A 24-bit row of 3 pixels has 3 padding bytes, where stale bytes show.
+    Image image = makeImage(3, 2);
+    const std::int32_t handle = image->hDC();
+    image->bits()[9] = 0x5A;
+
+    ASSERT_TRUE(image->Create(3, 2));
+    EXPECT_EQ(image->hDC(), handle);  // the storage stayed
+    for (std::uint32_t i = 0; i < image->header().biSizeImage; ++i)
+        EXPECT_EQ(image->constBits()[i], 0) << i;
+    EXPECT_EQ(pixelOf(*image, 2, 1), 0);
+
+    // A whole picture, then a smaller one: what it does not cover is blank.
+    Image picture = makeImage(3, 2);
+    ASSERT_TRUE(image->CopyFromHDC(picture->hDC(), 3, 2));
+    EXPECT_EQ(std::memcmp(image->constBits(), picture->constBits(), picture->header().biSizeImage), 0);
+    Image small = makeImage(2, 1);
+    ASSERT_TRUE(image->CopyFromHDC(small->hDC(), 3, 2));
+    EXPECT_EQ(pixelOf(*image, 1, 0), distinctColor(1, 0));
+    EXPECT_EQ(pixelOf(*image, 2, 0), 0);
+    EXPECT_EQ(pixelOf(*image, 0, 1), 0);
+
+    // The copy does not follow the picture drawn on afterwards.
+    ASSERT_TRUE(image->CopyFromHDC(picture->hDC(), 3, 2));
+    surfaceOf(*picture).setPixel(0, 0, rgb(1, 2, 3));
+    EXPECT_EQ(pixelOf(*image, 0, 0), distinctColor(0, 0));
+
+    // A copy of itself finds its own pixels released first, as ever.
+    ASSERT_TRUE(image->CopyFromHDC(image->hDC(), 3, 2));
+    EXPECT_EQ(pixelOf(*image, 1, 1), 0);
+}
+
+TEST(DibImageTest, TakenGrayScaleEqualsTheGrayCopyAndEmptiesTheImage)
+{
+    for (std::int16_t bits : {std::int16_t{24}, std::int16_t{8}}) {
+        Image image = makeImage(5, 3, bits);
+        Image expected = image->GrayScale();
+        ASSERT_NE(expected, nullptr);
+        Image taken = image->takeGrayScale();
+        ASSERT_NE(taken, nullptr) << bits;
+        EXPECT_EQ(taken->BitCount(), 24);
+        ASSERT_EQ(taken->header().biSizeImage, expected->header().biSizeImage);
+        EXPECT_EQ(std::memcmp(taken->constBits(), expected->constBits(), expected->header().biSizeImage), 0) << bits;
+        EXPECT_EQ(pixelOf(*taken, 4, 2), pixelOf(*expected, 4, 2)) << bits;
+        EXPECT_EQ(image->hDC(), 0) << bits;
+        EXPECT_EQ(image->Width(), 0) << bits;
+    }
+}
+
 TEST(DibImageTest, ResampleToTheSameSizeIsAnExactCopy)
 {
     for (std::int16_t bits : {std::int16_t{8}, std::int16_t{24}}) {

@@ -142,6 +142,33 @@ TEST_F(FrameMakerTest, QuotesBackslashesAndTrailingBlanks)
     }
 }
 
+TEST_F(FrameMakerTest, CellsAreWrittenAsTheRowWouldBeEncoded)
+{
+    // Levels 0, 32 and 64 pick the set's first three characters.
+    const QString high(QChar(0xD83D));
+    const QString low(QChar(0xDE00));
+    struct Case {
+        const char *name;
+        QString set;
+        bool doubleWidth;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"full width", QStringLiteral("中M.OPQRS"), false, "\"\xD6\xD0M.\",\r\n\r\n"},
+        {"full width doubled", QStringLiteral("中M.OPQRS"), true, "\"\xD6\xD0\xD6\xD0MM..\",\r\n\r\n"},
+        // A pair split over two cells is one character the code page lacks.
+        {"split pair", high + low + QStringLiteral("MOPQRS"), false, "\"?M\",\r\n\r\n"},
+        {"split pair doubled", high + low + QStringLiteral("MOPQRS"), true, "\"???MM\",\r\n\r\n"},
+        {"halves apart", low + high + QStringLiteral("MOPQRS"), false, "\"??M\",\r\n\r\n"},
+    };
+    for (const Case &c : cases) {
+        SetUp();
+        Image image = grayPicture({{0, 32, 64}});
+        EXPECT_TRUE(make(image, c.set, false, c.doubleWidth));
+        EXPECT_EQ(written(), c.bytes) << c.name;
+    }
+}
+
 TEST_F(FrameMakerTest, NinetyFourLevelSetSpansTheGrayRange)
 {
     QString set;

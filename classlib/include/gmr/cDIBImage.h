@@ -11,6 +11,8 @@
 #include <span>
 #include <vector>
 
+class QImage;
+
 namespace platform {
 class Surface;
 }
@@ -47,7 +49,9 @@ public:
 
     // False for a bit count other than 1, 4, 8 and 24 and for a size below
     // 1 × 1 (the old image is released either way). Error 6 when a row or
-    // the block does not fit 32 bits.
+    // the block does not fit 32 bits. A Create of the size and bit count
+    // the image already has keeps its storage (and its handle): frames of
+    // one size then reuse one buffer.
     bool Create(std::int32_t lWidth, std::int32_t lHeight, std::int16_t iBitCount = 24);
     // A picture surface at its own size. iBitCount 0 takes the picture's
     // depth (24 for a plain surface) and hands the choice back.
@@ -68,6 +72,10 @@ public:
     //
     // A 24-bit copy whose three bytes per pixel hold the pixel's gray value.
     std::unique_ptr<cDIBImage> GrayScale();
+    // The GrayScale copy for a caller that drops this image for it anyway:
+    // a 24-bit image hands its storage to the copy, which is gray-scaled in
+    // one pass without a second buffer. This image is left empty.
+    std::unique_ptr<cDIBImage> takeGrayScale();
     // Smoothed when the size changes; an exact copy at the same size.
     std::unique_ptr<cDIBImage> Resample(std::int32_t lWidth, std::int32_t lHeight);
     std::unique_ptr<cDIBImage> Mirror(bool Vertical);
@@ -88,6 +96,15 @@ public:
 
 private:
     GMR_LOCAL void releaseImage();
+    // Create, for a caller that draws over every pixel next when
+    // `overwritten`: the reused storage is then not cleared first.
+    GMR_LOCAL bool createImage(std::int32_t width, std::int32_t height, std::int16_t bitCount, bool overwritten);
+    GMR_LOCAL bool sameShape(std::int32_t width, std::int32_t height, std::int16_t bitCount) const noexcept;
+    // Plain copy of the source's rectangle at (left, top) over the whole image.
+    GMR_LOCAL void copyFrom(const platform::Surface &source, std::int32_t left, std::int32_t top);
+    // The block becomes the gray of the surface's pixels; the surface is
+    // brought up to date when it is next used.
+    GMR_LOCAL void grayBlockFrom(const QImage &pixels);
     // Up to `limit` colour-table entries of the surface behind handle (only
     // images of 8 bits or fewer have one); the count read.
     GMR_LOCAL static int readColorTable(std::int32_t handle, std::span<RgbQuad, 256> out, int limit);

@@ -45,6 +45,15 @@ void TextWriter::write(QStringView text)
         flushBuffer();
 }
 
+void TextWriter::writeEncoded(QByteArrayView bytes)
+{
+    if (!file_.isOpen())
+        return;
+    buffer_.append(bytes);
+    if (buffer_.size() >= kFlushAt)
+        flushBuffer();
+}
+
 void TextWriter::writeLine(QStringView text)
 {
     if (!file_.isOpen())

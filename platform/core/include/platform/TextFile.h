@@ -29,6 +29,8 @@ public:
     void writeLine(QStringView text);
     // Writes text as it is (the caller adds any line end).
     void write(QStringView text);
+    // Writes bytes already in code page 936 as they are.
+    void writeEncoded(QByteArrayView bytes);
     // Flushes and closes; false when anything failed to reach the file.
     bool close();
     QString errorString() const;
