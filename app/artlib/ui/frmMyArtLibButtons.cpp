@@ -80,9 +80,10 @@ void frmMyArtLib::DeleteArtFile()
     common::RunAction(this, failure(texts::DeleteFailed(), common::InformationTitle()), [this] {
         if (currentName_.isEmpty())
             return;
-        const platform::MsgAnswer answer = platform::Ui::instance().messageBox(
+        // Enter must not delete: No is the default.
+        const platform::MsgAnswer answer = platform::Ui::instance().question(
             this, texts::DeleteQuestion(currentName_), common::InformationTitle(), platform::MsgIcon::Question,
-            platform::MsgButtons::YesNo);
+            platform::MsgButtons::YesNo, platform::MsgAnswer::No);
         if (answer != platform::MsgAnswer::Yes)
             return;
         const QString deleted = files_.artFilePath(currentName_);
