@@ -93,6 +93,9 @@ void frmWordArt::connectControls()
 {
     connect(c_.textWZInput, &QLineEdit::textChanged, this,
             [this](const QString &text) { c_.btnWZ[0]->setEnabled(!text.isEmpty()); });
+    // Enter in the words makes the art, as Make would (nothing while Make
+    // is disabled).
+    connect(c_.textWZInput, &QLineEdit::returnPressed, c_.btnWZ[0], &QPushButton::click);
     connect(c_.textWZLoop, &QLineEdit::textChanged, this, [this] { textWZLoop_Change(); });
     connect(c_.textWZbjFront, &QLineEdit::textChanged, this, [this] { keepOneHalfWidth(c_.textWZbjFront); });
     connect(c_.textWZbjBack, &QLineEdit::textChanged, this, [this] { keepOneHalfWidth(c_.textWZbjBack); });
