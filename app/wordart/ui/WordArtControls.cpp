@@ -80,6 +80,8 @@ void buildFont(QWidget &window, WordArtControls &c)
     c.textWZFontSize->setToolTip(texts::sizeTip());
     c.WZFontSizeScroll = place(new QScrollBar(Qt::Horizontal, c.frameFont), "WZFontSizeScroll", 90, 52, 90, 20);
     c.WZFontSizeScroll->setRange(8, 144);
+    // The size box is read-only: the bar is how the keyboard sets the size.
+    c.WZFontSizeScroll->setFocusPolicy(Qt::TabFocus);
     c.WZFontSizeScroll->setToolTip(texts::sizeTip());
     c.chkWZFontB = styleButton(c.frameFont, "chkWZFontB", QStringLiteral("B"), true, false, 190, 50);
     c.chkWZFontI = styleButton(c.frameFont, "chkWZFontI", QStringLiteral("I"), false, true, 222, 50);
