@@ -138,10 +138,10 @@ void frmMyArtLib::InitCCMJ()
     for (QWidget *panel : {static_cast<QWidget *>(this), static_cast<QWidget *>(chkMJReadOnly_)}) {
         QPalette palette = panel->palette();
         palette.setColor(QPalette::Window, settings_.gBackColor.toQColor());
-        // The check box fills its background with the button colour.
-        palette.setColor(panel->backgroundRole(), settings_.gBackColor.toQColor());
         panel->setPalette(palette);
-        panel->setAutoFillBackground(true);
+        // The check box is drawn over the panel; filled, it would sit in a
+        // box of the button colour.
+        panel->setAutoFillBackground(panel == this);
     }
 }
 

@@ -15,12 +15,11 @@ void ApplyBackColor(QWidget *control)
         return;
     QPalette palette = control->palette();
     palette.setColor(QPalette::Window, Shared().gBackColor.toQColor());
-    // A check box or option button fills its background with the button
-    // colour: it would sit in a grey box on the panel.
-    if (qobject_cast<QCheckBox *>(control) || qobject_cast<QRadioButton *>(control))
-        palette.setColor(QPalette::Button, Shared().gBackColor.toQColor());
     control->setPalette(palette);
-    control->setAutoFillBackground(true);
+    // A check box or option button is drawn over the panel or frame it sits
+    // on; filled, it would sit in a box of the button colour.
+    const bool option = qobject_cast<QCheckBox *>(control) || qobject_cast<QRadioButton *>(control);
+    control->setAutoFillBackground(!option);
 }
 
 } // namespace common

@@ -34,7 +34,8 @@ void paint(QWidget *control, const QColor &colour)
     palette.setColor(QPalette::Window, colour);
     palette.setColor(QPalette::Button, colour);
     control->setPalette(palette);
-    control->setAutoFillBackground(true);
+    // Check boxes and option buttons are drawn over the frame they sit on.
+    control->setAutoFillBackground(!qobject_cast<QAbstractButton *>(control));
 }
 
 bool isFullWidth(const QString &text)
