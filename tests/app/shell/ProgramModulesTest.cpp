@@ -10,18 +10,23 @@
 #include "shell/frmMain.h"
 #include "shell/modMain.h"
 
+#include <platform/testing/TestEnvironment.h>
+
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
 
+#include <cstdlib>
 #include <set>
 #include <vector>
 
@@ -45,6 +50,23 @@ bool isControl(const QWidget *w)
            qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractScrollArea *>(w) ||
            qobject_cast<const QAbstractSlider *>(w) || qobject_cast<const QAbstractSpinBox *>(w) ||
            (w->focusPolicy() & Qt::TabFocus);
+}
+
+// Tab stops at the checked button of an exclusive group; the arrow keys
+// move within the group.
+bool reachedOrInGroupOfReached(QWidget *w, const std::set<QWidget *> &reached)
+{
+    if (reached.count(w))
+        return true;
+    const auto *button = qobject_cast<const QAbstractButton *>(w);
+    if (!button || !button->autoExclusive())
+        return false;
+    for (QWidget *other : reached) {
+        const auto *sibling = qobject_cast<const QAbstractButton *>(other);
+        if (sibling && sibling->autoExclusive() && sibling->parentWidget() == w->parentWidget())
+            return true;
+    }
+    return false;
 }
 
 std::string describe(const QWidget *w)
@@ -210,14 +232,20 @@ TEST_F(ProgramModules, TheKeyboardAloneReachesEveryControlOfEveryModuleAndLeaves
             SCOPED_TRACE(backwards ? "Shift+Tab" : "Tab");
             const std::vector<QWidget *> seen = walk(module, backwards);
             const std::set<QWidget *> reached(seen.begin(), seen.end());
-            for (QWidget *w : module.window->findChildren<QWidget *>())
-                if (w->isVisible() && w->isEnabled() && isControl(w))
-                    EXPECT_TRUE(reached.count(w)) << describe(w) << " is out of reach";
+            for (QWidget *w : module.window->findChildren<QWidget *>()) {
+                if (w->isVisible() && w->isEnabled() && isControl(w)) {
+                    EXPECT_TRUE(reachedOrInGroupOfReached(w, reached)) << describe(w) << " is out of reach";
+                }
+            }
         }
     };
     for (const Module &module : modules()) {
         SCOPED_TRACE(describe(module.window));
         walkBothWays(module);
+        // For a person to look at: each module in the main window.
+        const char *folder = std::getenv("GLYPHMOOR_GRAB_DIR");
+        main().grab().save((folder ? QString::fromLocal8Bit(folder) : platform::testing::testRoot()) +
+                           QStringLiteral("/module-%1.png").arg(module.index));
     }
 
     // The text views that take typing: the library's view without Read
@@ -282,6 +310,32 @@ TEST_F(ProgramModules, EnterPressesTheFocusedButtonOfEveryModule)
         QTest::keyClick(button, Qt::Key_Return);
         ASSERT_EQ(ui_->calls().size(), before + 1);
         EXPECT_EQ(ui_->calls().back().kind, c.asks);
+    }
+}
+
+TEST_F(ProgramModules, CheckBoxesAndOptionButtonsSitOnThePanelColour)
+{
+    ASSERT_NO_FATAL_FAILURE(startActive());
+    for (const Module &module : modules()) {
+        SCOPED_TRACE(describe(module.window));
+        leftButton(module.index)->click();
+        const QImage shown = main().grab().toImage();
+        for (QAbstractButton *option : module.window->findChildren<QAbstractButton *>()) {
+            if (!option->isVisible() || !(qobject_cast<QCheckBox *>(option) || qobject_cast<QRadioButton *>(option)))
+                continue;
+            // The top row of the control is its background, above the box
+            // and the caption; beside it, where nothing else lies, is the
+            // panel it sits on.
+            QWidget *panel = option->parentWidget();
+            const QRect place = option->geometry();
+            QPoint beside(place.right() + 2, place.top());
+            if (!panel->rect().contains(beside) || panel->childAt(beside))
+                beside = QPoint(place.left() - 2, place.top());
+            if (!panel->rect().contains(beside) || panel->childAt(beside))
+                continue;
+            const QColor own = shown.pixelColor(option->mapTo(&main(), QPoint(option->width() - 1, 0)));
+            EXPECT_EQ(own.name(), shown.pixelColor(panel->mapTo(&main(), beside)).name()) << describe(option);
+        }
     }
 }
 
