@@ -63,6 +63,14 @@ QToolButton:hover { background: rgba(255, 255, 255, 40); }
 QToolButton:pressed { background: rgba(0, 0, 0, 50); }
 )";
 
+// Outside a dialog a push button answers Space only; in the module windows
+// Enter presses the focused button too, as it does in every dialog.
+void pressButtonsOnEnter(QWidget *window)
+{
+    for (QPushButton *button : window->findChildren<QPushButton *>())
+        button->setAutoDefault(true);
+}
+
 QWidget *whiteBox(QWidget *parent, const char *name)
 {
     auto *box = new QWidget(parent);
@@ -212,6 +220,7 @@ void frmMain::addModuleWindow(common::ModuleKind kind, common::ModuleWindow wind
     if (common::LeftBarIndex(kind) != common::kNoLeftBarButton) {
         window.window->setParent(clientArea_, Qt::Widget);
         window.window->hide();
+        pressButtonsOnEnter(window.window);
     } else if (!window.window->parent()) {
         window.window->setParent(this, window.window->windowFlags() | Qt::Window);
     }
@@ -237,6 +246,11 @@ void frmMain::ShowChildWindow(std::int16_t Index)
     window->move(0, 0);
     window->show();
     window->raise();
+    // The module windows differ in height: one left shown behind would
+    // show through below the front one, take its clicks and its Tab stops.
+    for (const auto &[other, entry] : modules_)
+        if (entry.window && entry.window != window && entry.window->parentWidget() == clientArea_)
+            entry.window->hide();
     ctx_.settings.gCurrentModule = Index;
 }
 
@@ -325,8 +339,9 @@ void frmMain::closeEvent(QCloseEvent *event)
     event->accept();
     if (closing_)
         return;
-    // The art library asks about unsaved edits first; when the user wanted
-    // them saved and that failed, the program stays open with them.
+    // The art library asks about unsaved edits first; when the user
+    // cancels, or wanted them saved and that failed, the program stays open
+    // with them.
     const auto library = modules_.find(common::ModuleKind::ArtLibrary);
     if (library != modules_.end() && library->second.window && library->second.unload) {
         try {

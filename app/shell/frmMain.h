@@ -1,8 +1,8 @@
 #pragma once
 
 // The main window: a banner with the top buttons, a bar of module buttons
-// on the left and a client area in which the module windows lie on top of
-// each other, the one shown last in front.
+// on the left and a client area that shows one module window at a time;
+// the others are hidden and keep their state.
 
 #include "common/ui/ModuleRegistry.h"
 
@@ -37,8 +37,8 @@ public:
     explicit frmMain(common::ModuleContext &services, QWidget *parent = nullptr);
     ~frmMain() override;
 
-    // Presses the button of Index and brings its module window to the
-    // front at the client area's top left corner; an index without a
+    // Presses the button of Index and shows its module window alone at the
+    // client area's top left corner, hiding the others; an index without a
     // window shows nothing and keeps gCurrentModule.
     void ShowChildWindow(std::int16_t Index);
 

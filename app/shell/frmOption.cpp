@@ -146,11 +146,16 @@ void frmOption::treeOption_NodeClick(const QString &tag)
         pageGeneral_->show();
     else if (page == QStringLiteral("proxy option"))
         pageProxy_->show();
+    // Enter in a field saves the page shown; it never closes the window
+    // and drops what was typed.
+    cmdGeneralSave_->setDefault(pageGeneral_->isVisibleTo(this));
+    cmdProxySave_->setDefault(pageProxy_->isVisibleTo(this));
 }
 
 void frmOption::cmdBrowse_Click(QLineEdit *box, const QString &prompt)
 {
-    const QString folder = ctx_.ui.browseForFolder(this, prompt).value_or(QString()).trimmed();
+    const QString folder =
+        ctx_.ui.browseForFolderFrom(this, prompt, box->text().trimmed()).value_or(QString()).trimmed();
     if (!folder.isEmpty())
         box->setText(folder);
 }

@@ -102,16 +102,26 @@ bool ScriptedUi::take(UiCallKind kind, const UiCall &call)
 MsgAnswer ScriptedUi::messageBox(QWidget *parent, const QString &text, const QString &title, MsgIcon icon,
                                  MsgButtons buttons)
 {
-    UiCall call{UiCallKind::MessageBox, parent, text, title, {}, {}, icon, buttons, {}, 0};
+    return answerMessage({UiCallKind::MessageBox, parent, text, title, {}, {}, icon, buttons, {}, 0, std::nullopt});
+}
+
+MsgAnswer ScriptedUi::question(QWidget *parent, const QString &text, const QString &title, MsgIcon icon,
+                               MsgButtons buttons, MsgAnswer defaultAnswer)
+{
+    return answerMessage({UiCallKind::MessageBox, parent, text, title, {}, {}, icon, buttons, {}, 0, defaultAnswer});
+}
+
+MsgAnswer ScriptedUi::answerMessage(const UiCall &call)
+{
     if (!take(UiCallKind::MessageBox, call))
-        return cancelAnswer(buttons);
+        return cancelAnswer(call.buttons);
     return std::get<MsgAnswer>(taken_.value);
 }
 
 std::optional<QString> ScriptedUi::inputBox(QWidget *parent, const QString &prompt, const QString &title,
                                             const QString &defaultText)
 {
-    UiCall call{UiCallKind::InputBox, parent, prompt, title, defaultText, {}, MsgIcon::None, MsgButtons::OkCancel, {}, 0};
+    UiCall call{UiCallKind::InputBox, parent, prompt, title, defaultText, {}, MsgIcon::None, MsgButtons::OkCancel, {}, 0, {}};
     if (!take(UiCallKind::InputBox, call))
         return std::nullopt;
     return std::get<std::optional<QString>>(taken_.value);
@@ -120,7 +130,7 @@ std::optional<QString> ScriptedUi::inputBox(QWidget *parent, const QString &prom
 std::optional<QString> ScriptedUi::openFile(QWidget *parent, const QString &title, const QString &vbFilter,
                                             const QString &initialFile)
 {
-    UiCall call{UiCallKind::OpenFile, parent, title, {}, vbFilter, initialFile, MsgIcon::None, MsgButtons::OkCancel, {}, 0};
+    UiCall call{UiCallKind::OpenFile, parent, title, {}, vbFilter, initialFile, MsgIcon::None, MsgButtons::OkCancel, {}, 0, {}};
     if (!take(UiCallKind::OpenFile, call))
         return std::nullopt;
     return std::get<std::optional<QString>>(taken_.value);
@@ -129,7 +139,7 @@ std::optional<QString> ScriptedUi::openFile(QWidget *parent, const QString &titl
 std::optional<QString> ScriptedUi::saveFile(QWidget *parent, const QString &title, const QString &vbFilter,
                                             const QString &initialFile)
 {
-    UiCall call{UiCallKind::SaveFile, parent, title, {}, vbFilter, initialFile, MsgIcon::None, MsgButtons::OkCancel, {}, 0};
+    UiCall call{UiCallKind::SaveFile, parent, title, {}, vbFilter, initialFile, MsgIcon::None, MsgButtons::OkCancel, {}, 0, {}};
     if (!take(UiCallKind::SaveFile, call))
         return std::nullopt;
     return std::get<std::optional<QString>>(taken_.value);
@@ -137,7 +147,7 @@ std::optional<QString> ScriptedUi::saveFile(QWidget *parent, const QString &titl
 
 std::optional<FontChoice> ScriptedUi::chooseFont(QWidget *parent, const FontChoice &initial)
 {
-    UiCall call{UiCallKind::Font, parent, {}, {}, {}, {}, MsgIcon::None, MsgButtons::OkCancel, initial, 0};
+    UiCall call{UiCallKind::Font, parent, {}, {}, {}, {}, MsgIcon::None, MsgButtons::OkCancel, initial, 0, {}};
     if (!take(UiCallKind::Font, call))
         return std::nullopt;
     return std::get<std::optional<FontChoice>>(taken_.value);
@@ -145,7 +155,7 @@ std::optional<FontChoice> ScriptedUi::chooseFont(QWidget *parent, const FontChoi
 
 std::optional<int> ScriptedUi::chooseColor(QWidget *parent, int initialColor)
 {
-    UiCall call{UiCallKind::Color, parent, {}, {}, {}, {}, MsgIcon::None, MsgButtons::OkCancel, {}, initialColor};
+    UiCall call{UiCallKind::Color, parent, {}, {}, {}, {}, MsgIcon::None, MsgButtons::OkCancel, {}, initialColor, {}};
     if (!take(UiCallKind::Color, call))
         return std::nullopt;
     return std::get<std::optional<int>>(taken_.value);
@@ -153,7 +163,18 @@ std::optional<int> ScriptedUi::chooseColor(QWidget *parent, int initialColor)
 
 std::optional<QString> ScriptedUi::browseForFolder(QWidget *parent, const QString &prompt)
 {
-    UiCall call{UiCallKind::Folder, parent, prompt, {}, {}, {}, MsgIcon::None, MsgButtons::OkCancel, {}, 0};
+    return answerFolder({UiCallKind::Folder, parent, prompt, {}, {}, {}, MsgIcon::None, MsgButtons::OkCancel, {}, 0, {}});
+}
+
+std::optional<QString> ScriptedUi::browseForFolderFrom(QWidget *parent, const QString &prompt,
+                                                       const QString &startFolder)
+{
+    return answerFolder(
+        {UiCallKind::Folder, parent, prompt, {}, startFolder, {}, MsgIcon::None, MsgButtons::OkCancel, {}, 0, {}});
+}
+
+std::optional<QString> ScriptedUi::answerFolder(const UiCall &call)
+{
     if (!take(UiCallKind::Folder, call))
         return std::nullopt;
     return std::get<std::optional<QString>>(taken_.value);

@@ -13,6 +13,7 @@
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
@@ -197,4 +198,42 @@ TEST(QtUiMessageBox, IsWideEnoughForItsTitle)
     ui.messageBox(nullptr, QStringLiteral("Image reading error!"), title, MsgIcon::Warning, MsgButtons::Ok);
     const int titleWidth = QFontMetrics(QFontDatabase::systemFont(QFontDatabase::TitleFont)).horizontalAdvance(title);
     EXPECT_GE(width, titleWidth + 100);
+}
+
+TEST(QtUiMessageBox, EnterGivesTheQuestionsDefaultAnswer)
+{
+    QtUi ui;
+    const struct {
+        MsgButtons buttons;
+        MsgAnswer defaultAnswer;
+    } cases[] = {
+        {MsgButtons::YesNo, MsgAnswer::No},
+        {MsgButtons::YesNoCancel, MsgAnswer::Cancel},
+        {MsgButtons::YesNoCancel, MsgAnswer::Yes},
+    };
+    for (const auto &c : cases) {
+        bool pressedTheDefault = false;
+        whenShown<QMessageBox>([&](QMessageBox &box) {
+            pressedTheDefault = box.defaultButton() != nullptr;
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(&box, &enter);
+        });
+        EXPECT_EQ(ui.question(nullptr, QStringLiteral("Sure?"), QStringLiteral("Glyphmoor - Information"),
+                              MsgIcon::Question, c.buttons, c.defaultAnswer),
+                  c.defaultAnswer);
+        EXPECT_TRUE(pressedTheDefault);
+    }
+}
+
+TEST(QtUiFolderBrowser, OpensOnTheFolderItIsGiven)
+{
+    QtUi ui;
+    const QString folder = folderInTestRoot(QStringLiteral("start-here"));
+    QString startedIn;
+    whenShown<QFileDialog>([&](QFileDialog &dialog) {
+        startedIn = dialog.directory().absolutePath();
+        dialog.reject();
+    });
+    EXPECT_FALSE(ui.browseForFolderFrom(nullptr, QStringLiteral("Select"), folder));
+    EXPECT_EQ(startedIn, QDir(folder).absolutePath());
 }

@@ -46,9 +46,9 @@ inline QString WriteFailed() { return QStringLiteral("Write Add-In configure fil
 inline QString UninstallQuestion() { return QStringLiteral("Are you sure to uninstall the selected Add-In file?"); }
 inline QString UninstallFailed() { return QStringLiteral("Some errors occurred when uninstalling the Add-In file."); }
 
-// The dialogs' filters. Linux programs have no extension, hence the second
-// one, which the dialog shows as "All files (*)".
-inline QString ProgramFilter() { return QStringLiteral("*.EXE|*.EXE|All files|*"); }
+// The dialogs' filters. Linux programs have no extension, so the browser
+// opens on every file ("All files (*)"); "*.EXE" stays in the list.
+inline QString ProgramFilter() { return QStringLiteral("All files|*|*.EXE|*.EXE"); }
 inline QString SaveAsFilter() { return QStringLiteral("*.INI(Glyphmoor Add-In)|*.INI"); }
 
 } // namespace addins::texts

@@ -19,6 +19,8 @@ UpwardScrollBox::UpwardScrollBox(QWidget *parent, int minimum, int maximum, int 
     bar_->setRange(0, maximum - minimum);
     bar_->setSingleStep(smallStep);
     bar_->setPageStep(largeStep);
+    // The box is read-only: the bar is how the keyboard changes the number.
+    bar_->setFocusPolicy(Qt::TabFocus);
     connect(bar_, &QScrollBar::valueChanged, this, [this] { barMoved(); });
     barMoved();
 }

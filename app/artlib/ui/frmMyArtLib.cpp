@@ -18,20 +18,24 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace artlib {
 
 namespace {
-struct ButtonPlace {
-    int index;
-    QRect geometry;
-};
+// The row under the list and the view: My Favorite and Read Only, then
+// New, Delete, Rename and Font Size up to the view's right edge.
+constexpr int kRowTop = 352;
+constexpr int kRowHeight = 25;
+constexpr int kRowGap = 8;
+constexpr int kRowRight = 540;
+constexpr int kViewLeft = 166;
+constexpr int kButtonPadding = 16;
 
-// btnMyAL 4 (My Favorite) sits under the list beside Read Only; New,
-// Delete, Rename and Font Size under the view.
-constexpr ButtonPlace kButtons[] = {
-    {4, {8, 352, 68, 25}},    {0, {166, 352, 86, 25}}, {1, {262, 352, 86, 25}},
-    {2, {358, 352, 86, 25}},  {3, {454, 352, 86, 25}},
-};
+int captionWidth(const QPushButton *button)
+{
+    return button->fontMetrics().horizontalAdvance(button->text()) + kButtonPadding;
+}
 
 common::ActionFailure readFailure()
 {
@@ -71,18 +75,37 @@ void frmMyArtLib::buildControls()
     textPicView_->setGeometry(166, 26, 374, 318);
     // Art needs its columns: lines are never wrapped.
     textPicView_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Tab moves on, as in any text box of a form; Ctrl+Tab types a tab.
+    textPicView_->setTabChangesFocus(true);
     artView_ = std::make_unique<common::TextEditArtView>(textPicView_);
-    chkMJReadOnly_ = new QCheckBox(texts::ReadOnlyCaption(), this);
-    chkMJReadOnly_->setObjectName(QStringLiteral("chkMJReadOnly"));
-    chkMJReadOnly_->setGeometry(80, 352, 84, 25);
-    chkMJReadOnly_->setChecked(true);
-    for (const ButtonPlace &place : kButtons) {
-        auto *button = new QPushButton(texts::ButtonCaption(place.index), this);
-        button->setObjectName(QStringLiteral("btnMyAL%1").arg(place.index));
-        button->setGeometry(place.geometry);
-        btnMyAL_[static_cast<std::size_t>(place.index)] = button;
+    for (const int index : {4, 0, 1, 2, 3}) {
+        auto *button = new QPushButton(texts::ButtonCaption(index), this);
+        button->setObjectName(QStringLiteral("btnMyAL%1").arg(index));
+        btnMyAL_[static_cast<std::size_t>(index)] = button;
+        if (index == 4) {
+            chkMJReadOnly_ = new QCheckBox(texts::ReadOnlyCaption(), this);
+            chkMJReadOnly_->setObjectName(QStringLiteral("chkMJReadOnly"));
+            chkMJReadOnly_->setChecked(true);
+        }
     }
+    placeButtonRow();
     SetTextPicViewLocked();
+}
+
+void frmMyArtLib::placeButtonRow()
+{
+    // Every caption gets the room it takes in the font it is drawn with;
+    // the four action buttons share what is left.
+    QPushButton *favorite = btnMyAL(4);
+    favorite->setGeometry(8, kRowTop, captionWidth(favorite), kRowHeight);
+    const int checkLeft = favorite->geometry().right() + 1 + kRowGap;
+    chkMJReadOnly_->setGeometry(checkLeft, kRowTop, chkMJReadOnly_->sizeHint().width(), kRowHeight);
+    int left = std::max(kViewLeft, chkMJReadOnly_->geometry().right() + 1 + kRowGap);
+    const int width = (kRowRight - left - 3 * kRowGap) / 4;
+    for (const int index : {0, 1, 2, 3}) {
+        btnMyAL(index)->setGeometry(left, kRowTop, width, kRowHeight);
+        left += width + kRowGap;
+    }
 }
 
 void frmMyArtLib::connectControls()
@@ -117,7 +140,9 @@ void frmMyArtLib::InitCCMJ()
         QPalette palette = panel->palette();
         palette.setColor(QPalette::Window, settings_.gBackColor.toQColor());
         panel->setPalette(palette);
-        panel->setAutoFillBackground(true);
+        // The check box is drawn over the panel; filled, it would sit in a
+        // box of the button colour.
+        panel->setAutoFillBackground(panel == this);
     }
 }
 
@@ -207,12 +232,19 @@ void frmMyArtLib::reselectShown()
 
 bool frmMyArtLib::SaveModifiedText(const QString &oldN)
 {
+    return askToSave(oldN, platform::MsgButtons::YesNo);
+}
+
+bool frmMyArtLib::askToSave(const QString &oldN, platform::MsgButtons buttons)
+{
     // Text that belongs to no file (nothing shown yet) has nowhere to go.
     if (!modified_ || oldN.isEmpty())
         return true;
-    const platform::MsgAnswer answer = ui_.messageBox(
-        this, texts::SaveQuestion(), common::InformationTitle(), platform::MsgIcon::Question,
-        platform::MsgButtons::YesNo);
+    const platform::MsgAnswer answer = ui_.question(
+        this, texts::SaveQuestion(), common::InformationTitle(), platform::MsgIcon::Question, buttons,
+        platform::MsgAnswer::Yes);
+    if (answer == platform::MsgAnswer::Cancel)
+        return false;
     if (answer == platform::MsgAnswer::Yes && !saveShownText(oldN)) {
         reportReadFailure();
         return false;
@@ -249,7 +281,7 @@ bool frmMyArtLib::SaveBeforeClose()
     bool saved = true;
     common::RunAction(ui_, this, readFailure(), [this, &saved] {
         saved = false;
-        saved = SaveModifiedText(shownFile_);
+        saved = askToSave(shownFile_, platform::MsgButtons::YesNoCancel);
     });
     return saved;
 }

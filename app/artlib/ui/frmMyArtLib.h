@@ -59,8 +59,9 @@ public:
     void RenameArtFile();
     void SetFontSize();
 
-    // Asked when the program ends: the save question for unsaved edits.
-    // False when the user wanted them saved and that failed.
+    // Asked when the program ends: the save question for unsaved edits,
+    // with Cancel. False when the user cancelled, or wanted them saved and
+    // that failed; the edits then stay in the view.
     bool SaveBeforeClose();
 
     common::ArtTextView *artView() { return artView_.get(); }
@@ -77,6 +78,7 @@ public:
 
 private:
     void buildControls();
+    void placeButtonRow();
     void connectControls();
     void onRowChanged(int row);
     // Refills the list, then selects the entry of that name (which shows
@@ -84,6 +86,8 @@ private:
     void selectEntry(const QString &name);
     // Save question, then the file into the view; false when either failed.
     bool showFile(const QString &path);
+    // SaveModifiedText with the given buttons; Cancel answers false.
+    bool askToSave(const QString &oldN, platform::MsgButtons buttons);
     void loadView(const QString &text);
     // Puts the list's selection back on what the view shows.
     void reselectShown();

@@ -93,9 +93,10 @@ void frmMyArtLib::DeleteArtFile()
     common::RunAction(ui_, this, failure(texts::DeleteFailed(), common::InformationTitle()), [this] {
         if (currentName_.isEmpty())
             return;
-        const platform::MsgAnswer answer = ui_.messageBox(
+        // Enter must not delete: No is the default.
+        const platform::MsgAnswer answer = ui_.question(
             this, texts::DeleteQuestion(currentName_), common::InformationTitle(), platform::MsgIcon::Question,
-            platform::MsgButtons::YesNo);
+            platform::MsgButtons::YesNo, platform::MsgAnswer::No);
         if (answer != platform::MsgAnswer::Yes)
             return;
         const QString deleted = files_.artFilePath(currentName_);

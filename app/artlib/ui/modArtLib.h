@@ -7,7 +7,8 @@ namespace artlib {
 
 // Registers the factory of frmMyArtLib. When the main window closes, the
 // window's unload asks to save unsaved edits; it throws when the user
-// wanted them saved and that failed, so that the program stays open.
+// cancelled, or wanted them saved and that failed, so that the program
+// stays open.
 void modArtLib();
 
 } // namespace artlib

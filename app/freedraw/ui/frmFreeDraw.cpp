@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -172,6 +173,19 @@ void frmFreeDraw::showPosition(double x, double y)
     }
 }
 
+void frmFreeDraw::showPointerCell()
+{
+    // The canvas may have shrunk away from under the pointer.
+    if (!thTable_->underMouse()) {
+        showPosition(-1, -1);
+        return;
+    }
+    const QPointF at = thTable_->mapFromGlobal(QCursor::pos());
+    CurCol_ = THcX(at.x());
+    CurRow_ = THcY(at.y());
+    showPosition(at.x(), at.y());
+}
+
 void frmFreeDraw::tableMouseMove(const QMouseEvent &event)
 {
     const QPointF at = event.position();
@@ -199,6 +213,10 @@ void frmFreeDraw::tableMousePress(const QMouseEvent &event)
 
 bool frmFreeDraw::tableKeyPress(QKeyEvent &event)
 {
+    // Tab and Shift+Tab move the focus on, as from any other control.
+    const bool tab = event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
+    if (tab && !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
     const QString text = event.text();
     if (thOptChar_[0]->isChecked() && text.size() == 1 && text[0].unicode() >= 32 && text[0].unicode() <= 126)
         thBJChar_->setText(text);

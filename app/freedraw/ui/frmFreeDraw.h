@@ -82,6 +82,8 @@ private:
     void tableMousePress(const QMouseEvent &event);
     bool tableKeyPress(QKeyEvent &event);
     void showPosition(double x, double y);
+    // The labels for where the pointer is now.
+    void showPointerCell();
     void takeCurChar();
     void paintCurChar();
     char32_t activePickerChar() const;

@@ -55,6 +55,7 @@ void frmFreeDraw::CreateCanvas(int cols, int rows)
     setupScrollBars();
     thFrame_[3]->setTitle(texts::sizeCaption(canvas_.THCols(), canvas_.THRows()));
     setViewText(QString());
+    showPointerCell();
 }
 
 void frmFreeDraw::thCopyToTextBox()

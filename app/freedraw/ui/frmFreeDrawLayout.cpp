@@ -154,8 +154,14 @@ void frmFreeDraw::buildTable()
     thVS_->setOrientation(Qt::Vertical);
     thHS_ = make<QScrollBar>(pBoxTable_, "thHS", 0, 248, 441, 17);
     thHS_->setOrientation(Qt::Horizontal);
+    // Reached by Tab, so the keyboard scrolls a canvas larger than its
+    // view; a click on them leaves the focus where it was.
+    thVS_->setFocusPolicy(Qt::TabFocus);
+    thHS_->setFocusPolicy(Qt::TabFocus);
     thTextBox_ = make<QPlainTextEdit>(pBoxTable_, "thTextBox", 0, 0, 457, 265);
     thTextBox_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Tab moves on, as in any text box of a form; Ctrl+Tab types a tab.
+    thTextBox_->setTabChangesFocus(true);
     thTextBox_->hide();
 }
 
@@ -169,6 +175,10 @@ void frmFreeDraw::buildButtons()
         btnTH_[static_cast<std::size_t>(place.index)] = button;
     }
     btnTH_[BtnCreate]->setToolTip(texts::createTip());
+    // Create belongs to the size fields before it. Neither neighbour of the
+    // canvas is the pencil's picker, so a letter typed after Tab or
+    // Shift+Tab never changes the pencil.
+    setTabOrder(chkTHAutoSize_, btnTH_[BtnCreate]);
 }
 
 } // namespace freedraw

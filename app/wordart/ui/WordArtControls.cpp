@@ -13,6 +13,9 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include <tuple>
+#include <utility>
+
 namespace wordart {
 
 namespace {
@@ -77,6 +80,8 @@ void buildFont(QWidget &window, WordArtControls &c)
     c.textWZFontSize->setToolTip(texts::sizeTip());
     c.WZFontSizeScroll = place(new QScrollBar(Qt::Horizontal, c.frameFont), "WZFontSizeScroll", 90, 52, 90, 20);
     c.WZFontSizeScroll->setRange(8, 144);
+    // The size box is read-only: the bar is how the keyboard sets the size.
+    c.WZFontSizeScroll->setFocusPolicy(Qt::TabFocus);
     c.WZFontSizeScroll->setToolTip(texts::sizeTip());
     c.chkWZFontB = styleButton(c.frameFont, "chkWZFontB", QStringLiteral("B"), true, false, 190, 50);
     c.chkWZFontI = styleButton(c.frameFont, "chkWZFontI", QStringLiteral("I"), false, true, 222, 50);
@@ -90,12 +95,18 @@ void buildOptions(QWidget &window, WordArtControls &c)
 
     c.frameChars =
         place(new QGroupBox(QStringLiteral("Char Configuration"), &window), "frameChars", 144, 92, 190, 56);
-    c.lblWZbjFront = label(c.frameChars, "lblWZbjFront", QStringLiteral("Foreground:"), 8, 23, 62);
-    c.textWZbjFront = lineEdit(c.frameChars, "textWZbjFront", 70, 22, 24);
-    c.lblWZbjBack = label(c.frameChars, "lblWZbjBack", QStringLiteral("Background:"), 100, 23, 62);
-    c.textWZbjBack = lineEdit(c.frameChars, "textWZbjBack", 160, 22, 24);
-    for (QLineEdit *box : {c.textWZbjFront, c.textWZbjBack})
+    // Each label as wide as its caption, its one-character box after it.
+    int x = 8;
+    const auto labelAndBox = [&c, &x](const char *labelName, const QString &caption, const char *boxName) {
+        QLabel *l = label(c.frameChars, labelName, caption, x, 23, 0);
+        l->resize(l->sizeHint().width(), l->height());
+        QLineEdit *box = lineEdit(c.frameChars, boxName, x + l->width() + 3, 22, 22);
         box->setMaxLength(1);
+        x = box->geometry().right() + 9;
+        return std::pair{l, box};
+    };
+    std::tie(c.lblWZbjFront, c.textWZbjFront) = labelAndBox("lblWZbjFront", QStringLiteral("Foreground:"), "textWZbjFront");
+    std::tie(c.lblWZbjBack, c.textWZbjBack) = labelAndBox("lblWZbjBack", QStringLiteral("Background:"), "textWZbjBack");
 
     c.chkWZBeginAddMode =
         place(new QCheckBox(QStringLiteral("Use Joint Mode"), &window), "chkWZBeginAddMode", 344, 92, 190, 18);

@@ -34,7 +34,8 @@ void paint(QWidget *control, const QColor &colour)
     palette.setColor(QPalette::Window, colour);
     palette.setColor(QPalette::Button, colour);
     control->setPalette(palette);
-    control->setAutoFillBackground(true);
+    // Check boxes and option buttons are drawn over the frame they sit on.
+    control->setAutoFillBackground(!qobject_cast<QAbstractButton *>(control));
 }
 
 bool isFullWidth(const QString &text)
@@ -93,6 +94,9 @@ void frmWordArt::connectControls()
 {
     connect(c_.textWZInput, &QLineEdit::textChanged, this,
             [this](const QString &text) { c_.btnWZ[0]->setEnabled(!text.isEmpty()); });
+    // Enter in the words makes the art, as Make would (nothing while Make
+    // is disabled).
+    connect(c_.textWZInput, &QLineEdit::returnPressed, c_.btnWZ[0], &QPushButton::click);
     connect(c_.textWZLoop, &QLineEdit::textChanged, this, [this] { textWZLoop_Change(); });
     connect(c_.textWZbjFront, &QLineEdit::textChanged, this, [this] { keepOneHalfWidth(c_.textWZbjFront); });
     connect(c_.textWZbjBack, &QLineEdit::textChanged, this, [this] { keepOneHalfWidth(c_.textWZbjBack); });

@@ -30,6 +30,17 @@ QString qtPatterns(const QString &vbPatterns)
 
 Ui::~Ui() = default;
 
+MsgAnswer Ui::question(QWidget *parent, const QString &text, const QString &title, MsgIcon icon, MsgButtons buttons,
+                       MsgAnswer)
+{
+    return messageBox(parent, text, title, icon, buttons);
+}
+
+std::optional<QString> Ui::browseForFolderFrom(QWidget *parent, const QString &prompt, const QString &)
+{
+    return browseForFolder(parent, prompt);
+}
+
 Ui &Ui::instance()
 {
     auto &ui = current();

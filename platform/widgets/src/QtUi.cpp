@@ -41,6 +41,17 @@ QMessageBox::StandardButtons qtButtons(MsgButtons buttons)
     return QMessageBox::Ok;
 }
 
+QMessageBox::StandardButton qtButton(MsgAnswer answer)
+{
+    switch (answer) {
+    case MsgAnswer::Ok: return QMessageBox::Ok;
+    case MsgAnswer::Cancel: return QMessageBox::Cancel;
+    case MsgAnswer::Yes: return QMessageBox::Yes;
+    case MsgAnswer::No: return QMessageBox::No;
+    }
+    return QMessageBox::NoButton;
+}
+
 // What a title bar holds beside its title: the window icon and the close,
 // and possibly minimise and maximise, buttons.
 constexpr int kTitleBarExtras = 120;
@@ -133,10 +144,9 @@ int toBgr(const QColor &color)
 {
     return color.red() | (color.green() << 8) | (color.blue() << 16);
 }
-} // namespace
 
-MsgAnswer QtUi::messageBox(QWidget *parent, const QString &text, const QString &title, MsgIcon icon,
-                           MsgButtons buttons)
+MsgAnswer showMessage(QWidget *parent, const QString &text, const QString &title, MsgIcon icon, MsgButtons buttons,
+                      std::optional<MsgAnswer> defaultAnswer)
 {
     QMessageBox box(qtIcon(icon), title, text, qtButtons(buttons), parent);
     box.setObjectName(QStringLiteral("GlyphmoorMessageBox"));
@@ -147,6 +157,8 @@ MsgAnswer QtUi::messageBox(QWidget *parent, const QString &text, const QString &
         grid->addItem(new QSpacerItem(titleWidth + kTitleBarExtras, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
                       grid->rowCount(), 0, 1, grid->columnCount());
     }
+    if (defaultAnswer)
+        box.setDefaultButton(qtButton(*defaultAnswer));
     switch (box.exec()) {
     case QMessageBox::Ok: return MsgAnswer::Ok;
     case QMessageBox::Yes: return MsgAnswer::Yes;
@@ -154,6 +166,19 @@ MsgAnswer QtUi::messageBox(QWidget *parent, const QString &text, const QString &
     case QMessageBox::Cancel: return MsgAnswer::Cancel;
     default: return escapeAnswer(buttons);
     }
+}
+} // namespace
+
+MsgAnswer QtUi::messageBox(QWidget *parent, const QString &text, const QString &title, MsgIcon icon,
+                           MsgButtons buttons)
+{
+    return showMessage(parent, text, title, icon, buttons, std::nullopt);
+}
+
+MsgAnswer QtUi::question(QWidget *parent, const QString &text, const QString &title, MsgIcon icon,
+                         MsgButtons buttons, MsgAnswer defaultAnswer)
+{
+    return showMessage(parent, text, title, icon, buttons, defaultAnswer);
 }
 
 std::optional<QString> QtUi::inputBox(QWidget *parent, const QString &prompt, const QString &title,
@@ -217,7 +242,13 @@ std::optional<int> QtUi::chooseColor(QWidget *parent, int initialColor)
 
 std::optional<QString> QtUi::browseForFolder(QWidget *parent, const QString &prompt)
 {
-    const QString folder = QFileDialog::getExistingDirectory(parent, prompt);
+    return browseForFolderFrom(parent, prompt, QString());
+}
+
+std::optional<QString> QtUi::browseForFolderFrom(QWidget *parent, const QString &prompt, const QString &startFolder)
+{
+    const QString start = QFileInfo(startFolder).isDir() ? startFolder : QString();
+    const QString folder = QFileDialog::getExistingDirectory(parent, prompt, start);
     if (folder.isEmpty())
         return std::nullopt;
     return folder;

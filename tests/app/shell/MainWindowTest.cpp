@@ -42,7 +42,7 @@ protected:
     QString favourites() const { return common::Shared().gArtLibPath + "/MyFavor/Favorite.txt"; }
 };
 
-TEST_F(MainWindow, ShowChildWindowBringsTheModuleToTheFrontAndKeepsTheOthers)
+TEST_F(MainWindow, ShowChildWindowShowsTheModuleAloneAndKeepsTheOthersHidden)
 {
     FakeModuleWindow **library = addFake(common::ModuleKind::ArtLibrary);
     FakeModuleWindow **freeDraw = addFake(common::ModuleKind::FreeDraw);
@@ -56,7 +56,8 @@ TEST_F(MainWindow, ShowChildWindowBringsTheModuleToTheFrontAndKeepsTheOthers)
     EXPECT_EQ((*freeDraw)->parentWidget(), main().clientArea());
     EXPECT_EQ((*freeDraw)->pos(), QPoint(0, 0));
     EXPECT_EQ(main().clientArea()->children().last(), *freeDraw); // raised
-    EXPECT_TRUE((*library)->isVisible());                         // still there, behind
+    EXPECT_TRUE((*library)->isHidden()); // kept, with its state, but not shown
+    EXPECT_EQ((*library)->parentWidget(), main().clientArea());
     for (int index = 0; index < 10; ++index)
         EXPECT_EQ(leftButton(index)->isChecked(), index == 2) << index;
 

@@ -2,11 +2,14 @@
 
 #include "common/SharedSettings.h"
 
+#include <platform/testing/TestEnvironment.h>
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <cstdlib>
@@ -22,7 +25,8 @@ using platform::testing::UiCallKind;
 void saveGrab(QWidget &window, const char *name)
 {
     const char *folder = std::getenv("GLYPHMOOR_GRAB_DIR");
-    window.grab().save(QString::fromLocal8Bit(folder ? folder : "/tmp") + QStringLiteral("/options-%1.png").arg(name));
+    window.grab().save((folder ? QString::fromLocal8Bit(folder) : platform::testing::testRoot()) +
+                       QStringLiteral("/options-%1.png").arg(name));
 }
 
 class OptionsWindow : public OptionsTest {
@@ -138,6 +142,10 @@ TEST_F(OptionsWindow, BrowsersAndFontDialogFillTheBoxesAndCancellingKeepsThem)
     ASSERT_EQ(calls.size(), 6u);
     EXPECT_EQ(calls[0].text, "Select default path of My Art Library");
     EXPECT_EQ(calls[3].text, "Select default path of Add-In(s)");
+    // Each browser opens on the folder its box names now.
+    EXPECT_EQ(calls[0].detail, common::DefaultArtLibPath());
+    EXPECT_EQ(calls[1].detail, "/srv/art lib");
+    EXPECT_EQ(calls[3].detail, common::DefaultAddInPath());
     EXPECT_EQ(calls[4].font.name, "Courier New"); // the box's font preselected
     EXPECT_EQ(calls[5].font.name, "DejaVu Sans Mono");
     for (const auto &call : calls)
@@ -252,6 +260,37 @@ TEST_F(OptionsWindow, UseProxyEnablesTheFieldsAndKeepsTheirTexts)
         EXPECT_FALSE(control<QWidget>(name)->isEnabled()) << name;
     EXPECT_EQ(text("txtProxy"), "proxy.lan");
     EXPECT_EQ(text("txtUserName"), "alice");
+}
+
+TEST_F(OptionsWindow, EnterInAFieldSavesThePageShownAndNeverClosesTheWindow)
+{
+    open();
+    selectNode("Proxy Option");
+    click("chkProxy");
+    type("txtPort", "8080x");
+    QTest::keyClick(control<QLineEdit>("txtPort"), Qt::Key_Return);
+    EXPECT_TRUE(window_->isVisible());
+    EXPECT_EQ(text("txtPort"), "8080x");
+    EXPECT_EQ(stored("OptionProxy", "Remoteport"), "8080x");
+    EXPECT_EQ(stored("OptionProxy", "State"), "1");
+    EXPECT_EQ(stored("OptionGeneral", "DisplayFont"), "<absent>");
+
+    // On the General page Enter saves that page, and the proxy page's Save
+    // is no longer the default.
+    selectNode("General");
+    EXPECT_TRUE(control<QPushButton>("cmdGeneralSave")->isDefault());
+    EXPECT_FALSE(control<QPushButton>("cmdProxySave")->isDefault());
+    EXPECT_FALSE(control<QPushButton>("cmdClose")->isDefault());
+    control<QLineEdit>("txtDisplayFont")->setText("Lucida Console");
+    QTest::keyClick(control<QLineEdit>("txtDisplayFont"), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_TRUE(window_->isVisible());
+    EXPECT_EQ(stored("OptionGeneral", "DisplayFont"), "Lucida Console");
+
+    // Enter on Close itself closes, as on any focused button.
+    control<QPushButton>("cmdClose")->setFocus();
+    QTest::keyClick(control<QPushButton>("cmdClose"), Qt::Key_Return);
+    EXPECT_FALSE(window_->isVisible());
+    EXPECT_TRUE(ui_->calls().empty());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "shell/modNetSet.h"
 
 #include <platform/DataProtection.h>
+#include <platform/testing/TestEnvironment.h>
 
 #include <QCheckBox>
 #include <QFile>
@@ -116,7 +117,7 @@ TEST_F(ProxyOptions, PasswordComesBackAsStarsButIsNeverStoredInTheClear)
     EXPECT_EQ(box->text(), password);
     EXPECT_EQ(box->displayText(), QString(password.size(), u'*'));
     selectNode("Proxy Option");
-    window_->grab().save(QStringLiteral("/tmp/options-proxy-password.png"));
+    window_->grab().save(platform::testing::testRoot() + QStringLiteral("/options-proxy-password.png"));
 
     // An empty password needs no protecting and stores nothing.
     saveProxy(true, "proxy.lan", "3128", "alice", "");

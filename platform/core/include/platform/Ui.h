@@ -29,8 +29,14 @@ class PLATFORM_EXPORT Ui {
 public:
     virtual ~Ui();
 
+    // Enter gives the platform's usual answer (the first button).
     virtual MsgAnswer messageBox(QWidget *parent, const QString &text, const QString &title, MsgIcon icon,
                                  MsgButtons buttons) = 0;
+    // A message box whose Enter answer is defaultAnswer: No where Yes
+    // destroys something, Cancel where a slip would lose work. A Ui without
+    // buttons to focus answers as messageBox does.
+    virtual MsgAnswer question(QWidget *parent, const QString &text, const QString &title, MsgIcon icon,
+                               MsgButtons buttons, MsgAnswer defaultAnswer);
     // nullopt when cancelled.
     virtual std::optional<QString> inputBox(QWidget *parent, const QString &prompt, const QString &title,
                                             const QString &defaultText) = 0;
@@ -45,6 +51,9 @@ public:
     virtual std::optional<int> chooseColor(QWidget *parent, int initialColor) = 0;
     // nullopt when cancelled.
     virtual std::optional<QString> browseForFolder(QWidget *parent, const QString &prompt) = 0;
+    // The same, opened on startFolder when that folder exists.
+    virtual std::optional<QString> browseForFolderFrom(QWidget *parent, const QString &prompt,
+                                                       const QString &startFolder);
 
     // The service every window uses. The program installs a QtUi at start;
     // until something is installed, messages go to stderr and questions are

@@ -9,6 +9,8 @@ class PLATFORM_EXPORT QtUi : public Ui {
 public:
     MsgAnswer messageBox(QWidget *parent, const QString &text, const QString &title, MsgIcon icon,
                          MsgButtons buttons) override;
+    MsgAnswer question(QWidget *parent, const QString &text, const QString &title, MsgIcon icon, MsgButtons buttons,
+                       MsgAnswer defaultAnswer) override;
     std::optional<QString> inputBox(QWidget *parent, const QString &prompt, const QString &title,
                                     const QString &defaultText) override;
     std::optional<QString> openFile(QWidget *parent, const QString &title, const QString &vbFilter,
@@ -18,6 +20,8 @@ public:
     std::optional<FontChoice> chooseFont(QWidget *parent, const FontChoice &initial) override;
     std::optional<int> chooseColor(QWidget *parent, int initialColor) override;
     std::optional<QString> browseForFolder(QWidget *parent, const QString &prompt) override;
+    std::optional<QString> browseForFolderFrom(QWidget *parent, const QString &prompt,
+                                               const QString &startFolder) override;
 };
 
 // A save answer typed without an extension takes the extension of the

@@ -6,6 +6,8 @@
 #include "common/ui/ModuleRegistry.h"
 #include "shell/frmMain.h"
 
+#include <platform/testing/TestEnvironment.h>
+
 #include <QListWidget>
 
 #include <algorithm>
@@ -40,6 +42,6 @@ TEST_F(AddInWindowTest, TheStartUpPutsTheManagerOverItsFolderAtLeftBarNineAfterS
     EXPECT_EQ(manager->pos(), QPoint(0, 0));
     ASSERT_EQ(manager->controls().lstCJ->count(), 1);
     EXPECT_EQ(manager->controls().lstCJ->item(0)->text(), QStringLiteral("tool\t[Path: /opt/tool]"));
-    main.grab().save(QStringLiteral("/tmp/addins-in-main.png"));
+    main.grab().save(platform::testing::testRoot() + QStringLiteral("/addins-in-main.png"));
     common::ModuleRegistry::clear();
 }

@@ -2,6 +2,8 @@
 
 #include "addins/ui/AddInTexts.h"
 
+#include <platform/testing/TestEnvironment.h>
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,7 +21,7 @@ using platform::MsgIcon;
 namespace {
 void grab(QWidget &widget, const char *name)
 {
-    widget.grab().save(QStringLiteral("/tmp/%1.png").arg(QString::fromLatin1(name)));
+    widget.grab().save(platform::testing::testRoot() + QStringLiteral("/%1.png").arg(QString::fromLatin1(name)));
 }
 } // namespace
 
@@ -157,10 +159,12 @@ TEST_F(AddInWindowTest, BrowsePutsTheChosenProgramIntoItsOwnFrame)
     c().cmdCJ[1]->click();
     EXPECT_EQ(c().CJNPath->text(), QStringLiteral("/usr/bin/new"));
     EXPECT_EQ(c().CJCPath->text(), QStringLiteral("/opt/a"));
-    EXPECT_TRUE(ui->calls().back().detail.startsWith(QStringLiteral("*.EXE|*.EXE|")));
+    // The dialog opens on its first filter: every file, since programs here
+    // have no extension; "*.EXE" is still offered.
     const QStringList filters = platform::qtFiltersFromVb(ui->calls().back().detail);
     ASSERT_EQ(filters.size(), 2);
-    EXPECT_EQ(filters[1], QStringLiteral("All files (*)"));
+    EXPECT_EQ(filters[0], QStringLiteral("All files (*)"));
+    EXPECT_TRUE(filters[1].startsWith(QStringLiteral("*.EXE ("))) << filters[1].toStdString();
     EXPECT_EQ(ui->calls().back().initialFile, QString());
 
     chooseEditMode();

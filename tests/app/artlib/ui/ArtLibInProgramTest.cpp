@@ -125,6 +125,33 @@ TEST_F(ArtLibInProgram, ClosingWithUnsavedEditsAsksFirst)
     }
 }
 
+TEST_F(ArtLibInProgram, CancelOnClosingKeepsTheProgramOpenWithTheEdit)
+{
+    writeFile(art("a"), "A\r\n");
+    start();
+    type("+");
+    ui_->answer(MsgAnswer::Cancel);
+    click("btnExit");
+
+    ASSERT_EQ(ui_->messages().size(), 1u);
+    EXPECT_EQ(ui_->messages()[0].text, "The art file content has been modified!\r\nSave it now?");
+    EXPECT_EQ(ui_->messages()[0].buttons, platform::MsgButtons::YesNoCancel);
+    EXPECT_EQ(ui_->messages()[0].defaultAnswer, MsgAnswer::Yes);
+    EXPECT_EQ(endCalls_, 0);
+    EXPECT_TRUE(main().isVisible());
+    EXPECT_EQ(window().textPicView()->toPlainText(), "A\n+");
+    EXPECT_TRUE(window().isModified());
+    EXPECT_EQ(readFile(art("a")), "A\r\n");
+
+    // Closing by the window's frame asks the same; No now ends the program
+    // and drops the edit.
+    ui_->answer(MsgAnswer::No);
+    main().close();
+    EXPECT_EQ(ui_->messages().size(), 2u);
+    EXPECT_EQ(endCalls_, 1);
+    EXPECT_EQ(readFile(art("a")), "A\r\n");
+}
+
 TEST_F(ArtLibInProgram, ClosingWithoutEditsAsksNothing)
 {
     writeFile(art("a"), "A\r\n");

@@ -2,6 +2,7 @@
 
 #include <platform/Cp936.h>
 #include <platform/Fonts.h>
+#include <platform/testing/TestEnvironment.h>
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -14,6 +15,8 @@
 #include <QTest>
 
 #include "FileSizeLimit.h"
+
+#include <vector>
 
 namespace artlib::testing {
 namespace {
@@ -248,6 +251,7 @@ TEST_F(MyArtLibrary, DeleteShowsTheEntryBeforeTheDeletedLine)
         EXPECT_EQ(question.title, "Glyphmoor - Information");
         EXPECT_EQ(question.icon, MsgIcon::Question);
         EXPECT_EQ(question.buttons, MsgButtons::YesNo);
+        EXPECT_EQ(question.defaultAnswer, MsgAnswer::No); // Enter keeps the file
         EXPECT_FALSE(QFile::exists(artPath(name)));
         EXPECT_EQ(listed(), c.left);
         EXPECT_EQ(w().currentName(), c.shown);
@@ -516,12 +520,35 @@ TEST_F(MyArtLibrary, ASaveThatFailsKeepsTheOldFileAndTheEdit)
     EXPECT_EQ(readFile(artPath("a")), "old\r\nnew text that is longer\r\n");
 }
 
+TEST_F(MyArtLibrary, TheButtonRowGivesEveryCaptionRoom)
+{
+    start();
+    std::vector<QWidget *> row{w().btnMyAL(4), w().chkMJReadOnly()};
+    for (const int index : {0, 1, 2, 3})
+        row.push_back(w().btnMyAL(index));
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        QWidget *control = row[i];
+        const auto *button = qobject_cast<QAbstractButton *>(control);
+        SCOPED_TRACE(button->text().toStdString());
+        EXPECT_GE(control->width(), control->fontMetrics().horizontalAdvance(button->text()) + 8);
+        if (qobject_cast<QCheckBox *>(control)) {
+            EXPECT_GE(control->width(), control->sizeHint().width());
+        }
+        if (i > 0) {
+            EXPECT_GT(control->x(), row[i - 1]->geometry().right()) << "overlaps the control before it";
+        }
+        EXPECT_LE(control->geometry().right(), w().textPicView()->geometry().right());
+    }
+    // New and the buttons after it sit under the view.
+    EXPECT_GE(w().btnMyAL(0)->x(), w().textPicView()->x());
+}
+
 TEST_F(MyArtLibrary, PictureOfTheWindowWithAnEntryShown)
 {
     writeArt("Cat", "  /\\_/\\\r\n ( o.o )\r\n  > ^ <\r\n");
     writeArt("House", "   /\\\r\n  /  \\\r\n  |[]|\r\n");
     start();
-    const QString path = "/tmp/glyphmoor-artlib.png";
+    const QString path = platform::testing::testRoot() + "/glyphmoor-artlib.png";
     ASSERT_TRUE(w().grab().save(path));
     EXPECT_EQ(QImage(path).size(), QSize(549, 385));
 }

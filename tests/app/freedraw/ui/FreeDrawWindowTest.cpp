@@ -1,5 +1,7 @@
 #include "FreeDrawWindowFixture.h"
 
+#include <platform/testing/TestEnvironment.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -7,6 +9,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QToolButton>
+
+#include <vector>
 
 using namespace freedraw;
 using namespace freedraw::testing;
@@ -132,6 +136,87 @@ TEST_F(FreeDrawWindowTest, KeysOnTheCanvasChangeThePencilsCharacter)
     child<QLineEdit>("thBJChar")->setText(QString::fromUtf8("中"));
     EXPECT_EQ(child<QLineEdit>("thBJChar")->text(), " ");
     EXPECT_EQ(window->curChar(), U' ');
+}
+
+TEST_F(FreeDrawWindowTest, TabAndShiftTabLeaveTheCanvasAndTheNextLetterLeavesThePencilAlone)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    for (const bool backwards : {false, true}) {
+        SCOPED_TRACE(backwards ? "Shift+Tab" : "Tab");
+        table()->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(table()->hasFocus());
+        if (backwards)
+            QTest::keyClick(table(), Qt::Key_Backtab, Qt::ShiftModifier);
+        else
+            QTest::keyClick(table(), Qt::Key_Tab);
+        QWidget *next = QApplication::focusWidget();
+        ASSERT_NE(next, nullptr);
+        EXPECT_NE(next, table());
+        EXPECT_NE(next, child<QLineEdit>("thBJChar"));
+        QTest::keyClick(next, Qt::Key_B);
+        EXPECT_EQ(child<QLineEdit>("thBJChar")->text(), "#");
+        EXPECT_EQ(window->curChar(), U'#');
+    }
+}
+
+TEST_F(FreeDrawWindowTest, TheArrowKeysChooseBetweenPencilAndEraser)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto *pencil = child<QToolButton>("thOptTool0");
+    pencil->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(pencil, Qt::Key_Right);
+    EXPECT_TRUE(child<QToolButton>("thOptTool1")->isChecked());
+    EXPECT_FALSE(window->pencilOn());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    EXPECT_TRUE(pencil->isChecked());
+    EXPECT_TRUE(window->pencilOn());
+}
+
+TEST_F(FreeDrawWindowTest, ButtonsReachedByTabLookFocused)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const int order[] = {frmFreeDraw::BtnImport, frmFreeDraw::BtnSave, frmFreeDraw::BtnClear, frmFreeDraw::BtnSpacefold,
+                         frmFreeDraw::BtnMode};
+    std::vector<QImage> unfocused;
+    for (const int index : order)
+        unfocused.push_back(button(index)->grab().toImage());
+    // The canvas's horizontal scroll bar comes just before the buttons.
+    child<QScrollBar>("thHS")->setFocus(Qt::MouseFocusReason);
+    for (std::size_t i = 0; i < std::size(order); ++i) {
+        SCOPED_TRACE(button(order[i])->text().toStdString());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), button(order[i]));
+        EXPECT_NE(button(order[i])->grab().toImage(), unfocused[i]);
+    }
+}
+
+TEST_F(FreeDrawWindowTest, CreateRefreshesTheRowAndColLabels)
+{
+    // The pointer rests on the canvas while Create is pressed from the
+    // keyboard: the labels name the cell under it, or none when the new
+    // canvas does not reach that far.
+    const struct {
+        QPoint cell;
+        const char *col;
+        const char *row;
+    } cases[] = {{{40, 12}, "Col: No", "Row: No"}, {{2, 1}, "Col: 3", "Row: 2"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.col);
+        click(frmFreeDraw::BtnCreate); // back to 60 x 20
+        QTest::mouseMove(table(), cellCentre(c.cell.x(), c.cell.y()));
+        ASSERT_EQ(label("thlblCurC"), QStringLiteral("Col: %1").arg(c.cell.x() + 1));
+        setField("comTHw", "10");
+        setField("comTHh", "5");
+        QTest::keyClick(button(frmFreeDraw::BtnCreate), Qt::Key_Space);
+        EXPECT_EQ(window->canvas().THCols(), 10);
+        EXPECT_EQ(label("thlblCurC"), c.col);
+        EXPECT_EQ(label("thlblCurR"), c.row);
+        setField("comTHw", "60");
+        setField("comTHh", "20");
+    }
 }
 
 TEST_F(FreeDrawWindowTest, HiddenPickerOptionsChooseWhatThePencilTakes)
@@ -295,7 +380,7 @@ TEST_F(FreeDrawWindowTest, FullWidthCharactersReachTheCanvasThroughText)
     window->thCopyToTable();
     EXPECT_EQ(canvasText(), QString::fromUtf8("Glyph 中文 \r\nmoor 字符画"));
     // For a person to look at: Latin and Chinese glyphs in their cells.
-    window->grab().save(QStringLiteral("/tmp/freedraw-window.png"));
+    window->grab().save(platform::testing::testRoot() + QStringLiteral("/freedraw-window.png"));
     window->surface().image().scaled(window->surface().width() * 4, window->surface().height() * 4)
-        .save(QStringLiteral("/tmp/freedraw-canvas.png"));
+        .save(platform::testing::testRoot() + QStringLiteral("/freedraw-canvas.png"));
 }

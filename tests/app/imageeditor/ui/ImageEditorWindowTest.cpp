@@ -9,6 +9,7 @@
 #include <platform/Random.h>
 #include <platform/Shell.h>
 #include <platform/testing/ScriptedUi.h>
+#include <platform/testing/TestEnvironment.h>
 
 #include <QApplication>
 #include <QCursor>
@@ -220,7 +221,7 @@ TEST_F(ImageEditorWindowTest, DrivenThroughTheMenuAndButtons)
     EXPECT_TRUE(samePixels(editor->currentPicture(), *picture));
     EXPECT_TRUE(ui->calls().empty());
 
-    editor->grab().save(QStringLiteral("/tmp/h8-image-editor.png"));
+    editor->grab().save(platform::testing::testRoot() + QStringLiteral("/h8-image-editor.png"));
 
     chooseFromMenu("eInverse");
     click(1); // OK

@@ -6,6 +6,7 @@
 #include "common/ui/ModuleRegistry.h"
 
 #include <platform/Cp936.h>
+#include <platform/testing/TestEnvironment.h>
 
 #include <QCheckBox>
 #include <QDir>
@@ -87,6 +88,38 @@ TEST_F(WordArtWindowTest, MakeIsEnabledExactlyWhileThereAreWords)
     EXPECT_FALSE(c().btnWZ[0]->isEnabled());
     typeInto(c().textWZInput, QStringLiteral("x"));
     EXPECT_TRUE(c().btnWZ[0]->isEnabled());
+}
+
+TEST_F(WordArtWindowTest, EnterInTheWordsMakesTheArtOnlyWhileMakeIsEnabled)
+{
+    QTest::keyClick(c().textWZInput, Qt::Key_Return);
+    EXPECT_FALSE(window->displayText().isEmpty());
+    const QString made = window->displayText();
+
+    c().textWZInput->clear();
+    c().textWZShowBox->clear();
+    QTest::keyClick(c().textWZInput, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_TRUE(c().textWZShowBox->toPlainText().isEmpty());
+    EXPECT_EQ(window->displayText(), made); // nothing made
+    EXPECT_TRUE(ui->calls().empty());
+}
+
+TEST_F(WordArtWindowTest, EveryCaptionHasRoom)
+{
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        SCOPED_TRACE(label->text().toStdString());
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+        // Nothing beside it starts inside it.
+        for (QWidget *sibling : label->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (sibling != label && sibling->geometry().top() < label->geometry().bottom() &&
+                label->geometry().top() < sibling->geometry().bottom() && sibling->x() > label->x()) {
+                EXPECT_GT(sibling->x(), label->geometry().right()) << sibling->objectName().toStdString();
+            }
+        }
+        EXPECT_LE(label->geometry().right(), label->parentWidget()->width()) << "outside its frame";
+    }
+    for (QLineEdit *box : {c().textWZbjFront, c().textWZbjBack})
+        EXPECT_LT(box->geometry().right(), c().frameChars->width() - 2);
 }
 
 TEST_F(WordArtWindowTest, EffectChoiceEnablesCycleBoxAndCharConfiguration)
@@ -274,7 +307,7 @@ TEST_F(WordArtWindowTest, FollowInChineseFontAndGrab)
     EXPECT_TRUE(window->displayText().contains(QString::fromUtf8("中")));
     for (const QString &row : rows)
         EXPECT_EQ(platform::cp936::encode(row).size(), platform::cp936::encode(rows[0]).size());
-    EXPECT_TRUE(window->grab().save(QStringLiteral("/tmp/wordart-window.png")));
+    EXPECT_TRUE(window->grab().save(platform::testing::testRoot() + QStringLiteral("/wordart-window.png")));
 }
 
 TEST_F(WordArtWindowTest, SaveAddsTxtUnlessTheNameEndsInIt)

@@ -20,12 +20,14 @@ struct UiCall {
     QWidget *parent = nullptr;
     QString text;    // message text, prompt or dialog title
     QString title;   // message/input box title
-    QString detail;  // default text, filter or initial file
+    QString detail;  // default text, filter, initial file or start folder
     QString initialFile;
     MsgIcon icon = MsgIcon::None;
     MsgButtons buttons = MsgButtons::Ok;
     FontChoice font;
     int color = 0;
+    // The answer Enter gives, for a question that names one.
+    std::optional<MsgAnswer> defaultAnswer;
 };
 
 class ScriptedUi : public Ui {
@@ -51,6 +53,8 @@ public:
 
     MsgAnswer messageBox(QWidget *parent, const QString &text, const QString &title, MsgIcon icon,
                          MsgButtons buttons) override;
+    MsgAnswer question(QWidget *parent, const QString &text, const QString &title, MsgIcon icon, MsgButtons buttons,
+                       MsgAnswer defaultAnswer) override;
     std::optional<QString> inputBox(QWidget *parent, const QString &prompt, const QString &title,
                                     const QString &defaultText) override;
     std::optional<QString> openFile(QWidget *parent, const QString &title, const QString &vbFilter,
@@ -60,6 +64,8 @@ public:
     std::optional<FontChoice> chooseFont(QWidget *parent, const FontChoice &initial) override;
     std::optional<int> chooseColor(QWidget *parent, int initialColor) override;
     std::optional<QString> browseForFolder(QWidget *parent, const QString &prompt) override;
+    std::optional<QString> browseForFolderFrom(QWidget *parent, const QString &prompt,
+                                               const QString &startFolder) override;
 
 private:
     struct Answer {
@@ -69,6 +75,8 @@ private:
     // Pops the next answer into taken_ when it is of the expected kind;
     // otherwise fails the test and returns false.
     bool take(UiCallKind kind, const UiCall &call);
+    MsgAnswer answerMessage(const UiCall &call);
+    std::optional<QString> answerFolder(const UiCall &call);
 
     std::deque<Answer> script_;
     std::vector<UiCall> calls_;
