@@ -15,9 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
-#include <QImageReader>
-#include <QImageWriter>
 #include <QSet>
 #include <QStringDecoder>
 #include <QTemporaryFile>
@@ -111,9 +108,7 @@ QString ConvertCommand::graySet() const
 void ConvertCommand::applySettings() const
 {
     conversion::ConversionSettings &s = conversion::TessloSettings();
-    // PNG is drawn as BMP and re-encoded.
-    s.OutputFormat = options_.format == u"PNG" ? conversion::ArtFormat::Bmp
-                                               : conversion::ParseArtFormat(options_.format).value_or(conversion::ArtFormat::Html);
+    s.OutputFormat = conversion::ParseArtFormat(options_.format).value_or(conversion::ArtFormat::Html);
     s.Alignment = options_.align;
     s.FontName = options_.fontName;
     s.DoubleWidth = options_.doubleWidth.value_or(true);
@@ -227,9 +222,10 @@ int ConvertCommand::convertOne(const QString &input, const QString &output, bool
         return fail(error);
     ScaleToCells(picture, options_.sizeCells, cellAspect);
     conversion::ConversionRequest request = makeRequest(picture);
-    const bool drawn = options_.format == u"BMP" || options_.format == u"PNG";
-    if (output == u"-" && !drawn) {
-        // Text goes out as it is made.
+    // BMP goes back to its header at the end, so it cannot be streamed.
+    const bool bmp = options_.format == u"BMP";
+    if (output == u"-" && !bmp) {
+        // Text and PNG go out as they are made.
         request.OutputDescriptor = STDOUT_FILENO;
         return convertTo(request, output, rowProgress);
     }
@@ -237,8 +233,8 @@ int ConvertCommand::convertOne(const QString &input, const QString &output, bool
     QString error;
     if (!target.toStandardOutput() && !target.prepare(error))
         return fail(error);
-    return drawn ? convertPicture(request, target, output, rowProgress)
-                 : convertText(request, target, output, rowProgress);
+    return bmp ? convertPicture(request, target, output, rowProgress)
+               : convertText(request, target, output, rowProgress);
 }
 
 int ConvertCommand::convertText(conversion::ConversionRequest &request, OutputTarget &target, const QString &output,
@@ -253,12 +249,9 @@ int ConvertCommand::convertText(conversion::ConversionRequest &request, OutputTa
 int ConvertCommand::convertPicture(conversion::ConversionRequest &request, OutputTarget &target,
                                    const QString &output, bool rowProgress)
 {
-    // Drawn as BMP into a file of its own when it must be re-encoded as PNG
-    // or copied out.
-    const bool png = options_.format == u"PNG";
+    // Drawn into a file of its own when it is copied out.
     QTemporaryFile bmp(QDir::tempPath() + QStringLiteral("/gmr-convert-XXXXXX.bmp"));
-    QTemporaryFile encoded(QDir::tempPath() + QStringLiteral("/gmr-convert-XXXXXX.png"));
-    if (png || target.toStandardOutput()) {
+    if (target.toStandardOutput()) {
         if (!bmp.open())
             return fail(QStringLiteral("cannot write a temporary file: %1").arg(bmp.errorString()));
         bmp.close();
@@ -268,21 +261,10 @@ int ConvertCommand::convertPicture(conversion::ConversionRequest &request, Outpu
     }
     if (const int status = convertTo(request, output, rowProgress); status != tools::kExitSuccess)
         return status;
-    QString finished = request.OutputPath;
-    if (png) {
-        finished = target.partPath();
-        if (target.toStandardOutput()) {
-            if (!encoded.open())
-                return fail(QStringLiteral("cannot write a temporary file: %1").arg(encoded.errorString()));
-            encoded.close();
-            finished = encoded.fileName();
-        }
-        if (const int status = writePng(request.OutputPath, finished, output); status != tools::kExitSuccess)
-            return status;
-    }
     if (target.toStandardOutput())
-        return OutputTarget::copyToStandardOutput(finished) ? tools::kExitSuccess
-                                                            : fail(QStringLiteral("cannot write to standard output"));
+        return OutputTarget::copyToStandardOutput(request.OutputPath)
+                   ? tools::kExitSuccess
+                   : fail(QStringLiteral("cannot write to standard output"));
     return target.commit() ? tools::kExitSuccess : fail(QStringLiteral("cannot write '%1'").arg(output));
 }
 
@@ -309,18 +291,6 @@ int ConvertCommand::convertTo(const conversion::ConversionRequest &request, cons
     if (result.detail.isEmpty())
         return fail(ui_->lastMessage());
     return fail(QStringLiteral("cannot write '%1': %2").arg(output, result.detail));
-}
-
-int ConvertCommand::writePng(const QString &bmpPath, const QString &pngPath, const QString &output)
-{
-    QImageReader reader(bmpPath, "bmp");
-    const QImage image = reader.read();
-    if (image.isNull())
-        return fail(QStringLiteral("cannot write '%1': the drawn picture cannot be read back").arg(output));
-    QImageWriter writer(pngPath, "png");
-    if (!writer.write(image))
-        return fail(QStringLiteral("cannot write '%1': %2").arg(output, writer.errorString()));
-    return tools::kExitSuccess;
 }
 
 } // namespace convert

@@ -37,6 +37,10 @@ public:
     QStringView chars() const;
     QString text(const CellPick &pick) const;
 
+    // Where the custom text goes on from, to take cells in another order.
+    std::int64_t cursor() const { return settings_.CustomCursor; }
+    void setCursor(std::int64_t cursor) { settings_.CustomCursor = cursor; }
+
     // The custom text as a conversion uses it: ideographic spaces as two
     // blanks, CR LF as one blank.
     static QString normalized(const QString &text);
