@@ -148,8 +148,9 @@ TEST_F(ConvertCliTest, AnsiIsTwentyFourBitColourWithMergedRunsAndOneResetPerRow)
                                      QStringLiteral("--gray-chars"), kGray, QStringLiteral("--fg=FFFFFF"), picture_,
                                      QStringLiteral("-")});
     ASSERT_EQ(gray.exitCode, 0) << gray.err.constData();
-    EXPECT_EQ(gray.out, QByteArray("\x1b[48;2;0;0;0;38;2;255;255;255m....##\x1b[0m\n"
-                                   "\x1b[48;2;0;0;0;38;2;255;255;255m##....\x1b[0m\n"));
+    // White on the black background: the densest character for white.
+    EXPECT_EQ(gray.out, QByteArray("\x1b[48;2;0;0;0;38;2;255;255;255m......\x1b[0m\n"
+                                   "\x1b[48;2;0;0;0;38;2;255;255;255m..####\x1b[0m\n"));
 
     // Full-width text in UTF-8; control characters never reach the terminal.
     const ToolRun text = RunConvert({QStringLiteral("--format=ansi"), QStringLiteral("--text"),

@@ -181,7 +181,9 @@ conversion::ConversionRequest ConvertCommand::makeRequest(const platform::Surfac
     conversion::ConversionRequest request;
     request.Picture = &picture;
     request.BackColor = options_.background;
-    request.CharColor = options_.foreground;
+    request.CharColor = options_.foregroundGiven
+                            ? options_.foreground
+                            : conversion::ConversionDefaults::charColor(options_.format, options_.background);
     request.FontSize = options_.size;
     request.PageCaption = options_.caption;
     request.CssSize = options_.css;

@@ -13,7 +13,8 @@
 
 namespace animation {
 
-// graySet is darkest first. Every picture is resampled to targetWidth ×
+// graySet is darkest first; with a fore colour lighter than the back
+// colour the frames take it the other way round. Every picture is resampled to targetWidth ×
 // targetHeight when settings.sameSize is on and both are above 0.
 // True when the whole page was written. False on a stop confirmed in the
 // frame maker, a picture that cannot be read or a file that cannot be

@@ -3,6 +3,8 @@
 // The starting values the Image Conversion window gives a conversion, which
 // the command-line converter uses as its defaults too.
 
+#include <platform/Colour.h>
+
 #include <QString>
 
 namespace conversion::ConversionDefaults {
@@ -11,9 +13,16 @@ namespace conversion::ConversionDefaults {
 inline QString grayChars() { return QStringLiteral("MMMNN$QHOC7?>!\"-';:. "); }
 inline QString customText() { return QStringLiteral("VANTREL"); }
 inline QString fontName() { return QStringLiteral("Courier New"); }
-// White (0x00BBGGRR) characters in gray-chars mode: the page background
-// starts black, and black on black shows nothing.
-inline int charColor() { return 0xFFFFFF; }
+// The character colour (0x00BBGGRR) of gray-chars mode until one is
+// chosen: the one that shows on what is behind the characters, the page
+// colour or, in RTF, white paper. White on the default black page, black
+// in RTF.
+inline int charColor(const QString &format, int backColor)
+{
+    const platform::Colour behind =
+        format.toUpper() == u"RTF" ? platform::kWhite : platform::Colour::fromBgr(backColor);
+    return platform::contrastingInk(behind).toBgr();
+}
 // The size each style selects: an HTML font size for HTML, points otherwise.
 inline QString fontSize(const QString &format)
 {

@@ -54,8 +54,7 @@ void DrawnArtWriter::prepare()
 void DrawnArtWriter::prepareCells()
 {
     if (settings().GrayMode)
-        grayTable_ = std::make_unique<GrayLevelTable>(context().tesslo, settings().GrayChars, false,
-                                                      &TextEscapes::appendTxt);
+        grayTable_ = std::make_unique<GrayLevelTable>(context().tesslo, grayChars(), false, &TextEscapes::appendTxt);
 }
 
 void DrawnArtWriter::grayPrelude()

@@ -24,6 +24,10 @@ public:
     bool failed() const override;
     QString errorString() const override;
 
+protected:
+    // The page of a word processor.
+    int backgroundColor() const override { return 0xFFFFFF; }
+
     // "\pard" + alignment + "\plain" + bold, italic + "\f0\fs" + 2 × points:
     // the one font of the font table, so readers use the chosen font.
     QString paraStart() const;

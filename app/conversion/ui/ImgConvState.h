@@ -11,6 +11,8 @@ struct ImgConvState {
     // 0x00BBGGRR.
     int BackColor = 0;
     int CharColor = 0xFFFFFF;
+    // The user chose CharColor; else it follows the background.
+    bool CharColorChosen = false;
     QString FontSize;
     bool CssSize = false;
     QString CharMode = QStringLiteral("user");

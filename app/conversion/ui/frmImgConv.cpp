@@ -144,7 +144,8 @@ void frmImgConv::Form_Load()
     for (int i : {1, 2, 3})
         c_.Chk[static_cast<std::size_t>(i)]->setChecked(false);
     state_.BackColor = 0;
-    state_.CharColor = ConversionDefaults::charColor();
+    state_.CharColorChosen = false;
+    state_.CharColor = ConversionDefaults::charColor(QStringLiteral("HTML"), state_.BackColor);
     ShowSwatchColor(c_.pageBGColor, 0);
     ShowSwatchColor(c_.GrayCharColor, state_.CharColor);
     memory_ = common::CustomCssMemory{};
@@ -259,6 +260,15 @@ void frmImgConv::afterStyle()
     if (formatting_.style() == u"HTML")
         c_.Chk[kChkAutoCaption]->setEnabled(given);
     paths_.fillOutputPath();
+    followDefaultCharColor();
+}
+
+void frmImgConv::followDefaultCharColor()
+{
+    if (state_.CharColorChosen)
+        return;
+    state_.CharColor = ConversionDefaults::charColor(formatting_.style(), state_.BackColor);
+    ShowSwatchColor(c_.GrayCharColor, state_.CharColor);
 }
 
 int frmImgConv::windowBackColor() const
@@ -393,6 +403,7 @@ void frmImgConv::pageBGColor_Click()
         if (const auto chosen = platform::Ui::instance().chooseColor(this, state_.BackColor)) {
             state_.BackColor = *chosen;
             ShowSwatchColor(c_.pageBGColor, state_.BackColor);
+            followDefaultCharColor();
         }
     });
 }
@@ -402,6 +413,7 @@ void frmImgConv::GrayCharColor_Click()
     RunAction(this, GeneralFailure(), [this] {
         if (const auto chosen = platform::Ui::instance().chooseColor(this, state_.CharColor)) {
             state_.CharColor = *chosen;
+            state_.CharColorChosen = true;
             ShowSwatchColor(c_.GrayCharColor, state_.CharColor);
         }
     });
@@ -411,6 +423,7 @@ void frmImgConv::Chk3_Click()
 {
     state_.BackColor = 0xFFFFFF;
     state_.CharColor = 0;
+    state_.CharColorChosen = false; // black is what shows on white
     ShowSwatchColor(c_.pageBGColor, state_.BackColor);
     ShowSwatchColor(c_.GrayCharColor, state_.CharColor);
 }

@@ -99,7 +99,9 @@ protected:
         Surface row(std::min(step * c.width, 16838), cell.height);
         row.setBackColor(kBack);
         row.setFont(QStringLiteral("Courier New"), c.points, false, c.italic);
-        const QString gray = QStringLiteral("@%#*+=-:. ");
+        // The light characters on the dark background take the set the
+        // other way round.
+        const QString gray = QStringLiteral(" .:-=+*#%@");
         QString text = c.text;
         qsizetype cursor = c.doubleWidth ? 2 : 1; // what the check took
         QByteArray data;

@@ -114,14 +114,16 @@ const std::vector<Case> &cases()
          .grayChars = QStringLiteral("@<-."), .doubleWidth = true, .fontName = QString(),
          .size = QStringLiteral("60%"), .css = true, .lineHeight = QStringLiteral("1px"), .bold = true,
          .charColor = 0x112233,
+         // Characters lighter than the black page: the set runs the other
+         // way, the densest character for the brightest pixel.
          .expected = QByteArray(kHtmlHead) +
                      "<title></title>\r\n</head>\r\n"
                      "<body bgcolor=\"000000\"><style type=\"text/css\">\r\n<!--\r\n"
                      "  pre { font-size: 60%; line-height:1px; }\r\n -->\r\n</style>\r\n"
                      "<div align=\"center\">\r\n<pre>\r\n<strong>\r\n\r\n"
                      "<font color=\"112233\">\r\n"
-                     "@@&lt;&lt;\r\n"
-                     "--..\r\n"
+                     "..--\r\n"
+                     "&lt;&lt;@@\r\n"
                      "</font>\r\n"
                      "\r\n</strong></pre></div>\r\n</body>\r\n</html>\r\n"},
         {.name = "HtmlFontSizeWithLineHeightOnePixelPictureItalic",
