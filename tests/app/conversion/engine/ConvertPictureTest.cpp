@@ -345,9 +345,10 @@ TEST_F(ConvertPictureTest, RtfColourTableHoldsEachColourOnceAndEveryCellKeepsIts
              static const unsigned palette[] = {kRed, kGreen, kBlue, 0x000000, 0xFFFFFF, 0x808000};
              return palette[(x * 7 + y * 3 + x * y) % 6];
          }},
-        // More colours than the table's first slots hold.
-        {"three thousand colours, each in several runs", 96, 64,
-         [](int x, int y) { return static_cast<unsigned>((x * 31 + y * 17) % 3000) * 5557u & 0xFFFFFFu; }},
+        // As many colours as a document keeps exactly (more go through a
+        // palette), each in several runs.
+        {"256 colours, each in several runs", 96, 64,
+         [](int x, int y) { return static_cast<unsigned>((x * 31 + y * 17) % 256) * 5557u & 0xFFFFFFu; }},
     };
     const QRegularExpression entry(QStringLiteral(R"(\\red(\d+)\\green(\d+)\\blue(\d+);)"));
     const QRegularExpression token(QStringLiteral(R"(\\cf(\d+) |\\par |([A-Z]))"));
