@@ -11,6 +11,9 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QStandardPaths>
+
+#include <utility>
 
 namespace {
 
@@ -145,14 +148,15 @@ TEST_F(ConvertCliTest, AnsiIsTwentyFourBitColourWithMergedRunsAndOneResetPerRow)
                                      QStringLiteral("--double-width"), QStringLiteral("--gray-chars"), kGray,
                                      QStringLiteral("--fg=FFFFFF"), picture_, QStringLiteral("-")});
     ASSERT_EQ(gray.exitCode, 0) << gray.err.constData();
-    EXPECT_EQ(gray.out, QByteArray("\x1b[48;2;0;0;0;38;2;255;255;255m....##\x1b[0m\n"
-                                   "\x1b[48;2;0;0;0;38;2;255;255;255m##....\x1b[0m\n"));
+    // White on the black background: the densest character for white.
+    EXPECT_EQ(gray.out, QByteArray("\x1b[48;2;0;0;0;38;2;255;255;255m......\x1b[0m\n"
+                                   "\x1b[48;2;0;0;0;38;2;255;255;255m..####\x1b[0m\n"));
     // Terminal text is one column per cell unless asked otherwise.
     const ToolRun single = RunConvert({QStringLiteral("--format=ansi"), QStringLiteral("--mode=gray"),
                                        QStringLiteral("--gray-chars"), kGray, QStringLiteral("--fg=FFFFFF"), picture_,
                                        QStringLiteral("-")});
-    EXPECT_EQ(single.out, QByteArray("\x1b[48;2;0;0;0;38;2;255;255;255m..#\x1b[0m\n"
-                                     "\x1b[48;2;0;0;0;38;2;255;255;255m#..\x1b[0m\n"));
+    EXPECT_EQ(single.out, QByteArray("\x1b[48;2;0;0;0;38;2;255;255;255m...\x1b[0m\n"
+                                     "\x1b[48;2;0;0;0;38;2;255;255;255m.##\x1b[0m\n"));
 
     // Full-width text in UTF-8; control characters never reach the terminal.
     const ToolRun text = RunConvert({QStringLiteral("--format=ansi"), QStringLiteral("--text"),
@@ -213,6 +217,50 @@ TEST_F(ConvertCliTest, SizeCellsScalesThePictureAndKeepsItsShapeWhenOneSideIsZer
                                     QStringLiteral("--no-double-width"), QStringLiteral("-s"), QStringLiteral("4x2"),
                                     picture, QStringLiteral("-")});
     EXPECT_EQ(run.out, QByteArray("##..\r\n##..\r\n"));
+}
+
+// Every picture format gives the grid the same picture gives as PNG, at
+// every shrink and cell shape: a JPEG decoded smaller first included.
+TEST_F(ConvertCliTest, EveryInputFormatGivesTheCellsOfThePngAtEveryShrink)
+{
+    // Wider than tall, with a feature every row and column, within an
+    // icon's 256 pixels.
+    QImage source(256, 160, QImage::Format_RGB32);
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width(); ++x)
+            source.setPixel(x, y, ((x / 16 + y / 16) % 2) ? qRgb(230, 230, 230) : qRgb(20, 20, 20));
+    ASSERT_TRUE(source.save(path("grid.png"), "PNG"));
+    ASSERT_TRUE(source.save(path("grid.jpg"), "JPG", 95));
+    ASSERT_TRUE(source.save(path("grid.ico"), "ICO"));
+    SavePicture(source, path("grid.bmp"));
+    QStringList formats = {QStringLiteral("jpg"), QStringLiteral("bmp"), QStringLiteral("ico")};
+    // Qt writes no GIF; ImageMagick does.
+    const QString magick = QStandardPaths::findExecutable(QStringLiteral("convert"));
+    if (!magick.isEmpty() && QProcess::execute(magick, {path("grid.png"), path("grid.gif")}) == 0)
+        formats << QStringLiteral("gif");
+    else
+        ADD_FAILURE() << "no GIF: ImageMagick's convert is missing";
+    const auto grid = [&](const QString &file, int shrink, bool doubled) {
+        const ToolRun run = RunConvert({QStringLiteral("--format=txt"), QStringLiteral("--gray-chars"), kGray,
+                                        doubled ? QStringLiteral("--double-width") : QStringLiteral("--no-double-width"),
+                                        QStringLiteral("-s"), QStringLiteral("%1x0").arg(256 / shrink), file,
+                                        QStringLiteral("-")});
+        EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+        const QList<QByteArray> lines = run.out.split('\n');
+        return std::pair{lines.size() - 1, lines.front().size() - 1};
+    };
+    for (const int shrink : {1, 2, 4, 8, 16}) {
+        for (const bool doubled : {false, true}) {
+            const auto expected = grid(path("grid.png"), shrink, doubled);
+            // A single cell is twice as tall as wide: half the rows.
+            EXPECT_EQ(expected.first, 160 / shrink / (doubled ? 1 : 2));
+            for (const QString &format : formats) {
+                SCOPED_TRACE(QStringLiteral("%1 shrunk %2x%3").arg(format).arg(shrink).arg(doubled ? " doubled" : "")
+                                 .toStdString());
+                EXPECT_EQ(grid(path(("grid." + format).toUtf8().constData()), shrink, doubled), expected);
+            }
+        }
+    }
 }
 
 TEST_F(ConvertCliTest, PngHoldsThePixelsOfTheBmpOfTheSameJob)

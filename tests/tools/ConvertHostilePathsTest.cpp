@@ -190,20 +190,52 @@ TEST_F(ConvertHostilePathsTest, AFullDiskIsNamedWithTheSystemsReason)
     QImage image(200, 200, QImage::Format_RGB32);
     image.fill(qRgb(10, 120, 250));
     SavePicture(image, path("big.bmp"));
-    for (const char *format : {"bmp", "html", "rtf", "txt", "png"}) {
+    // Noise does not compress: the PNG passes 8 KiB too.
+    QImage noise(200, 200, QImage::Format_RGB32);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x)
+            noise.setPixel(x, y, qRgb((x * 97 + y * 31) % 256, (x * y * 13) % 256, (x * 7 + y * y) % 256));
+    SavePicture(noise, path("noise.bmp"));
+    const QByteArray old("the old file");
+    for (const char *format : {"bmp", "html", "rtf", "txt", "png", "ans"}) {
+        for (const bool existed : {false, true}) {
+            SCOPED_TRACE(std::string(format) + (existed ? " over an old file" : ""));
+            const QString out = path(QStringLiteral("full.") + QString::fromLatin1(format));
+            QFile::remove(out);
+            if (existed) {
+                QFile file(out);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                file.write(old);
+            }
+            const QString in = QByteArray(format) == "png" ? path("noise.bmp") : path("big.bmp");
+            // Every write past 8 KiB fails, as on a full disk (root too).
+            QProcess tool;
+            tool.start(QStringLiteral("bash"), {QStringLiteral("-c"),
+                                                QStringLiteral("trap '' XFSZ; ulimit -f 8; exec \"$0\" \"$@\""),
+                                                QStringLiteral(GMR_CONVERT_PATH), QStringLiteral("--mode=user"), in, out});
+            ASSERT_TRUE(tool.waitForFinished(60000));
+            const QByteArray err = tool.readAllStandardError();
+            EXPECT_EQ(tool.exitCode(), 1);
+            EXPECT_EQ(err.count('\n'), 1) << err.constData();
+            EXPECT_TRUE(err.contains("File too large")) << err.constData();
+            EXPECT_EQ(QFileInfo::exists(out), existed);
+            if (existed) {
+                EXPECT_EQ(ReadAll(out), old);
+            }
+            EXPECT_TRUE(leftovers().isEmpty());
+        }
+    }
+}
+
+// A device that refuses the bytes fails the run; nothing is reported done.
+TEST_F(ConvertHostilePathsTest, AFullDeviceFailsEveryFormat)
+{
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        GTEST_SKIP() << "no /dev/full here";
+    for (const char *format : {"html", "rtf", "txt", "bmp", "png", "ansi"}) {
         SCOPED_TRACE(format);
-        const QString out = path(QStringLiteral("full.") + QString::fromLatin1(format));
-        // Every write past 8 KiB fails, as on a full disk (root too).
-        QProcess tool;
-        tool.start(QStringLiteral("bash"), {QStringLiteral("-c"),
-                                            QStringLiteral("trap '' XFSZ; ulimit -f 8; exec \"$0\" \"$@\""),
-                                            QStringLiteral(GMR_CONVERT_PATH), path("big.bmp"), out});
-        ASSERT_TRUE(tool.waitForFinished(60000));
-        const QByteArray err = tool.readAllStandardError();
-        EXPECT_EQ(tool.exitCode(), 1);
-        EXPECT_EQ(err.count('\n'), 1) << err.constData();
-        EXPECT_TRUE(err.contains("File too large")) << err.constData();
-        EXPECT_FALSE(QFileInfo::exists(out));
-        EXPECT_TRUE(leftovers().isEmpty());
+        const ToolRun run = RunConvert({QStringLiteral("--format"), QString::fromLatin1(format), path("in.bmp"),
+                                        QStringLiteral("/dev/full")});
+        expectOneLine(run, "No space left on device");
     }
 }

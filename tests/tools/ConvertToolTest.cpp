@@ -87,28 +87,32 @@ TEST_F(ConvertToolTest, FailuresGiveOneLineAndLeaveNoFile)
     }
 }
 
-// Gray characters default to white: black ones on the default black page
-// show nothing. A chosen colour is used as chosen.
-TEST_F(ConvertToolTest, GrayCharactersDefaultToWhiteOnTheBlackPage)
+// Gray characters default to the colour that shows on their background:
+// white on the default black page, black on a light page and in RTF (white
+// paper). A chosen colour is used as chosen.
+TEST_F(ConvertToolTest, GrayCharactersDefaultToTheColourThatShows)
 {
-    const QString html = dir_ + QStringLiteral("/gray.html");
     const struct {
         QStringList options;
-        const char *font;
+        const char *output;
+        const char *colour;
     } cases[] = {
-        {{}, "<font color=\"FFFFFF\">"},
-        {{QStringLiteral("--fg"), QStringLiteral("102030")}, "<font color=\"102030\">"},
+        {{}, "gray.html", "<font color=\"FFFFFF\">"},
+        {{QStringLiteral("--fg"), QStringLiteral("102030")}, "gray.html", "<font color=\"102030\">"},
+        {{QStringLiteral("--bg"), QStringLiteral("F0F0E0")}, "gray.html", "<font color=\"000000\">"},
+        {{}, "gray.rtf", "{\\colortbl\\red0\\green0\\blue0;}"},
+        {{QStringLiteral("--fg"), QStringLiteral("FFFFFF")}, "gray.rtf", "{\\colortbl\\red255\\green255\\blue255;}"},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.font);
+        SCOPED_TRACE(std::string(c.output) + " " + c.options.join(u' ').toStdString());
+        const QString out = dir_ + u'/' + QString::fromLatin1(c.output);
         const ToolRun run = convert(QStringList{QStringLiteral("-q"), QStringLiteral("--mode"), QStringLiteral("gray")} +
-                                    c.options + QStringList{picture_, html});
+                                    c.options + QStringList{picture_, out});
         ASSERT_EQ(run.exitCode, 0) << run.err.constData();
-        QFile page(html);
-        ASSERT_TRUE(page.open(QIODevice::ReadOnly));
-        const QByteArray text = page.readAll();
-        EXPECT_TRUE(text.contains("<body bgcolor=\"000000\">"));
-        EXPECT_TRUE(text.contains(c.font));
+        QFile file(out);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        EXPECT_TRUE(text.contains(c.colour)) << text.left(300).constData();
     }
 }
 

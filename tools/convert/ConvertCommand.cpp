@@ -17,11 +17,9 @@
 #include <platform/HeadlessUi.h>
 
 #include <QDir>
+#include <QImageReader>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
-#include <QImageReader>
-#include <QImageWriter>
 #include <QSet>
 #include <QStringDecoder>
 #include <QTemporaryFile>
@@ -115,9 +113,7 @@ QString ConvertCommand::graySet() const
 conversion::ConversionSettings ConvertCommand::settings() const
 {
     conversion::ConversionSettings s;
-    // PNG is drawn as BMP and re-encoded.
-    s.OutputFormat = options_.format == u"PNG" ? conversion::ArtFormat::Bmp
-                                               : conversion::ParseArtFormat(options_.format).value_or(conversion::ArtFormat::Html);
+    s.OutputFormat = conversion::ParseArtFormat(options_.format).value_or(conversion::ArtFormat::Html);
     s.Alignment = options_.align;
     s.FontName = options_.fontName;
     s.DoubleWidth = options_.doubleWidth.value_or(true);
@@ -199,7 +195,10 @@ conversion::ConversionRequest ConvertCommand::makeRequest(const platform::Surfac
     conversion::ConversionRequest request;
     request.Picture = &picture;
     request.BackColor = platform::Colour::fromBgr(options_.background);
-    request.CharColor = platform::Colour::fromBgr(options_.foreground);
+    request.CharColor = options_.foregroundGiven
+                            ? platform::Colour::fromBgr(options_.foreground)
+                            : conversion::ConversionDefaults::charColor(options_.format,
+                                                                        platform::Colour::fromBgr(options_.background));
     request.FontSize = options_.size;
     request.PageCaption = options_.caption;
     request.CssSize = options_.css;
@@ -266,21 +265,22 @@ int ConvertCommand::convertOne(const QString &input, const QString &output, bool
     conversion::ConversionRequest request = makeRequest(picture);
     if (options_.shape)
         request.ShapeSource = &source;
-    const bool drawn = options_.drawsPicture();
-    if (output == u"-" && !drawn) {
+    // BMP goes back to its header at the end, so it cannot be streamed.
+    const bool bmp = options_.format == u"BMP";
+    if (output == u"-" && !bmp) {
         // An interrupt in the middle of a row leaves the terminal's colours
         // as they were before.
         if (options_.format == u"ANSI" && ::isatty(STDOUT_FILENO))
             tools::SetInterruptTrailer(STDOUT_FILENO, "\033[0m\n");
-        // Text goes out as it is made.
+        // Text and PNG go out as they are made.
         request.OutputDescriptor = STDOUT_FILENO;
         return convertTo(request, output, rowProgress);
     }
     QString error;
     if (!target.toStandardOutput() && !target.prepare(error, tools::OutputTarget::Writing::Streamed))
         return fail(error);
-    return drawn ? convertPicture(request, target, output, rowProgress)
-                 : convertText(request, target, output, rowProgress);
+    return bmp ? convertPicture(request, target, output, rowProgress)
+               : convertText(request, target, output, rowProgress);
 }
 
 int ConvertCommand::convertText(conversion::ConversionRequest &request, tools::OutputTarget &target,
@@ -296,14 +296,10 @@ int ConvertCommand::convertText(conversion::ConversionRequest &request, tools::O
 int ConvertCommand::convertPicture(conversion::ConversionRequest &request, tools::OutputTarget &target,
                                    const QString &output, bool rowProgress)
 {
-    // Drawn as BMP into a file of its own when it must be re-encoded as PNG
-    // or copied out.
-    const bool png = options_.format == u"PNG";
+    // Drawn into a file of its own when it is copied out.
     QTemporaryFile bmp(QDir::tempPath() + QStringLiteral("/gmr-convert-XXXXXX.bmp"));
-    QTemporaryFile encoded(QDir::tempPath() + QStringLiteral("/gmr-convert-XXXXXX.png"));
     tools::RemovedOnInterrupt bmpGuard;
-    tools::RemovedOnInterrupt encodedGuard;
-    if (png || target.toStandardOutput()) {
+    if (target.toStandardOutput()) {
         if (!bmp.open())
             return fail(QStringLiteral("cannot write a temporary file: %1").arg(bmp.errorString()));
         bmpGuard.guard(bmp.fileName());
@@ -314,21 +310,8 @@ int ConvertCommand::convertPicture(conversion::ConversionRequest &request, tools
     }
     if (const int status = convertTo(request, output, rowProgress); status != tools::kExitSuccess)
         return status;
-    QString finished = request.OutputPath;
-    if (png) {
-        finished = target.partPath();
-        if (target.toStandardOutput()) {
-            if (!encoded.open())
-                return fail(QStringLiteral("cannot write a temporary file: %1").arg(encoded.errorString()));
-            encodedGuard.guard(encoded.fileName());
-            encoded.close();
-            finished = encoded.fileName();
-        }
-        if (const int status = writePng(request.OutputPath, finished, output); status != tools::kExitSuccess)
-            return status;
-    }
     if (target.toStandardOutput())
-        return tools::OutputTarget::copyToStandardOutput(finished)
+        return tools::OutputTarget::copyToStandardOutput(request.OutputPath)
                    ? tools::kExitSuccess
                    : fail(QStringLiteral("cannot write to standard output"));
     QString error;
@@ -363,18 +346,6 @@ int ConvertCommand::convertTo(const conversion::ConversionRequest &request, cons
                         ? QStringLiteral("Some errors have occurred in the writing process!")
                         : QStringLiteral("Some errors have occurred in the converting process!"));
     return fail(QStringLiteral("cannot write '%1': %2").arg(output, result.detail));
-}
-
-int ConvertCommand::writePng(const QString &bmpPath, const QString &pngPath, const QString &output)
-{
-    QImageReader reader(bmpPath, "bmp");
-    const QImage image = reader.read();
-    if (image.isNull())
-        return fail(QStringLiteral("cannot write '%1': the drawn picture cannot be read back").arg(output));
-    QImageWriter writer(pngPath, "png");
-    if (!writer.write(image))
-        return fail(QStringLiteral("cannot write '%1': %2").arg(output, writer.errorString()));
-    return tools::kExitSuccess;
 }
 
 } // namespace convert

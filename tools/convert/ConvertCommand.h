@@ -45,14 +45,13 @@ private:
     QString graySet() const;
     conversion::ConversionSettings settings() const;
     conversion::ConversionRequest makeRequest(const platform::Surface &picture) const;
-    // HTML, RTF, TXT and ANSI into a file.
+    // HTML, RTF, TXT, ANSI and PNG into a file.
     int convertText(conversion::ConversionRequest &request, tools::OutputTarget &target, const QString &output,
                     bool rowProgress);
-    // BMP and PNG, into a file or to standard output.
+    // BMP, into a file or to standard output.
     int convertPicture(conversion::ConversionRequest &request, tools::OutputTarget &target, const QString &output,
                        bool rowProgress);
     int convertTo(const conversion::ConversionRequest &request, const QString &output, bool rowProgress);
-    int writePng(const QString &bmpPath, const QString &pngPath, const QString &output);
     int fail(const QString &message) const;
     // "[3/100] name" on stderr in batch mode, erased before any other line.
     void showCount(qsizetype number, const QString &name);

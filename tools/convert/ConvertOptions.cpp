@@ -198,7 +198,8 @@ struct Options {
                              QStringLiteral("ALIGN")};
     QCommandLineOption bg{QStringLiteral("bg"), QStringLiteral("Page background (default 000000)."),
                           QStringLiteral("RRGGBB")};
-    QCommandLineOption fg{QStringLiteral("fg"), QStringLiteral("Colour of the gray-mode characters (default FFFFFF)."),
+    QCommandLineOption fg{QStringLiteral("fg"), QStringLiteral("Colour of the gray-mode characters (default: white or black, "
+                                                         "whichever shows on the page; black in rtf)."),
                           QStringLiteral("RRGGBB")};
     QCommandLineOption caption{QStringLiteral("caption"), QStringLiteral("Page title (html)."),
                                QStringLiteral("TEXT")};
@@ -305,6 +306,7 @@ QString readOptions(const QCommandLineParser &parser, const Options &opt, Conver
                 .arg(option->names().constFirst(), parser.value(*option));
         *into = *colour;
     }
+    o.foregroundGiven = parser.isSet(opt.fg);
     o.caption = parser.value(opt.caption);
     if (parser.isSet(opt.encoding)) {
         const QString v = parser.value(opt.encoding).toLower();

@@ -34,7 +34,10 @@ struct ConvertOptions {
     QString lineHeight = QStringLiteral("0");
     QString align;          // empty: the style's default
     int background = 0;     // 0x00BBGGRR
-    int foreground = 0xFFFFFF; // white: visible on the default black page
+    int foreground = 0xFFFFFF;
+    // Without --fg the characters take the colour that shows on the page
+    // (on white paper in RTF).
+    bool foregroundGiven = false;
     QString caption;
     std::optional<bool> doubleWidth;
     bool bold = false;

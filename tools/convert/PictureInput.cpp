@@ -11,6 +11,7 @@
 #include <platform/IconDirectory.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include <fcntl.h>
@@ -53,7 +54,9 @@ QByteArray formatOf(QIODevice &device)
 
 // A JPEG that will be shrunk a lot is decoded at a fraction of its size
 // (the decoder skips the detail), still at least twice the cells, so the
-// final shrink has enough to average.
+// final shrink has enough to average. The fraction keeps the picture's own
+// proportions: ScaleToCells applies the cell aspect, once, and must find
+// the cells the full picture gives.
 void decodeSmaller(QImageReader &reader, QSize cells, double cellAspect, bool samples)
 {
     if (!cells.isValid() || reader.format() != "jpeg")
@@ -74,11 +77,23 @@ void decodeSmaller(QImageReader &reader, QSize cells, double cellAspect, bool sa
         reader.setScaledSize(full / reduction);
         return;
     }
-    const QSize wanted = tools::CompleteCellSize(cells, full, cellAspect) * 2;
-    if (full.isEmpty() || wanted.width() > full.width() / 2 || wanted.height() > full.height() / 2)
+    if (full.isEmpty())
         return;
-    reader.setQuality(100); // smooth scaling inside the decoder
-    reader.setScaledSize(wanted);
+    const QSize target = tools::CompleteCellSize(cells, full, cellAspect);
+    const double scale = std::max(2.0 * target.width() / full.width(), 2.0 * target.height() / full.height());
+    if (scale > 0.5)
+        return;
+    const auto width = static_cast<int>(std::ceil(full.width() * scale));
+    const auto height = static_cast<int>(std::ceil(full.height() * scale));
+    // Rounding a side may tip a cell count; a line more or less puts it back.
+    for (const int extra : {0, 1, -1}) {
+        const QSize smaller(width, height + extra);
+        if (!smaller.isEmpty() && tools::CompleteCellSize(cells, smaller, cellAspect) == target) {
+            reader.setQuality(100); // smooth scaling inside the decoder
+            reader.setScaledSize(smaller);
+            return;
+        }
+    }
 }
 
 // libpng reports broken files on stderr itself, past Qt's message handler;

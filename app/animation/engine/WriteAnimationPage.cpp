@@ -1,6 +1,7 @@
 #include "animation/engine/WriteAnimationPage.h"
 
 #include "animation/engine/AnimationPageText.h"
+#include "common/GrayInk.h"
 
 #include <gmr/AAM.h>
 #include <gmr/Create.h>
@@ -108,7 +109,9 @@ bool WriteAnimationPage(const QString &pagePath, const QString &graySet, std::in
     try {
         if (!writeBlocks(pagePath, platform::TextWriter::Mode::CreateOrEmpty, AnimationPageText::head(settings)))
             return false;
-        frames.maker.setGrayCharSet(graySet);
+        // Light characters on a dark text area take the set the other way
+        // round, so the brightest pixels get the densest characters.
+        frames.maker.setGrayCharSet(common::GrayCharsForInk(graySet, settings.foreColor, settings.backColor));
         if (!writeFrames(pagePath, targetWidth, targetHeight, settings, pictures, frames, host))
             return false;
         if (!writeBlocks(pagePath, platform::TextWriter::Mode::Append, AnimationPageText::tail(settings)))

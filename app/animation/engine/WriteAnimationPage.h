@@ -26,7 +26,8 @@ struct FrameMaking {
     std::unique_ptr<gmr::cDIBImage> &image;
 };
 
-// graySet is darkest first. Every picture is resampled to targetWidth ×
+// graySet is darkest first; with a fore colour lighter than the back
+// colour the frames take it the other way round. Every picture is resampled to targetWidth ×
 // targetHeight when settings.sameSize is on and both are above 0.
 // True when the whole page was written. False on a stop confirmed in the
 // frame maker (the host's stop request then stays set), a picture that

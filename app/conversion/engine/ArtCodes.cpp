@@ -6,11 +6,12 @@
 namespace conversion {
 
 namespace {
-constexpr std::array<std::pair<ArtFormat, const char *>, 5> kFormats{{{ArtFormat::Html, "HTML"},
+constexpr std::array<std::pair<ArtFormat, const char *>, 6> kFormats{{{ArtFormat::Html, "HTML"},
                                                                       {ArtFormat::Rtf, "RTF"},
                                                                       {ArtFormat::Txt, "TXT"},
                                                                       {ArtFormat::Bmp, "BMP"},
-                                                                      {ArtFormat::Ansi, "ANSI"}}};
+                                                                      {ArtFormat::Ansi, "ANSI"},
+                                                                      {ArtFormat::Png, "PNG"}}};
 
 constexpr std::array<std::pair<CharMode, const char *>, 8> kModes{{{CharMode::User, "user"},
                                                                    {CharMode::RandomNumbers, "rn"},

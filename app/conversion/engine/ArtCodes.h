@@ -10,11 +10,11 @@
 
 namespace conversion {
 
-// Terminal text (Ansi) is the command-line tool's; the window offers the
-// other four.
-enum class ArtFormat { Html, Rtf, Txt, Bmp, Ansi };
+// Terminal text (Ansi) and PNG are the command-line tool's; the window
+// offers the other four.
+enum class ArtFormat { Html, Rtf, Txt, Bmp, Ansi, Png };
 
-// "HTML", "RTF", "TXT", "BMP", "ANSI" in any case; nullopt for others.
+// "HTML", "RTF", "TXT", "BMP", "ANSI", "PNG" in any case; nullopt for others.
 std::optional<ArtFormat> ParseArtFormat(QStringView name);
 QString ArtFormatName(ArtFormat format);
 

@@ -58,6 +58,13 @@ public:
     virtual QString errorString() const = 0;
 
 protected:
+    // What the characters are shown on: the page colour, or white paper for
+    // the formats that have no page colour.
+    virtual platform::Colour backgroundColor() const { return request().BackColor; }
+    // The gray set in the order the character colour needs on that
+    // background: reversed for light characters on a dark background.
+    QString grayChars() const;
+
     const WriterContext &context() const { return context_; }
     const ConversionRequest &request() const { return context_.request; }
     const ConversionSettings &settings() const { return context_.settings; }

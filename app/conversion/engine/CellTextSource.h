@@ -13,9 +13,7 @@
 #include <cstdint>
 #include <vector>
 
-
 namespace conversion {
-
 
 struct CellPick {
     int count = 0;
@@ -37,6 +35,10 @@ public:
     void next(CellPick &pick);
     QStringView chars() const;
     QString text(const CellPick &pick) const;
+
+    // Where the custom text goes on from, to take cells in another order.
+    std::int64_t cursor() const { return state_.CustomCursor; }
+    void setCursor(std::int64_t cursor) { state_.CustomCursor = cursor; }
 
     // The custom text as a conversion uses it: ideographic spaces as two
     // blanks, CR LF as one blank.

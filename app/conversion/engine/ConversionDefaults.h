@@ -13,9 +13,14 @@ namespace conversion::ConversionDefaults {
 inline QString grayChars() { return QStringLiteral("MMMNN$QHOC7?>!\"-';:. "); }
 inline QString customText() { return QStringLiteral("VANTREL"); }
 inline QString fontName() { return QStringLiteral("Courier New"); }
-// White characters in gray-chars mode: the page background starts black,
-// and black on black shows nothing.
-inline platform::Colour charColor() { return platform::kWhite; }
+// The character colour of gray-chars mode until one is chosen: the one that
+// shows on what is behind the characters, the page colour or, in RTF, white
+// paper. White on the default black page, black in RTF.
+inline platform::Colour charColor(const QString &format, platform::Colour backColor)
+{
+    const platform::Colour behind = format.toUpper() == u"RTF" ? platform::kWhite : backColor;
+    return platform::contrastingInk(behind);
+}
 // The size each style selects: an HTML font size for HTML, points otherwise.
 inline QString fontSize(const QString &format)
 {

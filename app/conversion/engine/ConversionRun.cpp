@@ -3,6 +3,7 @@
 #include "conversion/engine/AnsiWriter.h"
 #include "conversion/engine/BmpWriter.h"
 #include "conversion/engine/HtmlWriter.h"
+#include "conversion/engine/PngWriter.h"
 #include "conversion/engine/RtfWriter.h"
 #include "conversion/engine/ShapeWriters.h"
 #include "conversion/engine/TxtWriter.h"
@@ -89,6 +90,8 @@ std::unique_ptr<ArtWriter> ConversionRun::makeWriter(const WriterContext &contex
     case ArtFormat::Ansi:
         // Terminal text, for the command-line tool.
         return std::make_unique<AnsiWriter>(context);
+    case ArtFormat::Png:
+        return std::make_unique<PngWriter>(context);
     }
     return nullptr;
 }

@@ -52,6 +52,10 @@ void RtfWriter::writeHead()
 {
     out().appendLine(rtfHead());
     out().appendText(u"{\\colortbl");
+    if (!settings().GrayMode) {
+        palette_ = std::make_unique<RtfPalette>(request().Picture->image());
+        current_ = palette_->map(current_);
+    }
     body_.attach(scratch());
     body_.appendLine(paraStart());
 }
@@ -102,7 +106,7 @@ void RtfWriter::colorRow(const QRgb *line)
     char *at = body_.reserve(static_cast<qsizetype>(context().width) * perCell + 64);
     QRgb current = current_;
     for (const QRgb *end = line + context().width; line < end; ++line) {
-        const QRgb pixel = *line & 0xFFFFFF;
+        const QRgb pixel = palette_->map(*line);
         if (pixel != current) {
             WriteRtfRun();
             current = pixel;

@@ -4,9 +4,15 @@
 // into the output. The coloured modes need a colour-table entry for each
 // colour of their runs, and the table must come before the text: the entries
 // go into the open table of the output file while the body goes to the
-// scratch file, which is copied behind the table at the end.
+// scratch file, which is copied behind the table at the end. A picture of
+// more than 256 colours is written in an adaptive palette of at most 256
+// (RtfPalette): word processors take minutes to open longer tables. Runs
+// whose colours share an entry merge. Up to 256 colours are kept exactly.
 
 #include "conversion/engine/RtfColorTable.h"
+#include "conversion/engine/RtfPalette.h"
+
+#include <memory>
 #include "conversion/engine/TextArtWriter.h"
 
 namespace conversion {
@@ -29,6 +35,10 @@ public:
     QString paraStart() const;
     QString rtfHead() const;
 
+protected:
+    // The page of a word processor.
+    platform::Colour backgroundColor() const override { return platform::kWhite; }
+
 private:
     // A colour run has finished; its text went to the scratch file as it
     // grew.
@@ -41,6 +51,7 @@ private:
     OutputBuffer body_;
     QRgb current_;
     RtfColorTable colors_;
+    std::unique_ptr<RtfPalette> palette_;
     bool runOpen_ = false;
     bool copyFailed_ = false;
 };

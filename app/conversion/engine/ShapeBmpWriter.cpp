@@ -12,7 +12,7 @@
 namespace conversion {
 
 ShapeBmpWriter::ShapeBmpWriter(const WriterContext &context)
-    : ArtWriter(context), rows_(context)
+    : ArtWriter(context), rows_(context), png_(context.settings.OutputFormat == ArtFormat::Png)
 {
 }
 
@@ -39,6 +39,10 @@ void ShapeBmpWriter::prepare()
 bool ShapeBmpWriter::open(QFileDevice &)
 {
     const std::int64_t height = std::int64_t{cellHeight_} * rows_.rows();
+    if (png_) {
+        opened_ = pngFile_.open(request().OutputPath, request().OutputDescriptor, strip_.width(), height);
+        return opened_;
+    }
     if (height > INT32_MAX)
         return false;
     opened_ = join_.WriteBMPHeadInformation(request().OutputPath, strip_.width(), static_cast<std::int32_t>(height));
@@ -70,8 +74,10 @@ void ShapeBmpWriter::paintSymbol(QPainter &painter, const ShapeChoice &cell, int
 
 void ShapeBmpWriter::drawRow()
 {
-    // Pass y draws grid row rows - 1 - y: the file is stored bottom-up.
-    const std::vector<ShapeChoice> &cells = rows_.row(rows_.rows() - 1 - pass_++);
+    // BMP pass y draws grid row rows - 1 - y: the file is stored bottom-up.
+    const int row = png_ ? pass_ : rows_.rows() - 1 - pass_;
+    ++pass_;
+    const std::vector<ShapeChoice> &cells = rows_.row(row);
     {
         QPainter painter(&strip_);
         painter.setFont(font_);
@@ -85,6 +91,15 @@ void ShapeBmpWriter::drawRow()
                 paintSymbol(painter, cell, left);
         }
     }
+    copyStrip();
+    if (png_)
+        writePngRow();
+    else
+        join_.WriteBMPMapData(rowData_);
+}
+
+void ShapeBmpWriter::copyStrip()
+{
     // 24-bit, bottom-up, rows padded to the stride.
     const auto stride = static_cast<qsizetype>(clsBMPJoin::stride(strip_.width()));
     for (int y = 0; y < cellHeight_; ++y) {
@@ -99,13 +114,38 @@ void ShapeBmpWriter::drawRow()
         for (qsizetype pad = x * 3; pad < stride; ++pad)
             *to++ = 0;
     }
-    join_.WriteBMPMapData(rowData_);
+}
+
+void ShapeBmpWriter::drawBlankPngRow()
+{
+    copyStrip();
+    writePngRow();
+}
+
+void ShapeBmpWriter::writePngRow()
+{
+    const auto stride = clsBMPJoin::stride(strip_.width());
+    const auto *data = reinterpret_cast<const std::uint8_t *>(rowData_.constData());
+    lines_.resize(static_cast<std::size_t>(cellHeight_));
+    for (int i = 0; i < cellHeight_; ++i)
+        lines_[static_cast<std::size_t>(i)] = data + stride * (cellHeight_ - 1 - i);
+    pngFile_.writeLines(lines_.data(), cellHeight_);
 }
 
 void ShapeBmpWriter::finish(int rowsDone)
 {
     if (!opened_)
         return;
+    if (png_) {
+        // The header gave the full height: after a stop the rows not
+        // converted are the page colour, so the file stays a picture.
+        if (rowsDone < rows_.rows()) {
+            strip_.fill(QColor::fromRgb(static_cast<QRgb>(request().BackColor.toRgb())));
+            for (int row = rowsDone; row < rows_.rows() && !pngFile_.failed(); ++row)
+                drawBlankPngRow();
+        }
+        return;
+    }
     // A stopped picture says how many rows it really has.
     if (rowsDone < rows_.rows())
         join_.RewriteBMPHeight(static_cast<std::int32_t>(std::int64_t{cellHeight_} * rowsDone));
@@ -115,6 +155,11 @@ void ShapeBmpWriter::finish(int rowsDone)
 
 bool ShapeBmpWriter::close()
 {
+    if (png_) {
+        const bool wasOpen = opened_;
+        opened_ = false;
+        return wasOpen ? pngFile_.close() : !pngFile_.failed();
+    }
     if (opened_)
         join_.WriteBMPEnd();
     opened_ = false;
@@ -123,7 +168,7 @@ bool ShapeBmpWriter::close()
 
 QString ShapeBmpWriter::errorString() const
 {
-    return join_.errorString();
+    return png_ ? pngFile_.errorString() : join_.errorString();
 }
 
 } // namespace conversion

@@ -7,10 +7,14 @@
 
 #include "conversion/engine/ArtWriter.h"
 #include "conversion/engine/ShapeRows.h"
+#include "conversion/engine/PngRowFile.h"
 #include "conversion/engine/clsBMPJoin.h"
 
 #include <QByteArray>
 #include <QImage>
+
+#include <cstdint>
+#include <vector>
 
 namespace conversion {
 
@@ -21,7 +25,8 @@ public:
 
     void prepare() override;
     bool open(QFileDevice &scratch) override;
-    bool bottomUp() const override { return true; }
+    // BMP is stored from the bottom row up, PNG from the top.
+    bool bottomUp() const override { return !png_; }
     void grayRow(const QRgb *) override { drawRow(); }
     void colorRow(const QRgb *) override { drawRow(); }
     void finish(int rowsDone) override;
@@ -34,10 +39,17 @@ public:
 
 private:
     void drawRow();
+    // The strip as 24-bit lines, bottom-up, padded to the stride.
+    void copyStrip();
+    void writePngRow();
+    void drawBlankPngRow();
     void paintSymbol(QPainter &painter, const ShapeChoice &cell, int left);
 
     ShapeRows rows_;
     clsBMPJoin join_;
+    PngRowFile pngFile_;
+    std::vector<const std::uint8_t *> lines_;
+    bool png_ = false;
     QFont font_;
     QImage strip_;
     QByteArray rowData_;

@@ -18,6 +18,7 @@ std::unique_ptr<ArtWriter> MakeShapeWriter(const WriterContext &context)
     case ArtFormat::Txt:
         return std::make_unique<ShapeTxtWriter>(context);
     case ArtFormat::Bmp:
+    case ArtFormat::Png:
         return std::make_unique<ShapeBmpWriter>(context);
     case ArtFormat::Ansi:
         return std::make_unique<ShapeAnsiWriter>(context);

@@ -22,8 +22,8 @@ bool TextArtWriter::open(QFileDevice &scratch)
         escape_ = Utf8Escapes::variantOf(escape_);
     // The custom text is loaded by now, so its characters can be encoded.
     if (settings().GrayMode)
-        grayTable_ = std::make_unique<GrayLevelTable>(context().tesslo, settings().GrayChars,
-                                                      settings().DoubleWidth, escape_);
+        grayTable_ = std::make_unique<GrayLevelTable>(context().tesslo, grayChars(), settings().DoubleWidth,
+                                                      escape_);
     else
         cellChars_ = EncodedChars(context().cells.chars(), escape_);
     if (request().OutputDescriptor >= 0) {

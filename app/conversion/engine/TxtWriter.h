@@ -15,6 +15,10 @@ public:
     // cursor moves as in every other format.
     void colorRow(const QRgb *line) override;
     void finish(int) override {}
+
+protected:
+    // Plain text has no colours: readers mostly show it dark on light.
+    platform::Colour backgroundColor() const override { return platform::kWhite; }
 };
 
 } // namespace conversion

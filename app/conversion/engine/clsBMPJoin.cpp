@@ -66,6 +66,8 @@ bool clsBMPJoin::WriteBMPHeadInformation(const QString &FileName, std::int32_t B
     put16(head + 28, 24);
     put32(head + 34, static_cast<std::uint32_t>(stride(BMPWidth) * BMPHeight));
     if (file_.write(head, kHeaderBytes) != kHeaderBytes) {
+        // close() forgets the reason (a full disk, say).
+        error_ = file_.errorString();
         file_.close();
         fileNumber_ = -1;
         return false;

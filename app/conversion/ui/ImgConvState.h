@@ -12,6 +12,8 @@ namespace conversion {
 struct ImgConvState {
     platform::Colour BackColor = platform::kBlack;
     platform::Colour CharColor = platform::kWhite;
+    // The user chose CharColor; else it follows the background.
+    bool CharColorChosen = false;
     QString FontSize;
     bool CssSize = false;
     QString CharMode = QStringLiteral("user");

@@ -144,7 +144,8 @@ void frmImgConv::Form_Load()
     for (int i : {kChkAutoOutputPath, kChkAutoCaption, kChkDefaultColors})
         c_.Chk[static_cast<std::size_t>(i)]->setChecked(false);
     state_.BackColor = platform::kBlack;
-    state_.CharColor = ConversionDefaults::charColor();
+    state_.CharColorChosen = false;
+    state_.CharColor = ConversionDefaults::charColor(QStringLiteral("HTML"), state_.BackColor);
     ShowSwatchColor(c_.pageBGColor, state_.BackColor);
     ShowSwatchColor(c_.GrayCharColor, state_.CharColor);
     memory_ = common::CustomCssMemory{};
@@ -258,6 +259,15 @@ void frmImgConv::afterStyle()
     if (formatting_.style() == u"HTML")
         c_.Chk[kChkAutoCaption]->setEnabled(given);
     paths_.fillOutputPath();
+    followDefaultCharColor();
+}
+
+void frmImgConv::followDefaultCharColor()
+{
+    if (state_.CharColorChosen)
+        return;
+    state_.CharColor = ConversionDefaults::charColor(formatting_.style(), state_.BackColor);
+    ShowSwatchColor(c_.GrayCharColor, state_.CharColor);
 }
 
 platform::Colour frmImgConv::progressBackColor() const
@@ -386,6 +396,7 @@ void frmImgConv::pageBGColor_Click()
         if (const auto chosen = ctx_.ui.chooseColor(this, state_.BackColor.toBgr())) {
             state_.BackColor = platform::Colour::fromBgr(*chosen);
             ShowSwatchColor(c_.pageBGColor, state_.BackColor);
+            followDefaultCharColor();
         }
     });
 }
@@ -395,6 +406,7 @@ void frmImgConv::GrayCharColor_Click()
     RunAction(ctx_.ui, this, GeneralFailure(), [this] {
         if (const auto chosen = ctx_.ui.chooseColor(this, state_.CharColor.toBgr())) {
             state_.CharColor = platform::Colour::fromBgr(*chosen);
+            state_.CharColorChosen = true;
             ShowSwatchColor(c_.GrayCharColor, state_.CharColor);
         }
     });
@@ -404,6 +416,7 @@ void frmImgConv::Chk3_Click()
 {
     state_.BackColor = platform::kWhite;
     state_.CharColor = platform::kBlack;
+    state_.CharColorChosen = false; // black is what shows on white
     ShowSwatchColor(c_.pageBGColor, state_.BackColor);
     ShowSwatchColor(c_.GrayCharColor, state_.CharColor);
 }

@@ -105,6 +105,9 @@ private:
     void pageBGColor_Click();
     void GrayCharColor_Click();
     void Chk3_Click();
+    // Until the user chooses a character colour it is the one that shows
+    // on the style's background.
+    void followDefaultCharColor();
     void loadCustomText();
     void browseOutput();
     void openEditor();

@@ -29,6 +29,10 @@ struct Colour {
                 static_cast<std::uint8_t>(c.blue())};
     }
 
+    // Brightness 0 (black) to 255 (white), weighted as the gray value of a
+    // pixel is.
+    constexpr int luma() const { return (9798 * r + 19235 * g + 3735 * b) >> 15; }
+
     constexpr int toBgr() const { return r | (g << 8) | (b << 16); }
     constexpr int toRgb() const { return (r << 16) | (g << 8) | b; }
     QColor toQColor() const { return QColor(r, g, b); }
@@ -38,5 +42,18 @@ struct Colour {
 
 inline constexpr Colour kWhite{255, 255, 255};
 inline constexpr Colour kBlack{0, 0, 0};
+
+// Characters lighter than what is behind them: their ink adds light, so the
+// densest characters must stand for the brightest pixels.
+constexpr bool isLightInk(Colour ink, Colour background)
+{
+    return ink.luma() > background.luma();
+}
+
+// The character colour that shows on a background when none was chosen.
+constexpr Colour contrastingInk(Colour background)
+{
+    return background.luma() < 128 ? kWhite : kBlack;
+}
 
 } // namespace platform

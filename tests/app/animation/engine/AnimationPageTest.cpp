@@ -176,6 +176,30 @@ TEST_F(AnimationPageTest, EveryTemplateValueLandsInItsLine)
     }
 }
 
+// Light characters on a dark text area add light with their ink: the set is
+// taken the other way round, the densest character for the brightest pixel.
+TEST_F(AnimationPageTest, LightCharactersOnADarkTextAreaRunTheSetTheOtherWay)
+{
+    const QString picture = writeGrayPicture(QStringLiteral("wide.bmp"), kWide);
+    const struct {
+        platform::Colour fore;
+        platform::Colour back;
+        const char *frame;
+    } cases[] = {
+        {platform::kWhite, platform::kBlack, "\"..OOMM\\n\"+\r\n\"::NNMM\"\r\n"},
+        {{255, 255, 0}, {0, 0, 128}, "\"..OOMM\\n\"+\r\n\"::NNMM\"\r\n"},
+        {{128, 0, 0}, {245, 245, 220}, kWideFrameLast},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.frame);
+        AnimationPageSettings settings = baseSettings();
+        settings.foreColor = c.fore;
+        settings.backColor = c.back;
+        ASSERT_TRUE(write({picture}, settings));
+        EXPECT_TRUE(readBytes(out_).contains(QByteArray("\r\n\r\n") + c.frame)) << readBytes(out_).constData();
+    }
+}
+
 TEST_F(AnimationPageTest, PicturesOfDifferentSizesGiveFramesInListOrder)
 {
     const QString wide = writeGrayPicture(QStringLiteral("wide.bmp"), kWide);

@@ -8,9 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QtEndian>
+
+#include <string_view>
 
 using conversion::ConversionRequest;
 using conversion::ConversionResult;
@@ -65,9 +68,9 @@ protected:
         QDir(dir_).mkpath(QStringLiteral("."));
     }
 
-    ConversionResult convert(const BmpCase &c, TestHost &host)
+    ConversionResult convert(const BmpCase &c, TestHost &host, const QString &format = QStringLiteral("BMP"))
     {
-        conversion::ConversionSettings s = conversion::testing::settingsFor(QStringLiteral("BMP"));
+        conversion::ConversionSettings s = conversion::testing::settingsFor(format);
         s.FontName = QStringLiteral("Courier New");
         s.DoubleWidth = c.doubleWidth;
         s.GrayMode = c.gray;
@@ -76,7 +79,7 @@ protected:
         host.text = c.text;
         ConversionRequest request;
         request.Picture = &picture_;
-        request.OutputPath = output_;
+        request.OutputPath = format == u"PNG" ? pngOutput_ : output_;
         request.BackColor = platform::Colour::fromBgr(kBack);
         request.CharColor = platform::Colour::fromBgr(kChar);
         request.FontSize = QString::number(c.points);
@@ -95,7 +98,9 @@ protected:
         Surface row(std::min(step * c.width, 16838), cell.height);
         row.setBackColor(kBack);
         row.setFont(QStringLiteral("Courier New"), c.points, false, c.italic);
-        const QString gray = QStringLiteral("@%#*+=-:. ");
+        // The light characters on the dark background take the set the
+        // other way round.
+        const QString gray = QStringLiteral(" .:-=+*#%@");
         QString text = c.text;
         qsizetype cursor = c.doubleWidth ? 2 : 1; // what the check took
         QByteArray data;
@@ -143,6 +148,7 @@ protected:
     ScriptedUi *ui_ = nullptr;
     QString dir_ = platform::testing::testRoot() + QStringLiteral("/bmp");
     QString output_ = dir_ + QStringLiteral("/art.bmp");
+    QString pngOutput_ = dir_ + QStringLiteral("/art.png");
     Surface picture_;
 };
 
@@ -237,31 +243,83 @@ TEST_F(BmpOutputTest, StoppedConversionLeavesAValidShorterPicture)
 }
 
 // ImageMagick checks the header against the file and warns (exit status 1)
-// on any mismatch: the finished and the stopped file must both pass.
+// on any mismatch: the finished and the stopped file must both pass. A
+// stopped PNG keeps the full height its header gave.
 TEST_F(BmpOutputTest, ImageMagickReadsFinishedAndStoppedFilesWithoutComplaint)
 {
     const QString identify = QStandardPaths::findExecutable(QStringLiteral("identify"));
     if (identify.isEmpty())
         GTEST_SKIP() << "ImageMagick's identify is not installed";
     const CellSize cell = cellOf(QStringLiteral("Courier New"), 9);
-    for (const int stopAt : {-1, 3}) {
-        SCOPED_TRACE(stopAt < 0 ? "finished" : "stopped");
-        TestHost host;
-        host.stopAtRow = stopAt;
-        if (stopAt >= 0)
-            ui_->answer(MsgAnswer::Yes);
-        // 7 cells of 3 bytes a pixel leave padding in every row.
-        const BmpCase c{.name = "identify", .width = 7, .height = 5, .colour = photoLike};
-        ASSERT_TRUE(convert(c, host).succeeded());
-        QProcess process;
-        process.start(identify, {QStringLiteral("-format"), QStringLiteral("%w %h"), output_});
-        ASSERT_TRUE(process.waitForFinished(60000));
-        EXPECT_EQ(process.exitCode(), 0);
-        EXPECT_EQ(process.readAllStandardError().toStdString(), "");
-        const int rows = stopAt < 0 ? 5 : stopAt;
-        EXPECT_EQ(process.readAllStandardOutput().toStdString(),
-                  QStringLiteral("%1 %2").arg(7 * cell.width).arg(rows * cell.height).toStdString());
+    for (const QString &format : {QStringLiteral("BMP"), QStringLiteral("PNG")}) {
+        for (const int stopAt : {-1, 3}) {
+            SCOPED_TRACE(format.toStdString() + (stopAt < 0 ? " finished" : " stopped"));
+            TestHost host;
+            host.stopAtRow = stopAt;
+            if (stopAt >= 0)
+                ui_->answer(MsgAnswer::Yes);
+            // 7 cells of 3 bytes a pixel leave padding in every row.
+            const BmpCase c{.name = "identify", .width = 7, .height = 5, .colour = photoLike};
+            ASSERT_TRUE(convert(c, host, format).succeeded());
+            QProcess process;
+            process.start(identify, {QStringLiteral("-format"), QStringLiteral("%w %h"),
+                                     format == u"PNG" ? pngOutput_ : output_});
+            ASSERT_TRUE(process.waitForFinished(60000));
+            EXPECT_EQ(process.exitCode(), 0);
+            EXPECT_EQ(process.readAllStandardError().toStdString(), "");
+            const int rows = stopAt < 0 || format == u"PNG" ? 5 : stopAt;
+            EXPECT_EQ(process.readAllStandardOutput().toStdString(),
+                      QStringLiteral("%1 %2").arg(7 * cell.width).arg(rows * cell.height).toStdString());
+        }
     }
+}
+
+QImage decoded(const QString &path, const char *format)
+{
+    return QImage(path, format).convertToFormat(QImage::Format_RGB32);
+}
+
+// The PNG is the BMP's picture; after a stop the rows not converted are
+// the background.
+TEST_F(BmpOutputTest, PngHoldsTheBmpPictureAndStaysWholeAfterAStop)
+{
+    const BmpCase cases[] = {
+        {.name = "colour", .width = 9, .height = 4, .colour = photoLike},
+        {.name = "colour doubled", .width = 7, .height = 3, .colour = photoLike, .doubleWidth = true,
+         .text = QStringLiteral("GLYPHMOR")},
+        {.name = "gray doubled", .width = 11, .height = 3, .colour = photoLike, .gray = true, .doubleWidth = true},
+    };
+    const CellSize cell = cellOf(QStringLiteral("Courier New"), 9);
+    for (const BmpCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        // The custom text goes on from the same place after either.
+        std::int64_t cursorAfter[2] = {-1, -2};
+        for (const int png : {0, 1}) {
+            TestHost host;
+            ASSERT_TRUE(convert(c, host, png ? QStringLiteral("PNG") : QStringLiteral("BMP")).succeeded());
+            cursorAfter[png] = host.cursor;
+        }
+        EXPECT_EQ(cursorAfter[0], cursorAfter[1]);
+        const QImage png = decoded(pngOutput_, "PNG");
+        ASSERT_FALSE(png.isNull());
+        EXPECT_EQ(png, decoded(output_, "BMP"));
+    }
+
+    const BmpCase c{.name = "stopped", .width = 5, .height = 6, .colour = photoLike};
+    TestHost whole;
+    ASSERT_TRUE(convert(c, whole, QStringLiteral("PNG")).succeeded());
+    const QImage finished = decoded(pngOutput_, "PNG");
+    TestHost host;
+    host.stopAtRow = 2;
+    ui_->answer(MsgAnswer::Yes);
+    ASSERT_EQ(convert(c, host, QStringLiteral("PNG")).outcome, ConversionResult::Outcome::Stopped);
+    const QImage stopped = decoded(pngOutput_, "PNG");
+    ASSERT_EQ(stopped.size(), finished.size());
+    ASSERT_EQ(stopped.height(), 6 * cell.height);
+    EXPECT_EQ(stopped.copy(0, 0, stopped.width(), 2 * cell.height), finished.copy(0, 0, stopped.width(), 2 * cell.height));
+    for (int y = 2 * cell.height; y < stopped.height(); ++y)
+        for (int x = 0; x < stopped.width(); ++x)
+            ASSERT_EQ(stopped.pixel(x, y), 0xFF604020u) << x << "," << y;
 }
 
 } // namespace

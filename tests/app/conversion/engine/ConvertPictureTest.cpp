@@ -113,14 +113,16 @@ const std::vector<Case> &cases()
          .grayChars = QStringLiteral("@<-."), .doubleWidth = true, .fontName = QString(),
          .size = QStringLiteral("60%"), .css = true, .lineHeight = QStringLiteral("1px"), .bold = true,
          .charColor = 0x112233,
+         // Characters lighter than the black page: the set runs the other
+         // way, the densest character for the brightest pixel.
          .expected = QByteArray(kHtmlHead) +
                      "<title></title>\r\n</head>\r\n"
                      "<body bgcolor=\"000000\"><style type=\"text/css\">\r\n<!--\r\n"
                      "  pre { font-size: 60%; line-height:1px; }\r\n -->\r\n</style>\r\n"
                      "<div align=\"center\">\r\n<pre>\r\n<strong>\r\n\r\n"
                      "<font color=\"112233\">\r\n"
-                     "@@&lt;&lt;\r\n"
-                     "--..\r\n"
+                     "..--\r\n"
+                     "&lt;&lt;@@\r\n"
                      "</font>\r\n"
                      "\r\n</strong></pre></div>\r\n</body>\r\n</html>\r\n"},
         {.name = "HtmlFontSizeWithLineHeightOnePixelPictureItalic",
@@ -340,9 +342,10 @@ TEST_F(ConvertPictureTest, RtfColourTableHoldsEachColourOnceAndEveryCellKeepsIts
              static const unsigned palette[] = {kRed, kGreen, kBlue, 0x000000, 0xFFFFFF, 0x808000};
              return palette[(x * 7 + y * 3 + x * y) % 6];
          }},
-        // More colours than the table's first slots hold.
-        {"three thousand colours, each in several runs", 96, 64,
-         [](int x, int y) { return static_cast<unsigned>((x * 31 + y * 17) % 3000) * 5557u & 0xFFFFFFu; }},
+        // As many colours as a document keeps exactly (more go through a
+        // palette), each in several runs.
+        {"256 colours, each in several runs", 96, 64,
+         [](int x, int y) { return static_cast<unsigned>((x * 31 + y * 17) % 256) * 5557u & 0xFFFFFFu; }},
     };
     const QRegularExpression entry(QStringLiteral(R"(\\red(\d+)\\green(\d+)\\blue(\d+);)"));
     const QRegularExpression token(QStringLiteral(R"(\\cf(\d+) |\\par |([A-Z]))"));

@@ -49,7 +49,7 @@ TEST(WriteFailureTest, AFullDeviceFailsEveryFormatWithTheConvertingMessage)
         GTEST_SKIP() << "no /dev/full here";
     // The BMP header already meets the full device, which ends the run as
     // an output that cannot be written.
-    for (const char *format : {"HTML", "RTF", "TXT", "BMP"}) {
+    for (const char *format : {"HTML", "RTF", "TXT", "BMP", "PNG", "ANSI"}) {
         SCOPED_TRACE(format);
         ScriptedUi *ui = ScriptedUi::installNew();
         ui->answer(MsgAnswer::Ok);

@@ -427,6 +427,33 @@ TEST_F(ImgConvWindowTest, ColoursComeFromTheColourDialogAndTheDefaultCheck)
     EXPECT_EQ(window->state().CharColor.toBgr(), 0);
 }
 
+// Until one is chosen, the character colour is the one that shows on the
+// background: the page colour, or white paper in RTF. A chosen colour stays.
+TEST_F(ImgConvWindowTest, TheCharacterColourFollowsTheBackgroundUntilChosen)
+{
+    const auto swatchShows = [&](const char *colour) {
+        return c().GrayCharColor->styleSheet().contains(QString::fromLatin1(colour));
+    };
+    EXPECT_EQ(window->state().CharColor.toBgr(), 0xFFFFFF);
+    chooseStyle(QStringLiteral("RTF"));
+    EXPECT_EQ(window->state().CharColor.toBgr(), 0);
+    EXPECT_TRUE(swatchShows("#000000"));
+    chooseStyle(QStringLiteral("HTML"));
+    EXPECT_EQ(window->state().CharColor.toBgr(), 0xFFFFFF);
+    ui->color(0xE0F0F0); // a light page
+    c().pageBGColor->click();
+    EXPECT_EQ(window->state().CharColor.toBgr(), 0);
+    EXPECT_TRUE(swatchShows("#000000"));
+
+    choose(c().cFMode, QStringLiteral("GMR Gray Chars"));
+    ui->color(0x0000FF);
+    c().GrayCharColor->click();
+    ui->color(0x000000);
+    c().pageBGColor->click();
+    chooseStyle(QStringLiteral("RTF"));
+    EXPECT_EQ(window->state().CharColor.toBgr(), 0x0000FF);
+}
+
 TEST_F(ImgConvWindowTest, TheHtmlPageCarriesTheChosenFormatting)
 {
     openPicture(writePicture(QStringLiteral("styled.bmp"), 3, 2));
