@@ -19,7 +19,7 @@ mv "$work/prefix" "$work/moved"
 prefix=$work/moved
 bin=$prefix/bin
 
-for program in Glyphmoor gmr-convert; do
+for program in Glyphmoor gmr-convert gmr-wordart gmr-animate gmr-regsvr; do
     [ -x "$bin/$program" ] || fail "$program not installed in bin"
 done
 library=$(find "$prefix" -name 'libGMRLib.so.*.*' -type f | head -n 1)
@@ -50,6 +50,11 @@ file "$share/icons/hicolor/48x48/apps/glyphmoor.png" | grep -q '48 x 48' || fail
 for page in "$source_dir"/tools/*/*.1; do
     [ -e "$page" ] || continue
     [ -f "$share/man/man1/$(basename "$page")" ] || fail "man page $(basename "$page") not installed"
+done
+for completion in "$source_dir"/tools/*/*.bash; do
+    [ -e "$completion" ] || continue
+    [ -f "$share/bash-completion/completions/$(basename "$completion" .bash)" ] ||
+        fail "bash completion $(basename "$completion") not installed"
 done
 help=$bin/../share/doc/glyphmoor/help
 [ -f "$help/index.html" ] || fail "HTML help not beside the program"
