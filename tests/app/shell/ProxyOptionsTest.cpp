@@ -11,6 +11,7 @@
 #include <QNetworkProxyFactory>
 
 #include <sys/stat.h>
+#include "Screenshots.h"
 
 namespace shell::testing {
 namespace {
@@ -114,7 +115,7 @@ TEST_F(ProxyOptions, PasswordComesBackAsStarsButIsNeverStoredInTheClear)
     EXPECT_EQ(box->text(), password);
     EXPECT_EQ(box->displayText(), QString(password.size(), u'*'));
     selectNode("Proxy Option");
-    window_->grab().save(QStringLiteral("/tmp/options-proxy-password.png"));
+    window_->grab().save(testsupport::ScreenshotPath(QStringLiteral("options-proxy-password.png")));
 
     // An empty password needs no protecting and stores nothing.
     saveProxy(true, "proxy.lan", "3128", "alice", "");

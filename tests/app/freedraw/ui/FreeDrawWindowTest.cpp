@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QToolButton>
+#include "Screenshots.h"
 
 using namespace freedraw;
 using namespace freedraw::testing;
@@ -295,7 +296,7 @@ TEST_F(FreeDrawWindowTest, FullWidthCharactersReachTheCanvasThroughText)
     window->thCopyToTable();
     EXPECT_EQ(canvasText(), QString::fromUtf8("Glyph 中文 \r\nmoor 字符画"));
     // For a person to look at: Latin and Chinese glyphs in their cells.
-    window->grab().save(QStringLiteral("/tmp/freedraw-window.png"));
+    window->grab().save(testsupport::ScreenshotPath(QStringLiteral("freedraw-window.png")));
     window->surface().image().scaled(window->surface().width() * 4, window->surface().height() * 4)
-        .save(QStringLiteral("/tmp/freedraw-canvas.png"));
+        .save(testsupport::ScreenshotPath(QStringLiteral("freedraw-canvas.png")));
 }

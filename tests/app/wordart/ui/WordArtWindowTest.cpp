@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+#include "Screenshots.h"
 
 namespace wordart::testing {
 namespace {
@@ -274,7 +275,7 @@ TEST_F(WordArtWindowTest, FollowInChineseFontAndGrab)
     EXPECT_TRUE(window->displayText().contains(QString::fromUtf8("中")));
     for (const QString &row : rows)
         EXPECT_EQ(platform::cp936::encode(row).size(), platform::cp936::encode(rows[0]).size());
-    EXPECT_TRUE(window->grab().save(QStringLiteral("/tmp/wordart-window.png")));
+    EXPECT_TRUE(window->grab().save(testsupport::ScreenshotPath(QStringLiteral("wordart-window.png"))));
 }
 
 TEST_F(WordArtWindowTest, SaveAddsTxtUnlessTheNameEndsInIt)
