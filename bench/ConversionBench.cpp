@@ -164,7 +164,7 @@ void runConversion(benchmark::State &state, Job job, bool windowLike)
         }
     }
     const double cells = static_cast<double>(side) * side;
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * cells));
+    state.SetItemsProcessed(static_cast<std::int64_t>(static_cast<double>(state.iterations()) * cells));
     state.SetBytesProcessed(state.iterations() * bytes);
     state.counters["bytes_per_cell"] = static_cast<double>(bytes) / cells;
     QFile::remove(path);
@@ -189,7 +189,7 @@ void BM_WriteSameBytes(benchmark::State &state, Job job)
             file.write(block.constData(), std::min<qint64>(left, block.size()));
         file.close();
     }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * static_cast<double>(side) * side));
+    state.SetItemsProcessed(static_cast<std::int64_t>(static_cast<double>(state.iterations()) * static_cast<double>(side) * side));
     state.SetBytesProcessed(state.iterations() * bytes);
     QFile::remove(path);
 }

@@ -93,7 +93,7 @@ void BM_ReadWriteGrid(benchmark::State &state)
         state.SetIterationTime(seconds);
         total += seconds;
     }
-    state.counters["x_floor"] = total / state.iterations() / gFloorSeconds;
+    state.counters["x_floor"] = total / static_cast<double>(state.iterations()) / gFloorSeconds;
 }
 
 struct EffectCase {
@@ -123,7 +123,7 @@ void BM_Effect(benchmark::State &state, EffectCase effect)
         state.SetIterationTime(seconds);
         total += seconds;
     }
-    state.counters["x_floor"] = total / state.iterations() / gFloorSeconds;
+    state.counters["x_floor"] = total / static_cast<double>(state.iterations()) / gFloorSeconds;
 }
 
 // Grow from just under the limit, and Shrink back.
@@ -142,7 +142,7 @@ void BM_Stretch(benchmark::State &state, bool grow)
         state.SetIterationTime(seconds);
         total += seconds;
     }
-    state.counters["x_floor"] = total / state.iterations() / gFloorSeconds;
+    state.counters["x_floor"] = total / static_cast<double>(state.iterations()) / gFloorSeconds;
 }
 
 const EffectCase kEffects[] = {

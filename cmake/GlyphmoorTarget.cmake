@@ -4,8 +4,17 @@
 # newer compiler still gets a build.
 option(GLYPHMOOR_WERROR "Treat compiler warnings in our code as errors" OFF)
 
+# Qt, GoogleTest and benchmark come in as imported targets, whose headers are
+# system headers: these warnings cover our own code only. gcc's -Wconversion
+# leaves signed/unsigned mixes alone in C++; clang's would flag every size()
+# handed to an int, so both compilers check the same set.
+set(GLYPHMOOR_WARNINGS -Wall -Wextra -Wshadow -Wconversion -Wold-style-cast -Wpedantic)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  list(APPEND GLYPHMOOR_WARNINGS -Wno-sign-conversion)
+endif()
+
 function(glyphmoor_target_defaults target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  target_compile_options(${target} PRIVATE ${GLYPHMOOR_WARNINGS})
   if(GLYPHMOOR_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
@@ -82,4 +91,28 @@ function(glyphmoor_add_test target)
     DISCOVERY_TIMEOUT 60
     DISCOVERY_MODE PRE_TEST
     PROPERTIES TIMEOUT 120 ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${labels})
+endfunction()
+
+# A program's install rules, stated in its own folder: the binary into bin,
+# and each file it brings by its kind (paths relative to the folder).
+#   glyphmoor_install_program(gmr-convert MAN gmr-convert.1 COMPLETIONS gmr-convert.bash)
+# Man pages go to the section their suffix names; a completion "x.bash"
+# becomes bash's "x", "x.zsh" zsh's "_x", "x.fish" fish's "x.fish".
+function(glyphmoor_install_program target)
+  cmake_parse_arguments(ARG "" "BASH_COMPLETION" "MAN" ${ARGN})
+  if(ARG_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "glyphmoor_install_program(${target}): unknown arguments ${ARG_UNPARSED_ARGUMENTS}")
+  endif()
+  install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  foreach(page IN LISTS ARG_MAN)
+    if(NOT page MATCHES "\\.([1-9])$")
+      message(FATAL_ERROR "man page ${page} has no section suffix")
+    endif()
+    install(FILES ${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man${CMAKE_MATCH_1})
+  endforeach()
+  # bash-completion loads a completion by the command's name.
+  if(ARG_BASH_COMPLETION)
+    install(FILES ${ARG_BASH_COMPLETION} DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
+            RENAME ${target})
+  endif()
 endfunction()

@@ -79,12 +79,12 @@ QByteArray icon(const std::vector<std::pair<int, QRgb>> &images)
             b << quint8(0);
         bodies.push_back(body);
     }
-    quint32 offset = 6 + 16 * images.size();
+    quint32 offset = static_cast<quint32>(6 + 16 * images.size());
     for (std::size_t i = 0; i < images.size(); ++i) {
         const int size = images[i].first;
         s << quint8(size) << quint8(size) << quint8(0) << quint8(0) << quint16(1) << quint16(32)
           << quint32(bodies[i].size()) << offset;
-        offset += bodies[i].size();
+        offset += static_cast<quint32>(bodies[i].size());
     }
     for (const QByteArray &body : bodies)
         s.writeRawData(body.constData(), int(body.size()));

@@ -8,6 +8,7 @@
 #include <platform/Shell.h>
 
 #include <gtest/gtest.h>
+#include "Screenshots.h"
 
 using namespace conversion;
 
@@ -31,7 +32,6 @@ TEST(ImgConvModule, TheStartUpPutsTheWindowInTheMainWindowsClientArea)
     EXPECT_EQ(window->pos(), QPoint(0, 0));
     // Fits the client area exactly: nothing hidden below or to the right.
     EXPECT_EQ(window->size(), main.clientArea()->size());
-    if (const QByteArray folder = qgetenv("GLYPHMOOR_GRAB_DIR"); !folder.isEmpty())
-        main.grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/imgconv-main.png"));
+    main.grab().save(testsupport::ScreenshotPath(QStringLiteral("imgconv-main.png")));
     common::ModuleRegistry::clear();
 }

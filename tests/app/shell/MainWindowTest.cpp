@@ -73,8 +73,8 @@ TEST_F(MainWindow, IndexesWithoutAWindowShowNothingAndKeepTheCurrentModule)
     start();
     main().ShowChildWindow(2);
 
-    for (std::int16_t index : {4, 6, 7, 8, 3}) { // hidden buttons; Image Conversion not registered
-        main().ShowChildWindow(index);
+    for (int index : {4, 6, 7, 8, 3}) { // hidden buttons; Image Conversion not registered
+        main().ShowChildWindow(static_cast<std::int16_t>(index));
         EXPECT_EQ(common::Shared().gCurrentModule, 2) << index;
         EXPECT_EQ(main().clientArea()->children().last(), *freeDraw) << index;
     }

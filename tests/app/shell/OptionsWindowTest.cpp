@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 
 #include <cstdlib>
+#include "Screenshots.h"
 
 namespace shell::testing {
 namespace {
@@ -24,9 +25,7 @@ using platform::testing::UiCallKind;
 
 void saveGrab(QWidget &window, const char *name)
 {
-    const char *folder = std::getenv("GLYPHMOOR_GRAB_DIR");
-    window.grab().save((folder ? QString::fromLocal8Bit(folder) : platform::testing::testRoot()) +
-                       QStringLiteral("/options-%1.png").arg(name));
+    window.grab().save(testsupport::ScreenshotPath(QStringLiteral("options-%1.png").arg(QLatin1String(name))));
 }
 
 class OptionsWindow : public OptionsTest {

@@ -14,6 +14,7 @@
 #include "FileSizeLimit.h"
 
 #include <sys/stat.h>
+#include "Screenshots.h"
 
 namespace shell::testing {
 namespace {
@@ -117,7 +118,7 @@ TEST_F(ProxyOptions, PasswordComesBackAsStarsButIsNeverStoredInTheClear)
     EXPECT_EQ(box->text(), password);
     EXPECT_EQ(box->displayText(), QString(password.size(), u'*'));
     selectNode("Proxy Option");
-    window_->grab().save(platform::testing::testRoot() + QStringLiteral("/options-proxy-password.png"));
+    window_->grab().save(testsupport::ScreenshotPath(QStringLiteral("options-proxy-password.png")));
 
     // An empty password needs no protecting and stores nothing.
     saveProxy(true, "proxy.lan", "3128", "alice", "");

@@ -1,7 +1,6 @@
 #include "AddInWindowFixture.h"
 
 #include "addins/engine/AddInFile.h"
-#include "addins/ui/AddInTexts.h"
 
 #include <platform/Cp936.h>
 #include <platform/testing/TestEnvironment.h>
@@ -39,17 +38,19 @@ TEST_F(AddInWindowTest, AddRefusesBlankAndInvalidNamesBeforeTouchingAnyFile)
         QString path;
         QString message;
     };
+    const QString blank = QStringLiteral("Both the Add-In name and path can not be blank!");
+    const QString invalid = QStringLiteral("The Add-In name or path is invalid!");
     const std::vector<Refusal> refusals = {
-        {"", tool, texts::BlankNameOrPath()},
-        {"   ", tool, texts::BlankNameOrPath()},
-        {"Tool", QStringLiteral("  "), texts::BlankNameOrPath()},
-        {"../x", tool, texts::InvalidNameOrPath()},
-        {"sub/x", tool, texts::InvalidNameOrPath()},
-        {"a\\b", tool, texts::InvalidNameOrPath()},
-        {".", tool, texts::InvalidNameOrPath()},
-        {"..", tool, texts::InvalidNameOrPath()},
-        {"a*", tool, texts::InvalidNameOrPath()},
-        {"Tool", inFolder("../missing-folder/tool"), texts::InvalidNameOrPath()},
+        {"", tool, blank},
+        {"   ", tool, blank},
+        {"Tool", QStringLiteral("  "), blank},
+        {"../x", tool, invalid},
+        {"sub/x", tool, invalid},
+        {"a\\b", tool, invalid},
+        {".", tool, invalid},
+        {"..", tool, invalid},
+        {"a*", tool, invalid},
+        {"Tool", inFolder("../missing-folder/tool"), invalid},
     };
     for (const Refusal &r : refusals) {
         SCOPED_TRACE(r.name);
@@ -119,7 +120,7 @@ TEST_F(AddInWindowTest, ClearAsksFirst)
     c().btnCJ[4]->click();
     for (const QLineEdit *box : {c().CJNName, c().CJNVer, c().CJNPath, c().CJNDes})
         EXPECT_TRUE(box->text().isEmpty());
-    EXPECT_EQ(ui->messages().back().text, texts::ClearQuestion());
+    EXPECT_EQ(ui->messages().back().text, QStringLiteral("Are you sure to clear the information?"));
 }
 
 TEST_F(AddInWindowTest, SaveUnderTheSameOrANewNameLeavesExactlyOneDescription)
@@ -153,7 +154,7 @@ TEST_F(AddInWindowTest, SaveOntoAnotherAddInsNameAsksAndNoTouchesNeither)
     setEditBox(c().CJCName, QStringLiteral("b"));
     ui->answer(MsgAnswer::No);
     c().btnCJ[1]->click();
-    EXPECT_EQ(ui->messages().back().text, texts::OverwriteAddIn(QStringLiteral("b")));
+    EXPECT_EQ(ui->messages().back().text, QStringLiteral("The Add-In file [b] is existed, overwrite it?"));
     EXPECT_EQ(bytesOf(inFolder("a.ini")), a);
     EXPECT_EQ(bytesOf(inFolder("b.ini")), b);
 
@@ -172,7 +173,7 @@ TEST_F(AddInWindowTest, SaveRefusesAnUnsafeNameAndAFailedWriteKeepsTheOldDescrip
     setEditBox(c().CJCName, QStringLiteral("../x"));
     ui->answer(MsgAnswer::Ok);
     c().btnCJ[1]->click();
-    EXPECT_EQ(ui->messages().back().text, texts::InvalidNameOrPath());
+    EXPECT_EQ(ui->messages().back().text, QStringLiteral("The Add-In name or path is invalid!"));
     EXPECT_FALSE(QFile::exists(inFolder("../x.ini")));
 
     // A disk that refuses the write: the old descriptions stay (a name
@@ -186,7 +187,7 @@ TEST_F(AddInWindowTest, SaveRefusesAnUnsafeNameAndAFailedWriteKeepsTheOldDescrip
         const FileSizeLimit diskFull(4);
         c().btnCJ[1]->click();
     }
-    EXPECT_EQ(ui->messages().back().text, texts::WriteFailed());
+    EXPECT_EQ(ui->messages().back().text, QStringLiteral("Write Add-In configure file error!"));
     EXPECT_EQ(ui->messages().back().icon, MsgIcon::Error);
     EXPECT_EQ(ui->messages().back().buttons, MsgButtons::OkCancel);
     EXPECT_EQ(ui->messages().back().title, QStringLiteral("Glyphmoor - Error"));

@@ -11,6 +11,7 @@
 #include <QListWidget>
 
 #include <algorithm>
+#include "Screenshots.h"
 
 using namespace addins;
 using namespace addins::testing;
@@ -42,6 +43,6 @@ TEST_F(AddInWindowTest, TheStartUpPutsTheManagerOverItsFolderAtLeftBarNineAfterS
     EXPECT_EQ(manager->pos(), QPoint(0, 0));
     ASSERT_EQ(manager->controls().lstCJ->count(), 1);
     EXPECT_EQ(manager->controls().lstCJ->item(0)->text(), QStringLiteral("tool\t[Path: /opt/tool]"));
-    main.grab().save(platform::testing::testRoot() + QStringLiteral("/addins-in-main.png"));
+    main.grab().save(testsupport::ScreenshotPath(QStringLiteral("addins-in-main.png")));
     common::ModuleRegistry::clear();
 }

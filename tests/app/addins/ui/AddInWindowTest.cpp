@@ -1,6 +1,5 @@
 #include "AddInWindowFixture.h"
 
-#include "addins/ui/AddInTexts.h"
 
 #include <platform/testing/TestEnvironment.h>
 
@@ -11,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include "Screenshots.h"
 
 using namespace addins;
 using namespace addins::testing;
@@ -21,7 +21,7 @@ using platform::MsgIcon;
 namespace {
 void grab(QWidget &widget, const char *name)
 {
-    widget.grab().save(platform::testing::testRoot() + QStringLiteral("/%1.png").arg(QString::fromLatin1(name)));
+    widget.grab().save(testsupport::ScreenshotPath(QStringLiteral("%1.png").arg(QString::fromLatin1(name))));
 }
 } // namespace
 
@@ -88,7 +88,7 @@ TEST_F(AddInWindowTest, AnInvalidFileIsListedWithoutPathAndReportedAtEveryRebuil
     describe("good.ini", "Good", "/opt/good");
     ui->answer(MsgAnswer::Ok).answer(MsgAnswer::Ok);
     openWindow();
-    const QString invalid = texts::InvalidFile();
+    const QString invalid = QStringLiteral("The Add-In file is invalid! It is not the standard Add-In file of Glyphmoor.");
     // Once while listing, once when line 0 is selected.
     expectMessages({invalid, invalid});
     EXPECT_EQ(ui->messages()[0].title, QStringLiteral("Glyphmoor - Error"));
@@ -99,13 +99,13 @@ TEST_F(AddInWindowTest, AnInvalidFileIsListedWithoutPathAndReportedAtEveryRebuil
     // Running it cannot find a program.
     ui->answer(MsgAnswer::Ok);
     c().btnCJ[0]->click();
-    EXPECT_EQ(ui->messages().back().text, texts::CannotFind(QString(), QString()));
+    EXPECT_EQ(ui->messages().back().text, QStringLiteral("Can not find the Add-In []\r\n"));
     EXPECT_TRUE(shell->calls().empty());
 
     // The next rebuild shows it again.
     ui->answer(MsgAnswer::Ok).answer(MsgAnswer::Ok);
     window->CJRefresh();
-    expectMessages({invalid, invalid, texts::CannotFind(QString(), QString()), invalid, invalid});
+    expectMessages({invalid, invalid, QStringLiteral("Can not find the Add-In []\r\n"), invalid, invalid});
 }
 
 TEST_F(AddInWindowTest, RunStartsAnExecutableProgramWithoutArgumentsAndReportsEveryOtherCase)
@@ -132,7 +132,7 @@ TEST_F(AddInWindowTest, RunStartsAnExecutableProgramWithoutArgumentsAndReportsEv
     shell->setResult(false);
     ui->answer(MsgAnswer::Ok);
     c().btnCJ[0]->click();
-    EXPECT_EQ(ui->messages().back().text, texts::LoadError());
+    EXPECT_EQ(ui->messages().back().text, QStringLiteral("Load Add-In Error! Can not run the Add-In or can not find the Add-In."));
     EXPECT_EQ(ui->messages().back().title, QStringLiteral("Glyphmoor - Information"));
     EXPECT_EQ(ui->messages().back().icon, MsgIcon::Information);
     shell->setResult(true);
@@ -146,7 +146,7 @@ TEST_F(AddInWindowTest, RunStartsAnExecutableProgramWithoutArgumentsAndReportsEv
     c().lstCJ->setCurrentRow(2);
     ui->answer(MsgAnswer::Ok);
     c().btnCJ[0]->click();
-    EXPECT_EQ(ui->messages().back().text, texts::LoadError());
+    EXPECT_EQ(ui->messages().back().text, QStringLiteral("Load Add-In Error! Can not run the Add-In or can not find the Add-In."));
     EXPECT_EQ(shell->calls().size(), 3u);
     EXPECT_EQ(ui->messages().size(), 3u);
 }
@@ -189,7 +189,7 @@ TEST_F(AddInWindowTest, UninstallDeletesOnlyTheDescriptionAndSelectsTheLineBefor
     ui->answer(MsgAnswer::No);
     c().btnCJ[5]->click();
     EXPECT_EQ(files().size(), 3);
-    EXPECT_EQ(ui->messages().back().text, texts::UninstallQuestion());
+    EXPECT_EQ(ui->messages().back().text, QStringLiteral("Are you sure to uninstall the selected Add-In file?"));
     EXPECT_EQ(ui->messages().back().buttons, MsgButtons::YesNo);
 
     ui->answer(MsgAnswer::Yes);

@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "FileSizeLimit.h"
+#include "Screenshots.h"
 
 #include <vector>
 
@@ -548,7 +549,7 @@ TEST_F(MyArtLibrary, PictureOfTheWindowWithAnEntryShown)
     writeArt("Cat", "  /\\_/\\\r\n ( o.o )\r\n  > ^ <\r\n");
     writeArt("House", "   /\\\r\n  /  \\\r\n  |[]|\r\n");
     start();
-    const QString path = platform::testing::testRoot() + "/glyphmoor-artlib.png";
+    const QString path = testsupport::ScreenshotPath(QStringLiteral("artlib-window.png"));
     ASSERT_TRUE(w().grab().save(path));
     EXPECT_EQ(QImage(path).size(), QSize(549, 385));
 }

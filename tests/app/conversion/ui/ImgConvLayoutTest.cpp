@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include "Screenshots.h"
 
 using namespace conversion;
 using namespace conversion::testing;
@@ -68,10 +69,7 @@ bool lineEditFits(const QLineEdit *edit)
 
 void saveGrab(QWidget &window, const char *state)
 {
-    const QByteArray folder = qgetenv("GLYPHMOOR_GRAB_DIR");
-    if (folder.isEmpty())
-        return;
-    window.grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(QStringLiteral("imgconv-%1.png").arg(QLatin1String(state))));
+    window.grab().save(testsupport::ScreenshotPath(QStringLiteral("imgconv-%1.png").arg(QLatin1String(state))));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QToolButton>
+#include "Screenshots.h"
 
 #include <vector>
 
@@ -380,7 +381,7 @@ TEST_F(FreeDrawWindowTest, FullWidthCharactersReachTheCanvasThroughText)
     window->thCopyToTable();
     EXPECT_EQ(canvasText(), QString::fromUtf8("Glyph 中文 \r\nmoor 字符画"));
     // For a person to look at: Latin and Chinese glyphs in their cells.
-    window->grab().save(platform::testing::testRoot() + QStringLiteral("/freedraw-window.png"));
+    window->grab().save(testsupport::ScreenshotPath(QStringLiteral("freedraw-window.png")));
     window->surface().image().scaled(window->surface().width() * 4, window->surface().height() * 4)
-        .save(platform::testing::testRoot() + QStringLiteral("/freedraw-canvas.png"));
+        .save(testsupport::ScreenshotPath(QStringLiteral("freedraw-canvas.png")));
 }

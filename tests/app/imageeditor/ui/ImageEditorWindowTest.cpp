@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+#include "Screenshots.h"
 
 using namespace imageeditor;
 using namespace imageeditor::testing;
@@ -221,7 +222,7 @@ TEST_F(ImageEditorWindowTest, DrivenThroughTheMenuAndButtons)
     EXPECT_TRUE(samePixels(editor->currentPicture(), *picture));
     EXPECT_TRUE(ui->calls().empty());
 
-    editor->grab().save(platform::testing::testRoot() + QStringLiteral("/h8-image-editor.png"));
+    editor->grab().save(testsupport::ScreenshotPath(QStringLiteral("image-editor.png")));
 
     chooseFromMenu("eInverse");
     click(1); // OK

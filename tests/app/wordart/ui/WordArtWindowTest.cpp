@@ -22,6 +22,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+#include "Screenshots.h"
 
 namespace wordart::testing {
 namespace {
@@ -307,7 +308,7 @@ TEST_F(WordArtWindowTest, FollowInChineseFontAndGrab)
     EXPECT_TRUE(window->displayText().contains(QString::fromUtf8("中")));
     for (const QString &row : rows)
         EXPECT_EQ(platform::cp936::encode(row).size(), platform::cp936::encode(rows[0]).size());
-    EXPECT_TRUE(window->grab().save(platform::testing::testRoot() + QStringLiteral("/wordart-window.png")));
+    EXPECT_TRUE(window->grab().save(testsupport::ScreenshotPath(QStringLiteral("wordart-window.png"))));
 }
 
 TEST_F(WordArtWindowTest, SaveAddsTxtUnlessTheNameEndsInIt)
