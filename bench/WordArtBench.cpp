@@ -5,6 +5,7 @@
 
 #include "BenchMain.h"
 #include "LiteralWordArtGrid.h"
+#include "WordArtFloor.h"
 
 #include "wordart/engine/modWordArt.h"
 
@@ -57,29 +58,14 @@ void BM_LiteralPrefixes(benchmark::State &state, Job job)
     }
 }
 
-// The least any rasterizer must do: measure the text, size the surface
-// when it must, clear it, draw the text once and read its rectangle once.
+// One drawing of the text: the floor (WordArtFloor.h).
 void BM_OneDrawing(benchmark::State &state, Job job)
 {
     platform::Surface surface;
     prepare(surface, job);
     surface.setTextAntialiasing(false);
-    for (auto _ : state) {
-        const int w = surface.textWidth(*job.text);
-        const int h = surface.textHeight(*job.text);
-        if (surface.width() != w + 600 || surface.height() != h + 200)
-            surface.resize(w + 600, h + 200);
-        surface.clear();
-        surface.drawText(20, 20, *job.text);
-        const QImage &image = surface.image();
-        int ink = 0;
-        for (int y = 0; y <= h; ++y) {
-            const QRgb *row = reinterpret_cast<const QRgb *>(image.constScanLine(20 + y)) + 20;
-            for (int x = 0; x <= w; ++x)
-                ink += (row[x] & 0xFFFFFFu) == 0;
-        }
-        benchmark::DoNotOptimize(ink);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bench::DrawOnceAndCountInk(surface, *job.text, 600, 200));
 }
 
 void registerAll()

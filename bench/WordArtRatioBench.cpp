@@ -4,6 +4,7 @@
 // case prints the floor and Make's ratio to it.
 
 #include "BenchMain.h"
+#include "WordArtFloor.h"
 
 #include "wordart/engine/modWordArt.h"
 
@@ -27,20 +28,7 @@ struct Case {
 
 void oneDrawing(platform::Surface &surface, const QString &text)
 {
-    const int w = surface.textWidth(text);
-    const int h = surface.textHeight(text);
-    if (surface.width() != w + 21 || surface.height() != h + 21)
-        surface.resize(w + 21, h + 21);
-    surface.clear();
-    surface.drawText(20, 20, text);
-    const QImage &image = surface.image();
-    int ink = 0;
-    for (int y = 0; y <= h; ++y) {
-        const QRgb *row = reinterpret_cast<const QRgb *>(image.constScanLine(20 + y)) + 20;
-        for (int x = 0; x <= w; ++x)
-            ink += (row[x] & 0xFFFFFFu) == 0;
-    }
-    benchmark::DoNotOptimize(ink);
+    benchmark::DoNotOptimize(bench::DrawOnceAndCountInk(surface, text, 21, 21));
 }
 
 void make(platform::Surface &surface, const QString &text, wordart::WZGrid &grid)

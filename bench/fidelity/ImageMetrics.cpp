@@ -1,5 +1,7 @@
 #include "ImageMetrics.h"
 
+#include "Ciede2000.h"
+
 #include <cmath>
 #include <vector>
 
@@ -45,70 +47,6 @@ std::vector<double> blur(const std::vector<double> &in, int w, int h)
             out[static_cast<std::size_t>(y) * w + x] = s;
         }
     return out;
-}
-
-struct Lab {
-    double L, a, b;
-};
-
-double linear(int v)
-{
-    const double c = v / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-Lab toLab(QRgb p)
-{
-    const double r = linear(qRed(p)), g = linear(qGreen(p)), b = linear(qBlue(p));
-    const double x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047;
-    const double y = 0.2126 * r + 0.7152 * g + 0.0722 * b;
-    const double z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883;
-    const auto f = [](double t) { return t > 216.0 / 24389 ? std::cbrt(t) : (24389.0 / 27 * t + 16) / 116; };
-    return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
-}
-
-double ciede2000(const Lab &p, const Lab &q)
-{
-    constexpr double kPi = 3.14159265358979323846;
-    const auto deg = [](double r) { return r * 180 / kPi; };
-    const auto rad = [](double d) { return d * kPi / 180; };
-    const double c1 = std::hypot(p.a, p.b), c2 = std::hypot(q.a, q.b);
-    const double cMean = (c1 + c2) / 2;
-    const double g = 0.5 * (1 - std::sqrt(std::pow(cMean, 7) / (std::pow(cMean, 7) + std::pow(25.0, 7))));
-    const double a1 = (1 + g) * p.a, a2 = (1 + g) * q.a;
-    const double c1p = std::hypot(a1, p.b), c2p = std::hypot(a2, q.b);
-    const auto hue = [&](double b, double a) {
-        if (a == 0 && b == 0)
-            return 0.0;
-        double h = deg(std::atan2(b, a));
-        return h < 0 ? h + 360 : h;
-    };
-    const double h1 = hue(p.b, a1), h2 = hue(q.b, a2);
-    const double dL = q.L - p.L, dC = c2p - c1p;
-    double dh = 0;
-    if (c1p * c2p != 0) {
-        dh = h2 - h1;
-        if (dh > 180)
-            dh -= 360;
-        else if (dh < -180)
-            dh += 360;
-    }
-    const double dH = 2 * std::sqrt(c1p * c2p) * std::sin(rad(dh / 2));
-    const double lMean = (p.L + q.L) / 2, cpMean = (c1p + c2p) / 2;
-    double hMean = h1 + h2;
-    if (c1p * c2p != 0) {
-        if (std::abs(h1 - h2) > 180)
-            hMean += h1 + h2 < 360 ? 360 : -360;
-        hMean /= 2;
-    }
-    const double t = 1 - 0.17 * std::cos(rad(hMean - 30)) + 0.24 * std::cos(rad(2 * hMean)) +
-                     0.32 * std::cos(rad(3 * hMean + 6)) - 0.20 * std::cos(rad(4 * hMean - 63));
-    const double dTheta = 30 * std::exp(-std::pow((hMean - 275) / 25, 2));
-    const double rc = 2 * std::sqrt(std::pow(cpMean, 7) / (std::pow(cpMean, 7) + std::pow(25.0, 7)));
-    const double sl = 1 + 0.015 * std::pow(lMean - 50, 2) / std::sqrt(20 + std::pow(lMean - 50, 2));
-    const double sc = 1 + 0.045 * cpMean, sh = 1 + 0.015 * cpMean * t;
-    const double rt = -std::sin(rad(2 * dTheta)) * rc;
-    return std::sqrt(std::pow(dL / sl, 2) + std::pow(dC / sc, 2) + std::pow(dH / sh, 2) + rt * (dC / sc) * (dH / sh));
 }
 
 } // namespace
@@ -162,7 +100,7 @@ double meanCiede2000(const QImage &a, const QImage &b)
     double total = 0;
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x)
-            total += ciede2000(toLab(a.pixel(x, y)), toLab(b.pixel(x, y)));
+            total += testsupport::Ciede2000(testsupport::LabOf(a.pixel(x, y)), testsupport::LabOf(b.pixel(x, y)));
     return total / (static_cast<double>(a.width()) * a.height());
 }
 

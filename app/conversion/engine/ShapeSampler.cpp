@@ -62,9 +62,9 @@ const float *ShapeSampler::horizontal(int y)
         for (int t = xTaps_.first[o], end = xTaps_.first[o + 1]; t < end; ++t) {
             const QRgb p = line[xTaps_.index[t]];
             const float w = xTaps_.weight[t];
-            r += w * qRed(p);
-            g += w * qGreen(p);
-            b += w * qBlue(p);
+            r += w * static_cast<float>(qRed(p));
+            g += w * static_cast<float>(qGreen(p));
+            b += w * static_cast<float>(qBlue(p));
         }
         out[3 * o] = r;
         out[3 * o + 1] = g;

@@ -135,7 +135,7 @@ std::vector<SymbolMask> SymbolMasks::asciiMasks(const QFont &font)
                     for (int gx = x0; gx < x1; ++gx)
                         sum += line[gx];
                 }
-                if (sum >= kInkCoverage * 255.0 * (y1 - y0) * (x1 - x0))
+                if (static_cast<double>(sum) >= kInkCoverage * 255.0 * (y1 - y0) * (x1 - x0))
                     s.set(x, y);
             }
         }
