@@ -1,6 +1,8 @@
 #include "animation/ui/frmASCAniMaker.h"
 
 #include "animation/engine/ImageListFile.h"
+#include "animation/engine/PicturesAhead.h"
+#include "animation/engine/StagedPage.h"
 #include "animation/engine/StyleFile.h"
 #include "animation/engine/WriteAnimationPage.h"
 #include "animation/ui/AniMakerTexts.h"
@@ -10,12 +12,14 @@
 #include <common/LineHeightRule.h>
 #include <common/ui/ApplyBackColor.h>
 #include <common/ui/FontBoxes.h>
+#include <common/ui/OpenWithProgram.h>
 #include <common/ui/Swatch.h>
 #include <common/ui/WindowAction.h>
 #include <gmr/AAM.h>
 #include <gmr/Create.h>
 #include <gmr/cDIBImage.h>
 #include <platform/Fonts.h>
+#include <platform/MessagePump.h>
 #include <platform/Shell.h>
 #include <platform/SurfaceView.h>
 #include <platform/Ui.h>
@@ -380,8 +384,13 @@ void frmASCAniMaker::MakeAnimation()
         const bool sameSize = c_.Chk[kChkSameSize]->isChecked();
         const std::int32_t width = sameSize ? c_.txtSameWidth->value() : -1;
         const std::int32_t height = sameSize ? c_.txtSameHeight->value() : -1;
-        written = WriteAnimationPage(path, c_.textMYGraySet->text(), width, height, pageSettings(),
-                                     PictureFiles(images_.paths()), FrameMaking{maker, frameImage_}, *this);
+        // The old page stays until the new one is whole.
+        StagedPage page(path);
+        const PicturesAhead pictures(std::make_shared<PictureFiles>(images_.paths()), *this);
+        written = !page.path().isEmpty() &&
+                  WriteAnimationPage(page.path(), c_.textMYGraySet->text(), width, height, pageSettings(), pictures,
+                                     FrameMaking{maker, frameImage_}, *this) &&
+                  page.commit();
     }
     if (!written && !stopRequest().requested()) {
         tell(ctx_.ui, this, AniMakerTexts::makingFailed());
@@ -391,9 +400,20 @@ void frmASCAniMaker::MakeAnimation()
         openPage();
 }
 
+void frmASCAniMaker::yield()
+{
+    platform::MessagePump::doEvents();
+}
+
+bool frmASCAniMaker::confirmStop()
+{
+    return ctx_.ui.messageBox(this, AniMakerTexts::stopQuestion(), QStringLiteral("Information"), MsgIcon::Question,
+                              MsgButtons::YesNoCancel) == platform::MsgAnswer::Yes;
+}
+
 void frmASCAniMaker::openPage()
 {
-    ctx_.shell.openDocument(c_.txtOutputFile->text(), this);
+    common::OpenWithProgram(ctx_, this, c_.txtOutputFile->text());
 }
 
 void frmASCAniMaker::browse()

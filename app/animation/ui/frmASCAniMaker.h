@@ -58,6 +58,8 @@ public:
     // RunHost
     void setStatusText(const QString &text) override;
     QWidget *dialogParent() const override { return const_cast<frmASCAniMaker *>(this); }
+    void yield() override;
+    bool confirmStop() override;
 
     gmr::AAM &frameMaker();
 
