@@ -1,14 +1,16 @@
 #pragma once
 
-// The pictures of a run read on a worker thread, one ahead of the frame
-// being made, so that decoding a big picture never holds up the window:
-// while a picture is not ready yet, load() lets the host's events run and
-// answers its Stop. The frames are the same as read in place.
+// The frames of a run read and prepared on a worker thread, one ahead of
+// the frame being written, so that decoding, copying and resampling a big
+// picture never hold up the window: while a frame is not ready yet, the
+// host's events run and its Stop is answered. The frames are the same as
+// made in place.
 
 #include "animation/engine/PictureList.h"
 
 #include <common/RunHost.h>
 
+#include <functional>
 #include <memory>
 
 namespace animation {
@@ -19,18 +21,29 @@ public:
     ~PicturesAhead() override;
 
     int count() const override;
-    // False when the picture cannot be read, or when the user confirmed a
-    // stop while it was read (the host's stop request then stays set).
     bool load(int index, platform::Surface &surface) const override;
+    // Also false when the user confirmed a stop while the frame was being
+    // prepared (the host's stop request then stays set).
+    bool frameImage(int index, std::int32_t width, std::int32_t height,
+                    std::unique_ptr<gmr::cDIBImage> &image) const override;
+
+    // One frame or picture being prepared; shared with the worker, which
+    // may outlive a stopped run.
+    struct Reading;
 
 private:
-    struct Reading;
-    std::shared_ptr<Reading> start(int index) const;
+    std::shared_ptr<Reading> start(int index, std::int32_t width, std::int32_t height,
+                                   std::unique_ptr<gmr::cDIBImage> reuse) const;
     bool waitFor(Reading &reading) const;
 
     std::shared_ptr<const PictureList> pictures_;
     common::RunHost &host_;
     mutable std::shared_ptr<Reading> next_;
 };
+
+// Loads path into surface as Surface::load does (over the surface's
+// background colour), reading it on a worker thread; whileWaiting runs
+// every few milliseconds until it is read. False when it cannot be read.
+bool LoadPictureAside(const QString &path, platform::Surface &surface, const std::function<void()> &whileWaiting);
 
 } // namespace animation
