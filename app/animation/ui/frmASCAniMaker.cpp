@@ -1,5 +1,6 @@
 #include "animation/ui/frmASCAniMaker.h"
 
+#include "animation/engine/FramePictures.h"
 #include "animation/engine/ImageListFile.h"
 #include "animation/engine/PicturesAhead.h"
 #include "animation/engine/StagedPage.h"
@@ -130,11 +131,12 @@ void frmASCAniMaker::Form_Load()
 {
     for (QWidget *w : std::initializer_list<QWidget *>{this, c_.panel, c_.fraInput, c_.fraOutput, c_.fraPreview,
                                                        c_.fraStyle, c_.fraCommon, c_.fraFont, c_.fraCharMode,
-                                                       c_.fraColor, c_.Chk[kChkAutoBrowse], c_.Chk[kChkSameSize], c_.Chk[kChkDoubleWidth], c_.lblState})
+                                                       c_.fraColor, c_.Chk[kChkAutoBrowse], c_.Chk[kChkSameSize], c_.Chk[kChkDoubleWidth], c_.chkEveryGifFrame, c_.lblState})
         common::ApplyBackColor(w, ctx_.settings.gBackColor);
     c_.Chk[kChkAutoBrowse]->setChecked(true);
     c_.Chk[kChkSameSize]->setChecked(false);
     c_.Chk[kChkDoubleWidth]->setChecked(true);
+    c_.chkEveryGifFrame->setChecked(false);
     c_.Btn[kBtnBrowse]->setEnabled(false);
     sameSizeToggled(false);
     pageColor_ = AnimationDefaults::kPageColor;
@@ -386,8 +388,8 @@ void frmASCAniMaker::MakeAnimation()
         const std::int32_t height = sameSize ? c_.txtSameHeight->value() : -1;
         // The old page stays until the new one is whole.
         StagedPage page(path);
-        const PicturesAhead pictures(std::make_shared<PictureFiles>(images_.paths()), *this);
-        written = !page.path().isEmpty() &&
+        const PicturesAhead pictures(pictureList(), *this);
+        written = !page.path().isEmpty() && pictures.count() > 0 &&
                   WriteAnimationPage(page.path(), c_.textMYGraySet->text(), width, height, pageSettings(), pictures,
                                      FrameMaking{maker, frameImage_}, *this) &&
                   page.commit();
@@ -398,6 +400,18 @@ void frmASCAniMaker::MakeAnimation()
     }
     if (!stopRequest().requested() && c_.Chk[kChkAutoBrowse]->isChecked())
         openPage();
+}
+
+std::shared_ptr<const PictureList> frmASCAniMaker::pictureList() const
+{
+    if (!c_.chkEveryGifFrame->isChecked())
+        return std::make_shared<PictureFiles>(images_.paths());
+    // A picture that cannot be read leaves the list empty: the run fails.
+    auto frames = std::make_shared<FramePictures>();
+    QString failed;
+    if (!frames->scan(images_.paths(), failed))
+        return std::make_shared<PictureFiles>(QStringList());
+    return frames;
 }
 
 void frmASCAniMaker::yield()
@@ -472,6 +486,7 @@ TextAreaStyle frmASCAniMaker::textAreaStyle() const
     s.customChars = gray_.customSet();
     s.foreColor = foreColor_;
     s.backColor = backColor_;
+    s.everyGifFrame = c_.chkEveryGifFrame->isChecked();
     return s;
 }
 
@@ -500,6 +515,7 @@ void frmASCAniMaker::applyTextAreaStyle(const TextAreaStyle &s)
     foreColor_ = s.foreColor;
     backColor_ = s.backColor;
     showColours();
+    c_.chkEveryGifFrame->setChecked(s.everyGifFrame);
 }
 
 void frmASCAniMaker::openStyle()
