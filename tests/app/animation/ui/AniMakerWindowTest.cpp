@@ -1,3 +1,4 @@
+#include "../AnimatedGif.h"
 #include "AniMakerWindowFixture.h"
 
 #include "animation/engine/AnimationDefaults.h"
@@ -37,6 +38,7 @@
 
 using namespace animation;
 using namespace animation::testing;
+using animation::testing::gif;
 using platform::MsgAnswer;
 using platform::MsgIcon;
 using platform::testing::ShellCallKind;
@@ -480,6 +482,33 @@ TEST_F(AniMakerWindowTest, TheWindowKeepsTurningWhileABigPictureIsAddedAndMade)
     EXPECT_TRUE(readFile(pathInTestRoot(QStringLiteral("big.html"))).endsWith("</div></body></html>\r\n"));
 }
 
+TEST_F(AniMakerWindowTest, AnAnimatedGifGivesItsFirstFrameUnlessEveryFrameIsAsked)
+{
+    const QString movie = pathInTestRoot(QStringLiteral("movie.gif"));
+    writeFile(movie, gif(2, {{0, 2}, {1, 1}, {3, 2}}));
+    addPicture(writePicture(QStringLiteral("still.bmp"), 2, 1));
+    addPicture(movie); // after the still
+    c().Chk[0]->click(); // no auto browse
+    c().Chk[2]->click(); // single width
+    choose(c().cFMode, QStringLiteral("Custom"));
+    typeGraySet(QStringLiteral("MNHQO7:."));
+    const auto frameCount = [&](const QString &name) {
+        const QString page = pathInTestRoot(name);
+        setOutput(page);
+        c().Btn[0]->click();
+        const QByteArray bytes = readFile(page);
+        EXPECT_TRUE(bytes.endsWith("</div></body></html>\r\n")) << name.toStdString();
+        return bytes.count("\r\n\r\n") - 2; // every frame, and two empty lines of the head
+    };
+    EXPECT_FALSE(c().chkEveryGifFrame->isChecked());
+    EXPECT_EQ(frameCount(QStringLiteral("first.html")), 2);
+    c().chkEveryGifFrame->click();
+    EXPECT_EQ(frameCount(QStringLiteral("every.html")), 4);
+    // The frames in order: the still, then the GIF's three.
+    const QByteArray every = readFile(pathInTestRoot(QStringLiteral("every.html")));
+    EXPECT_TRUE(every.contains("\"M.\",\r\n\r\n\"M.\",\r\n\r\n\"HH\",\r\n\r\n\"N.\"\r\n\r\n")) << every.constData();
+}
+
 TEST_F(AniMakerWindowTest, APageNoProgramOpensIsTold)
 {
     addPicture(writePicture(QStringLiteral("a.bmp"), 3, 2));
@@ -650,6 +679,7 @@ TEST_F(AniMakerWindowTest, StyleAndImageListRoundTrips)
     const QString edited = c().textMYGraySet->text();
     choose(c().cFMode, QStringLiteral("94 Level"));
     c().imgChangeColor->click();
+    c().chkEveryGifFrame->click();
     const TextAreaStyle saved = window->textAreaStyle();
     const QString style = pathInTestRoot(QStringLiteral("look.ini"));
     ui->saveFile(style);
@@ -675,6 +705,7 @@ TEST_F(AniMakerWindowTest, StyleAndImageListRoundTrips)
     choose(c().cFMode, QStringLiteral("Custom"));
     EXPECT_EQ(c().textMYGraySet->text(), edited);
     EXPECT_EQ(window->foreColor(), platform::kWhite);
+    EXPECT_TRUE(c().chkEveryGifFrame->isChecked());
 
     ui->openFile(list);
     c().cmdOpenImgList->click();
