@@ -5,7 +5,7 @@
 // written, so a failure leaves no page behind (tools/common/OutputTarget).
 
 #include "AnimateOptions.h"
-#include "FramePictures.h"
+#include <animation/engine/FramePictures.h>
 
 #include <common/RunHost.h>
 
@@ -37,7 +37,7 @@ private:
     int fail(const QString &message) const;
 
     AnimateOptions options_;
-    FramePictures pictures_;
+    animation::FramePictures pictures_;
     std::unique_ptr<gmr::AAM> maker_;
     std::unique_ptr<gmr::cDIBImage> image_;
     bool showProgress_ = false;

@@ -1,5 +1,7 @@
 #include "animation/engine/PictureList.h"
 
+#include <gmr/Create.h>
+#include <gmr/cDIBImage.h>
 #include <platform/Surface.h>
 
 #include <utility>
@@ -7,6 +9,25 @@
 namespace animation {
 
 PictureList::~PictureList() = default;
+
+bool PictureList::frameImage(int index, std::int32_t width, std::int32_t height,
+                             std::unique_ptr<gmr::cDIBImage> &image) const
+{
+    if (!image)
+        image = gmr::create<gmr::cDIBImage>();
+    // The picture passes through a hidden surface only while it is copied.
+    platform::Surface hidden;
+    hidden.setBackColor(0xFFFFFF);
+    if (!load(index, hidden) || !image->CopyFromHDC(hidden.handle(), hidden.width(), hidden.height(), 24, 0, 0))
+        return false;
+    if (width > 0) {
+        std::unique_ptr<gmr::cDIBImage> resampled = image->Resample(width, height);
+        if (!resampled)
+            return false;
+        image = std::move(resampled);
+    }
+    return true;
+}
 
 PictureFiles::PictureFiles(QStringList paths) : paths_(std::move(paths)) {}
 

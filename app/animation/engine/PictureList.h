@@ -5,6 +5,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+#include <memory>
+
+namespace gmr {
+class cDIBImage;
+}
 namespace platform {
 class Surface;
 }
@@ -19,6 +25,13 @@ public:
     // Loads picture index (from 0) into surface at its own size, over the
     // surface's background colour; false when it cannot be read.
     virtual bool load(int index, platform::Surface &surface) const = 0;
+    // The frame of picture index as the page takes it: loaded over white,
+    // copied at 24 bits into image (made when empty, its storage reused
+    // otherwise) and, with a width above 0, resampled to width × height.
+    // False when the picture cannot be read or copied; a library error is
+    // thrown on.
+    virtual bool frameImage(int index, std::int32_t width, std::int32_t height,
+                            std::unique_ptr<gmr::cDIBImage> &image) const;
 };
 
 // Picture files (JPG, BMP, GIF, ICO, PNG); a GIF gives its first frame.

@@ -1,5 +1,7 @@
 #include "animation/engine/StyleFile.h"
 
+#include "common/GrayCharRules.h"
+
 #include "animation/engine/AnimationDefaults.h"
 
 #include <gmr/Create.h>
@@ -52,6 +54,8 @@ QString colourText(platform::Colour c)
 bool validChars(const QString &text)
 {
     if (text.size() < AnimationDefaults::kMinGrayChars || text.size() > AnimationDefaults::kMaxGrayChars)
+        return false;
+    if (common::hasGrayControlChar(text))
         return false;
     for (const QChar ch : text)
         if (platform::cp936::isDoubleByte(ch.unicode()))
@@ -137,6 +141,8 @@ const std::vector<Key> &keys()
          [](const QString &t, S &s) { return take(t, s.foreColor, colour); }},
         {"BackColor", [](const S &s) { return colourText(s.backColor); },
          [](const QString &t, S &s) { return take(t, s.backColor, colour); }},
+        {"EveryGifFrame", [](const S &s) { return QString::number(s.everyGifFrame ? 1 : 0); },
+         [](const QString &t, S &s) { return take(t, s.everyGifFrame, flag); }},
     };
     return table;
 }

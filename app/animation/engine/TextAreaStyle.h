@@ -31,6 +31,9 @@ struct TextAreaStyle {
     QString customChars;
     platform::Colour foreColor = AnimationDefaults::kForeColor;
     platform::Colour backColor = AnimationDefaults::kBackColor;
+    // Every frame of an animated GIF becomes a frame of the page; off, its
+    // first frame only.
+    bool everyGifFrame = false;
 
     friend bool operator==(const TextAreaStyle &, const TextAreaStyle &) = default;
 };

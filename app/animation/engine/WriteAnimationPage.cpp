@@ -6,7 +6,6 @@
 #include <gmr/AAM.h>
 #include <gmr/Create.h>
 #include <gmr/cDIBImage.h>
-#include <platform/Surface.h>
 #include <platform/TextFile.h>
 
 namespace animation {
@@ -23,15 +22,14 @@ bool writeBlocks(const QString &path, platform::TextWriter::Mode mode, const QSt
     return out.close();
 }
 
-// The frame pictures pass through one hidden surface, which holds the
-// picture only while it is copied into the frame image.
+// One frame per picture, made through the caller's frame maker into the
+// one frame image it keeps.
 class FrameRun {
 public:
     FrameRun(const QString &pagePath, const AnimationPageSettings &settings, const PictureList &pictures,
              FrameMaking frames, common::RunHost &host)
         : pagePath_(pagePath), settings_(settings), pictures_(pictures), frames_(frames), host_(host)
     {
-        hidden_.setBackColor(0xFFFFFF);
     }
 
     void resampleTo(std::int32_t width, std::int32_t height)
@@ -42,40 +40,20 @@ public:
 
     bool makeFrame(int index)
     {
-        std::unique_ptr<gmr::cDIBImage> &image = frames_.image;
-        if (!image)
-            image = gmr::create<gmr::cDIBImage>();
-        if (!copyPicture(index, *image))
+        if (!pictures_.frameImage(index, width_, height_, frames_.image))
             return false;
-        if (width_ > 0) {
-            std::unique_ptr<gmr::cDIBImage> resampled = image->Resample(width_, height_);
-            if (!resampled)
-                return false;
-            image = std::move(resampled);
-        }
         host_.setStatusText(QStringLiteral("Making frame %1 ...").arg(index + 1));
         QString ownSet; // empty: the frame maker's own set
-        return frames_.maker.MakeFrameChars(pagePath_, image, ownSet, index + 1 == pictures_.count(),
-                                                 settings_.doubleWidth);
+        return frames_.maker.MakeFrameChars(pagePath_, frames_.image, ownSet, index + 1 == pictures_.count(),
+                                            settings_.doubleWidth);
     }
 
 private:
-    bool copyPicture(int index, gmr::cDIBImage &image)
-    {
-        if (!pictures_.load(index, hidden_))
-            return false;
-        const bool copied = image.CopyFromHDC(hidden_.handle(), hidden_.width(), hidden_.height(), 24, 0, 0);
-        hidden_.setImage(QImage());
-        hidden_.resize(1, 1);
-        return copied;
-    }
-
     const QString &pagePath_;
     const AnimationPageSettings &settings_;
     const PictureList &pictures_;
     FrameMaking frames_;
     common::RunHost &host_;
-    platform::Surface hidden_;
     std::int32_t width_ = 0;
     std::int32_t height_ = 0;
 };

@@ -68,6 +68,8 @@ struct AniMakerControls {
     QComboBox *cFLineHeight = nullptr;
     QComboBox *cFMode = nullptr;
     QLineEdit *textMYGraySet = nullptr;
+    // Off: an animated GIF gives its first frame only.
+    QCheckBox *chkEveryGifFrame = nullptr;
     QPushButton *picTAForeColor = nullptr;
     QPushButton *picTABkColor = nullptr;
     QPushButton *imgChangeColor = nullptr;

@@ -213,6 +213,9 @@ void buildCharMode(AniMakerControls &c)
     label(f, QStringLiteral("Mode:"), 4, 20, 40);
     c.cFMode = list(f, 48, 20, 110, AnimationDefaults::charModes(),
                     QStringLiteral("The char mode of the output file.Different modes,different effects."));
+    c.chkEveryGifFrame = new QCheckBox(QStringLiteral("Every frame of animated GIFs"), f);
+    c.chkEveryGifFrame->setGeometry(172, 20, 200, 18);
+    c.chkEveryGifFrame->setToolTip(QStringLiteral("Make a frame of every frame of an animated GIF, not only its first"));
     label(f, QStringLiteral("Char:"), 4, 46, 40);
     c.textMYGraySet = lineEdit(f, 48, 46, 324, QString(), true);
     c.textMYGraySet->setMaxLength(AnimationDefaults::kMaxGrayChars);

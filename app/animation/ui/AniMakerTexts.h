@@ -16,6 +16,8 @@ inline QString overwriteQuestion(const QString &path)
 {
     return QStringLiteral("The file ") + path + QStringLiteral(" has already existed,overwrite it?");
 }
+// The Stop button's question, as the frame maker asks it.
+inline QString stopQuestion() { return QStringLiteral("Do you want to stop this process?"); }
 inline QString makingFailed() { return QStringLiteral("Some errors have occurred while making ASCII Animation!"); }
 inline QString invalidPicturePath() { return QStringLiteral("The file path is invalid or the file is nonexistent!"); }
 inline QString imageReadError(const QString &path) { return QStringLiteral("Image reading error!\r\n") + path; }

@@ -4,6 +4,7 @@
 #include "animation/ui/AniMakerTexts.h"
 
 #include <common/AppTitle.h>
+#include <common/GrayCharRules.h>
 #include <platform/Cp936.h>
 #include <platform/Ui.h>
 
@@ -37,6 +38,8 @@ QString GraySetBox::ReSortGrayChars(const QString &text)
 {
     if (text.size() < AnimationDefaults::kMinGrayChars)
         return refuse(AniMakerTexts::tooFewGrayChars());
+    if (common::hasGrayControlChar(text))
+        return refuse(common::grayControlCharMessage());
     for (const QChar ch : text)
         if (platform::cp936::isDoubleByte(ch.unicode()))
             return refuse(AniMakerTexts::wideGrayChar());

@@ -1,5 +1,6 @@
 #include "animation/ui/ImageListPanel.h"
 
+#include "animation/engine/PicturesAhead.h"
 #include "animation/ui/AniMakerTexts.h"
 
 #include <common/AppTitle.h>
@@ -9,6 +10,7 @@
 #include <platform/SurfaceView.h>
 #include <platform/Ui.h>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QListWidget>
 
@@ -37,7 +39,10 @@ ImageListPanel::ImageListPanel(AniMakerControls &c, QWidget &window, platform::U
 
 bool ImageListPanel::PreviewImage(const QString &path)
 {
-    if (path.trimmed().isEmpty() || !preview_.load(path)) {
+    // A big picture is read aside while the window keeps painting; clicks
+    // wait until it is in.
+    const auto paint = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+    if (path.trimmed().isEmpty() || !LoadPictureAside(path, preview_, paint)) {
         tellReadError(ui_, &window_, path);
         return false;
     }

@@ -1,6 +1,9 @@
 #include "animation/ui/frmASCAniMaker.h"
 
+#include "animation/engine/FramePictures.h"
 #include "animation/engine/ImageListFile.h"
+#include "animation/engine/PicturesAhead.h"
+#include "animation/engine/StagedPage.h"
 #include "animation/engine/StyleFile.h"
 #include "animation/engine/WriteAnimationPage.h"
 #include "animation/ui/AniMakerTexts.h"
@@ -10,12 +13,14 @@
 #include <common/LineHeightRule.h>
 #include <common/ui/ApplyBackColor.h>
 #include <common/ui/FontBoxes.h>
+#include <common/ui/OpenWithProgram.h>
 #include <common/ui/Swatch.h>
 #include <common/ui/WindowAction.h>
 #include <gmr/AAM.h>
 #include <gmr/Create.h>
 #include <gmr/cDIBImage.h>
 #include <platform/Fonts.h>
+#include <platform/MessagePump.h>
 #include <platform/Shell.h>
 #include <platform/SurfaceView.h>
 #include <platform/Ui.h>
@@ -126,11 +131,12 @@ void frmASCAniMaker::Form_Load()
 {
     for (QWidget *w : std::initializer_list<QWidget *>{this, c_.panel, c_.fraInput, c_.fraOutput, c_.fraPreview,
                                                        c_.fraStyle, c_.fraCommon, c_.fraFont, c_.fraCharMode,
-                                                       c_.fraColor, c_.Chk[kChkAutoBrowse], c_.Chk[kChkSameSize], c_.Chk[kChkDoubleWidth], c_.lblState})
+                                                       c_.fraColor, c_.Chk[kChkAutoBrowse], c_.Chk[kChkSameSize], c_.Chk[kChkDoubleWidth], c_.chkEveryGifFrame, c_.lblState})
         common::ApplyBackColor(w, ctx_.settings.gBackColor);
     c_.Chk[kChkAutoBrowse]->setChecked(true);
     c_.Chk[kChkSameSize]->setChecked(false);
     c_.Chk[kChkDoubleWidth]->setChecked(true);
+    c_.chkEveryGifFrame->setChecked(false);
     c_.Btn[kBtnBrowse]->setEnabled(false);
     sameSizeToggled(false);
     pageColor_ = AnimationDefaults::kPageColor;
@@ -380,8 +386,13 @@ void frmASCAniMaker::MakeAnimation()
         const bool sameSize = c_.Chk[kChkSameSize]->isChecked();
         const std::int32_t width = sameSize ? c_.txtSameWidth->value() : -1;
         const std::int32_t height = sameSize ? c_.txtSameHeight->value() : -1;
-        written = WriteAnimationPage(path, c_.textMYGraySet->text(), width, height, pageSettings(),
-                                     PictureFiles(images_.paths()), FrameMaking{maker, frameImage_}, *this);
+        // The old page stays until the new one is whole.
+        StagedPage page(path);
+        const PicturesAhead pictures(pictureList(), *this);
+        written = !page.path().isEmpty() && pictures.count() > 0 &&
+                  WriteAnimationPage(page.path(), c_.textMYGraySet->text(), width, height, pageSettings(), pictures,
+                                     FrameMaking{maker, frameImage_}, *this) &&
+                  page.commit();
     }
     if (!written && !stopRequest().requested()) {
         tell(ctx_.ui, this, AniMakerTexts::makingFailed());
@@ -391,9 +402,32 @@ void frmASCAniMaker::MakeAnimation()
         openPage();
 }
 
+std::shared_ptr<const PictureList> frmASCAniMaker::pictureList() const
+{
+    if (!c_.chkEveryGifFrame->isChecked())
+        return std::make_shared<PictureFiles>(images_.paths());
+    // A picture that cannot be read leaves the list empty: the run fails.
+    auto frames = std::make_shared<FramePictures>();
+    QString failed;
+    if (!frames->scan(images_.paths(), failed))
+        return std::make_shared<PictureFiles>(QStringList());
+    return frames;
+}
+
+void frmASCAniMaker::yield()
+{
+    platform::MessagePump::doEvents();
+}
+
+bool frmASCAniMaker::confirmStop()
+{
+    return ctx_.ui.messageBox(this, AniMakerTexts::stopQuestion(), QStringLiteral("Information"), MsgIcon::Question,
+                              MsgButtons::YesNoCancel) == platform::MsgAnswer::Yes;
+}
+
 void frmASCAniMaker::openPage()
 {
-    ctx_.shell.openDocument(c_.txtOutputFile->text(), this);
+    common::OpenWithProgram(ctx_, this, c_.txtOutputFile->text());
 }
 
 void frmASCAniMaker::browse()
@@ -452,6 +486,7 @@ TextAreaStyle frmASCAniMaker::textAreaStyle() const
     s.customChars = gray_.customSet();
     s.foreColor = foreColor_;
     s.backColor = backColor_;
+    s.everyGifFrame = c_.chkEveryGifFrame->isChecked();
     return s;
 }
 
@@ -480,6 +515,7 @@ void frmASCAniMaker::applyTextAreaStyle(const TextAreaStyle &s)
     foreColor_ = s.foreColor;
     backColor_ = s.backColor;
     showColours();
+    c_.chkEveryGifFrame->setChecked(s.everyGifFrame);
 }
 
 void frmASCAniMaker::openStyle()

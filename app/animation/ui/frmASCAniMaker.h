@@ -5,6 +5,7 @@
 // (status label, Stop button) and keeps the frame maker and frame image.
 
 #include "animation/engine/AnimationPageSettings.h"
+#include "animation/engine/PictureList.h"
 #include "animation/engine/TextAreaStyle.h"
 #include "animation/ui/AniMakerControls.h"
 #include "animation/ui/GraySetBox.h"
@@ -58,6 +59,8 @@ public:
     // RunHost
     void setStatusText(const QString &text) override;
     QWidget *dialogParent() const override { return const_cast<frmASCAniMaker *>(this); }
+    void yield() override;
+    bool confirmStop() override;
 
     gmr::AAM &frameMaker();
 
@@ -86,6 +89,8 @@ private:
     void openStyle();
     void saveStyle();
     void showColours();
+    // The run's pictures: one frame each, or every frame of animated GIFs.
+    std::shared_ptr<const PictureList> pictureList() const;
 
     common::ModuleContext ctx_;
     AniMakerControls c_;

@@ -1,3 +1,4 @@
+#include "../AnimatedGif.h"
 #include "AniMakerWindowFixture.h"
 
 #include "animation/engine/AnimationDefaults.h"
@@ -9,11 +10,15 @@
 #include <common/ui/ModuleRegistry.h>
 #include <gmr/AAM.h>
 #include <platform/SurfaceView.h>
+#include <platform/testing/TestEnvironment.h>
 
 #include "animation/ui/modASCAniMakerMain.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -26,10 +31,14 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
+#include <iostream>
 
 using namespace animation;
 using namespace animation::testing;
+using animation::testing::gif;
 using platform::MsgAnswer;
 using platform::MsgIcon;
 using platform::testing::ShellCallKind;
@@ -357,6 +366,166 @@ TEST_F(AniMakerWindowTest, AFailedRunSaysSoAndOpensNothing)
     EXPECT_TRUE(c().Btn[0]->isEnabled());
 }
 
+TEST_F(AniMakerWindowTest, AStoppedOrFailedRunLeavesThePreviousPageAsItWas)
+{
+    const QString picture = writePicture(QStringLiteral("tall.bmp"), 4, 6);
+    addPicture(picture);
+    const QString page = pathInTestRoot(QStringLiteral("kept.html"));
+    writeFile(page, "the previous good page");
+    QFile::setPermissions(page, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    setOutput(page);
+    const auto overwrite = [&] {
+        expectMessage(QStringLiteral("The file ") + page + QStringLiteral(" has already existed,overwrite it?"),
+                      common::InformationTitle(), MsgIcon::Question, MsgAnswer::Yes);
+    };
+    const auto leftovers = [] {
+        return QDir(platform::testing::testRoot()).entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden);
+    };
+
+    // Stopped in the middle of the frame.
+    overwrite();
+    QTimer::singleShot(0, [&] { c().Btn[3]->click(); });
+    expectMessage(QStringLiteral("Do you want to stop this process?"), QStringLiteral("Information"),
+                  MsgIcon::Question, MsgAnswer::Yes);
+    c().Btn[0]->click();
+    EXPECT_EQ(readFile(page), QByteArray("the previous good page"));
+    EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(u' ').toStdString();
+
+    // Failed on a picture spoilt after it was listed.
+    const QByteArray good = readFile(picture);
+    writeFile(picture, "spoilt");
+    overwrite();
+    expectMessage(QStringLiteral("Some errors have occurred while making ASCII Animation!"),
+                  common::InformationTitle(), MsgIcon::Information);
+    c().Btn[0]->click();
+    EXPECT_EQ(readFile(page), QByteArray("the previous good page"));
+    EXPECT_TRUE(leftovers().isEmpty());
+    EXPECT_TRUE(shell->calls().empty());
+
+    // A whole run replaces the page in one step and keeps its mode.
+    writeFile(picture, good);
+    overwrite();
+    c().Btn[0]->click();
+    EXPECT_TRUE(readFile(page).endsWith("</div></body></html>\r\n"));
+    EXPECT_EQ(std::filesystem::status(page.toStdString()).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_TRUE(leftovers().isEmpty());
+}
+
+// A big picture is decoded off the window's thread: adding it and making
+// the page both leave the event loop turning, and Stop is answered while
+// it decodes. Bounds are generous; speed is for the benchmarks.
+TEST_F(AniMakerWindowTest, TheWindowKeepsTurningWhileABigPictureIsAddedAndMade)
+{
+    const QString big = writePicture(QStringLiteral("big.jpg"), 4000, 3000, "JPG");
+    QElapsedTimer clock;
+    qint64 last = 0;
+    qint64 longestGap = 0;
+    int ticks = 0;
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        const qint64 now = clock.elapsed();
+        longestGap = std::max(longestGap, now - last);
+        last = now;
+        ++ticks;
+    });
+    const auto startCounting = [&] {
+        ticks = 0;
+        longestGap = 0;
+        clock.start();
+        last = 0;
+        timer.start();
+    };
+
+    startCounting();
+    addPicture(big);
+    timer.stop();
+    ASSERT_EQ(listed(), QStringList{big});
+    std::cout << "adding: " << ticks << " ticks in " << clock.elapsed() << " ms, longest gap " << longestGap
+              << " ms\n";
+    EXPECT_GE(ticks, 3);
+    EXPECT_LT(longestGap, 1000);
+
+    setOutput(pathInTestRoot(QStringLiteral("big.html")));
+    c().Chk[1]->click(); // same size: the frame is small, the picture is not
+    startCounting();
+    c().Btn[0]->click();
+    timer.stop();
+    std::cout << "making: " << ticks << " ticks in " << clock.elapsed() << " ms, longest gap " << longestGap
+              << " ms\n";
+    EXPECT_GE(ticks, 3);
+    EXPECT_LT(longestGap, 1000);
+    EXPECT_TRUE(readFile(pathInTestRoot(QStringLiteral("big.html"))).endsWith("</div></body></html>\r\n"));
+    ASSERT_EQ(shell->calls().size(), 1u);
+
+    // Stop pressed while the picture decodes is asked at once.
+    qint64 pressed = -1;
+    c().Chk[0]->click(); // no auto browse
+    expectMessage(QStringLiteral("The file ") + pathInTestRoot(QStringLiteral("big.html")) +
+                      QStringLiteral(" has already existed,overwrite it?"),
+                  common::InformationTitle(), MsgIcon::Question, MsgAnswer::Yes);
+    expectMessage(QStringLiteral("Do you want to stop this process?"), QStringLiteral("Information"),
+                  MsgIcon::Question, MsgAnswer::Yes);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (pressed < 0 && clock.elapsed() >= 20) {
+            pressed = clock.elapsed();
+            c().Btn[3]->click();
+        }
+    });
+    startCounting();
+    c().Btn[0]->click();
+    timer.stop();
+    ASSERT_GE(pressed, 0);
+    std::cout << "stop pressed at " << pressed << " ms, whole stopped run " << clock.elapsed() << " ms\n";
+    EXPECT_LT(clock.elapsed() - pressed, 2000) << "the stopped run lingered";
+    EXPECT_TRUE(readFile(pathInTestRoot(QStringLiteral("big.html"))).endsWith("</div></body></html>\r\n"));
+}
+
+TEST_F(AniMakerWindowTest, AnAnimatedGifGivesItsFirstFrameUnlessEveryFrameIsAsked)
+{
+    const QString movie = pathInTestRoot(QStringLiteral("movie.gif"));
+    writeFile(movie, gif(2, {{0, 2}, {1, 1}, {3, 2}}));
+    addPicture(writePicture(QStringLiteral("still.bmp"), 2, 1));
+    addPicture(movie); // after the still
+    c().Chk[0]->click(); // no auto browse
+    c().Chk[2]->click(); // single width
+    choose(c().cFMode, QStringLiteral("Custom"));
+    typeGraySet(QStringLiteral("MNHQO7:."));
+    const auto frameCount = [&](const QString &name) {
+        const QString page = pathInTestRoot(name);
+        setOutput(page);
+        c().Btn[0]->click();
+        const QByteArray bytes = readFile(page);
+        EXPECT_TRUE(bytes.endsWith("</div></body></html>\r\n")) << name.toStdString();
+        return bytes.count("\r\n\r\n") - 2; // every frame, and two empty lines of the head
+    };
+    EXPECT_FALSE(c().chkEveryGifFrame->isChecked());
+    EXPECT_EQ(frameCount(QStringLiteral("first.html")), 2);
+    c().chkEveryGifFrame->click();
+    EXPECT_EQ(frameCount(QStringLiteral("every.html")), 4);
+    // The frames in order: the still, then the GIF's three.
+    const QByteArray every = readFile(pathInTestRoot(QStringLiteral("every.html")));
+    EXPECT_TRUE(every.contains("\"M.\",\r\n\r\n\"M.\",\r\n\r\n\"HH\",\r\n\r\n\"N.\"\r\n\r\n")) << every.constData();
+}
+
+TEST_F(AniMakerWindowTest, APageNoProgramOpensIsTold)
+{
+    addPicture(writePicture(QStringLiteral("a.bmp"), 3, 2));
+    const QString page = pathInTestRoot(QStringLiteral("unopened.html"));
+    setOutput(page);
+    shell->setResult(false);
+    const QString told = QStringLiteral("Can not open the file ") + page +
+                         QStringLiteral(" with its associated program!");
+    // Auto browse after Make, then Browse.
+    expectMessage(told, common::InformationTitle(), MsgIcon::Warning);
+    c().Btn[0]->click();
+    c().Chk[0]->click();
+    expectMessage(told, common::InformationTitle(), MsgIcon::Warning);
+    c().Btn[4]->click();
+    EXPECT_EQ(shell->calls().size(), 2u);
+}
+
 TEST_F(AniMakerWindowTest, BrowseNeedsAPathAndAnExistingPage)
 {
     c().Chk[0]->click();
@@ -391,6 +560,13 @@ TEST_F(AniMakerWindowTest, GraySetsAreCheckedAndReSorted)
     expectMessage(QStringLiteral("The Gray Chars can only be the ASCII Chars!"), common::ErrorTitle(), MsgIcon::Error);
     typeGraySet(QStringLiteral("MNHQO7:.画"));
     EXPECT_EQ(c().textMYGraySet->text(), customDefault);
+    // Control characters would break the page's script strings.
+    for (const char16_t control : {u'\n', u'\t', u'\x1b', u'\x7f', u'\x85'}) {
+        expectMessage(QStringLiteral("The Gray Chars can not hold control characters (tab, line break, escape)!"),
+                      common::ErrorTitle(), MsgIcon::Error);
+        typeGraySet(QStringLiteral("MNHQO7:.") + QChar(control));
+        EXPECT_EQ(c().textMYGraySet->text(), customDefault) << int(control);
+    }
 
     // Custom -> Common -> Custom keeps the set as last edited.
     typeGraySet(QStringLiteral("#*+=-:. "));
@@ -503,6 +679,7 @@ TEST_F(AniMakerWindowTest, StyleAndImageListRoundTrips)
     const QString edited = c().textMYGraySet->text();
     choose(c().cFMode, QStringLiteral("94 Level"));
     c().imgChangeColor->click();
+    c().chkEveryGifFrame->click();
     const TextAreaStyle saved = window->textAreaStyle();
     const QString style = pathInTestRoot(QStringLiteral("look.ini"));
     ui->saveFile(style);
@@ -528,6 +705,7 @@ TEST_F(AniMakerWindowTest, StyleAndImageListRoundTrips)
     choose(c().cFMode, QStringLiteral("Custom"));
     EXPECT_EQ(c().textMYGraySet->text(), edited);
     EXPECT_EQ(window->foreColor(), platform::kWhite);
+    EXPECT_TRUE(c().chkEveryGifFrame->isChecked());
 
     ui->openFile(list);
     c().cmdOpenImgList->click();

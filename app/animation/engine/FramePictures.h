@@ -1,10 +1,10 @@
 #pragma once
 
-// The pictures of gmr-animate: every frame of an animated picture (GIF),
-// one frame for any other. Frames are read in order through one open
+// Every frame of an animated picture (GIF), one frame for any other: the
+// pictures of gmr-animate, and of the window when it is asked to. Frames are read in order through one open
 // reader, so a long GIF is decoded once.
 
-#include <animation/engine/PictureList.h>
+#include "animation/engine/PictureList.h"
 
 #include <QImageReader>
 #include <QSize>
@@ -14,9 +14,9 @@
 #include <memory>
 #include <vector>
 
-namespace animate {
+namespace animation {
 
-class FramePictures : public animation::PictureList {
+class FramePictures : public PictureList {
 public:
     // Looks at every file; false, with the file in failed, when one cannot
     // be read as a picture.
@@ -47,4 +47,4 @@ private:
     mutable int readerNext_ = 0;
 };
 
-} // namespace animate
+} // namespace animation

@@ -1,10 +1,10 @@
-#include "FramePictures.h"
+#include "animation/engine/FramePictures.h"
 
 #include <platform/Surface.h>
 
 #include <QFileInfo>
 
-namespace animate {
+namespace animation {
 
 namespace {
 
@@ -87,4 +87,4 @@ bool FramePictures::load(int index, platform::Surface &surface) const
     return loaded;
 }
 
-} // namespace animate
+} // namespace animation
