@@ -29,6 +29,9 @@ public:
     // anything else for empty cells).
     void setMode(CharMode mode);
     bool isUserMode() const { return kind_ == Kind::User; }
+    // Whether a cell is two half-width columns wide: doubling is on, or the
+    // custom text holds full-width characters and so is taken in pairs.
+    bool twoColumnCells() const { return doubleWidth_ || (kind_ == Kind::User && state_.PairHalfWidth); }
 
     // The next cell. Leaves CellTextOk false (and the cell empty) when the
     // custom text turns out blank.

@@ -30,8 +30,21 @@ void DrawnArtWriter::prepare()
     // The width and height of one "M", measured on two lines of two.
     cellWidth_ = surface_.textWidth(kCellProbe) / 2;
     cellHeight_ = surface_.textHeight(kCellProbe) / 2;
-    const std::int64_t cells = static_cast<std::int64_t>(context().width) * (settings().DoubleWidth ? 2 : 1);
-    const auto width = static_cast<int>(std::clamp<std::int64_t>(cellWidth_ * cells, 1, kMaxSurfaceSide));
+}
+
+void DrawnArtWriter::prepareCells()
+{
+    // Only the checked custom text tells whether its cells are paired.
+    cellStep_ = context().cells.twoColumnCells() ? cellWidth_ * 2 : cellWidth_;
+    sizeSurface();
+    if (settings().GrayMode)
+        grayTable_ = std::make_unique<GrayLevelTable>(context().tesslo, grayChars(), false, &TextEscapes::appendTxt);
+}
+
+void DrawnArtWriter::sizeSurface()
+{
+    const std::int64_t rowWidth = static_cast<std::int64_t>(cellStep_) * context().width;
+    const auto width = static_cast<int>(std::clamp<std::int64_t>(rowWidth, 1, kMaxSurfaceSide));
     const int height = std::clamp(cellHeight_, 1, kMaxSurfaceSide);
     surface_.resize(width, height);
     surface_.clear();
@@ -49,12 +62,6 @@ void DrawnArtWriter::prepare()
             *at++ = static_cast<char>(back.r);
         }
     }
-}
-
-void DrawnArtWriter::prepareCells()
-{
-    if (settings().GrayMode)
-        grayTable_ = std::make_unique<GrayLevelTable>(context().tesslo, grayChars(), false, &TextEscapes::appendTxt);
 }
 
 void DrawnArtWriter::grayPrelude()
@@ -93,7 +100,7 @@ void DrawnArtWriter::colorRow(const QRgb *line)
     CellTextSource &cells = context().cells;
     const QStringView chars = cells.chars();
     const int width = context().width;
-    const int step = settings().DoubleWidth ? cellWidth_ * 2 : cellWidth_;
+    const int step = cellStep_;
     const int limit = surface_.width();
     CellPick pick;
     beginPass();
