@@ -1,6 +1,8 @@
 #include "conversion/engine/CellTextSource.h"
 
 
+#include <gmr/CharFun.h>
+#include <gmr/Create.h>
 #include <gmr/RandomCharPools.h>
 #include <platform/Cp936.h>
 #include <platform/Random.h>
@@ -46,6 +48,12 @@ QStringView CellTextSource::trimBlanks(QStringView text)
     while (end > begin && text[end - 1] == u' ')
         --end;
     return text.sliced(begin, end - begin);
+}
+
+bool CellTextSource::pairsHalfWidth(const QString &customText)
+{
+    const QString text = trimBlanks(normalized(customText)).toString();
+    return gmr::shared<gmr::CharFun>().CountChnNum(text) != 0;
 }
 
 QStringView CellTextSource::chars() const

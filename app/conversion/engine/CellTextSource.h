@@ -48,6 +48,9 @@ public:
     static QString normalized(const QString &text);
     // Without leading and trailing blanks (U+0020 only).
     static QStringView trimBlanks(QStringView text);
+    // Whether a custom text (as typed) is taken in pairs in "user" mode: it
+    // holds full-width characters, so half-width ones go two to a cell.
+    static bool pairsHalfWidth(const QString &customText);
 
 private:
     enum class Kind { None, Random, User };
