@@ -70,6 +70,15 @@ QString CellTextSource::text(const CellPick &pick) const
     return result;
 }
 
+int CellTextSource::columns(const CellPick &pick) const
+{
+    int columns = pick.count;
+    if (kind_ == Kind::User)
+        for (int i = 0; i < pick.count; ++i)
+            columns += wide_[static_cast<std::size_t>(pick.index[i])];
+    return columns;
+}
+
 qsizetype CellTextSource::draw() const
 {
     const qsizetype n = pool_.size();

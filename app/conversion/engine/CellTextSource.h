@@ -38,6 +38,9 @@ public:
     void next(CellPick &pick);
     QStringView chars() const;
     QString text(const CellPick &pick) const;
+    // The half-width columns the cell's characters fill (a full-width
+    // character takes two).
+    int columns(const CellPick &pick) const;
 
     // Where the custom text goes on from, to take cells in another order.
     std::int64_t cursor() const { return state_.CustomCursor; }

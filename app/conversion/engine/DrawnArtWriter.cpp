@@ -102,15 +102,23 @@ void DrawnArtWriter::colorRow(const QRgb *line)
     const int width = context().width;
     const int step = cellStep_;
     const int limit = surface_.width();
+    // Where the last cell's characters end. A cell whose characters are
+    // wider than the cell (a half-width character paired with a full-width
+    // one) pushes the cells after it right, as the row of a text format
+    // runs on, rather than have them drawn over its characters.
+    std::int64_t taken = 0;
     CellPick pick;
     beginPass();
     for (int x = 0; x < width; ++x) {
         // Every cell is taken, drawn or not, so the custom-text cursor moves
         // as in the text formats.
         cells.next(pick);
-        const std::int64_t left = static_cast<std::int64_t>(step) * x;
-        if (left >= limit || pick.count == 0)
+        if (pick.count == 0)
             continue;
+        const std::int64_t left = std::max(static_cast<std::int64_t>(step) * x, taken);
+        if (left >= limit)
+            continue;
+        taken = left + static_cast<std::int64_t>(cellWidth_) * cells.columns(pick);
         QChar text[2];
         for (int i = 0; i < pick.count; ++i)
             text[i] = chars[pick.index[i]];

@@ -88,18 +88,6 @@ QStringList rowTexts(const QByteArray &page)
     return rows;
 }
 
-// One cell as the drawing surface draws its text alone, two columns wide.
-QImage drawnCell(const QString &text, int colour, int cellWidth, int cellHeight)
-{
-    Surface cell(2 * cellWidth, cellHeight);
-    cell.setBackColor(kBack);
-    cell.setFont(kFont, kPoints, false, false);
-    cell.clear();
-    cell.setForeColor(colour);
-    cell.drawText(0, 0, text);
-    return cell.image().convertToFormat(QImage::Format_RGB32);
-}
-
 bool hasInk(const QImage &image, int left, int right)
 {
     for (int y = 0; y < image.height(); ++y)
@@ -112,10 +100,15 @@ bool hasInk(const QImage &image, int left, int right)
 TEST_F(FullWidthPictureTest, FullWidthCharactersTakeTwoColumnsInBmpAndPngAsOnThePage)
 {
     const FullWidthCase cases[] = {
-        {"two full-width", QStringLiteral("小猫"), 4, {QStringLiteral("猫"), QStringLiteral("小"),
-                                                      QStringLiteral("猫"), QStringLiteral("小")}},
+        {"two full-width", QStringLiteral("小猫"), 4,
+         {QStringLiteral("猫"), QStringLiteral("小"), QStringLiteral("猫"), QStringLiteral("小")}},
         {"half-width pair among full-width", QStringLiteral("猫ab小"), 3,
          {QStringLiteral("ab"), QStringLiteral("小"), QStringLiteral("猫")}},
+        // A half-width character paired with a full-width one fills three
+        // columns: the row runs on as on the page, and the last cell falls
+        // beyond the picture's width.
+        {"pair wider than its cell", QStringLiteral("小c猫"), 4,
+         {QStringLiteral("c猫"), QStringLiteral("小"), QStringLiteral("c猫"), QStringLiteral("小")}},
     };
     Surface probe;
     probe.setFont(kFont, kPoints, false, false);
@@ -135,17 +128,31 @@ TEST_F(FullWidthPictureTest, FullWidthCharactersTakeTwoColumnsInBmpAndPngAsOnThe
             EXPECT_EQ(cursor, htmlCursor);
             const QImage art = QImage(path, format.toLatin1().constData()).convertToFormat(QImage::Format_RGB32);
             ASSERT_EQ(art.size(), QSize(2 * cellWidth * c.width, cellHeight * kRows));
-            for (int y = 0; y < kRows; ++y)
+            for (int y = 0; y < kRows; ++y) {
+                SCOPED_TRACE(testing::Message() << "text row " << y);
+                // Each cell drawn by the surface in its colour at the column
+                // where the page shows its first character.
+                Surface expected(art.width(), cellHeight);
+                expected.setBackColor(kBack);
+                expected.setFont(kFont, kPoints, false, false);
+                expected.clear();
+                int column = 0;
                 for (int x = 0; x < c.width; ++x) {
-                    SCOPED_TRACE(testing::Message() << "cell " << x << "," << y);
                     const QString &text = c.cells[x];
-                    const QImage expected = drawnCell(text, picture_.pixel(x, y), cellWidth, cellHeight);
-                    // A full-width glyph reaches into its second column.
-                    if (platform::cp936::isDoubleByte(text[0].unicode())) {
-                        ASSERT_TRUE(hasInk(expected, cellWidth + 1, 2 * cellWidth));
+                    expected.setForeColor(picture_.pixel(x, y));
+                    expected.drawText(column * cellWidth, 0, text);
+                    for (const QChar ch : text) {
+                        // A full-width glyph reaches into its second column.
+                        const bool wide = platform::cp936::isDoubleByte(ch.unicode());
+                        if (wide && (column + 2) * cellWidth <= art.width()) {
+                            ASSERT_TRUE(hasInk(expected.image(), (column + 1) * cellWidth + 1, (column + 2) * cellWidth));
+                        }
+                        column += wide ? 2 : 1;
                     }
-                    EXPECT_EQ(art.copy(2 * cellWidth * x, cellHeight * y, 2 * cellWidth, cellHeight), expected);
                 }
+                EXPECT_EQ(art.copy(0, cellHeight * y, art.width(), cellHeight),
+                          expected.image().convertToFormat(QImage::Format_RGB32));
+            }
         }
     }
 }
