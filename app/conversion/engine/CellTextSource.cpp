@@ -72,11 +72,11 @@ QString CellTextSource::text(const CellPick &pick) const
 
 int CellTextSource::columns(const CellPick &pick) const
 {
-    int columns = pick.count;
+    int total = pick.count;
     if (kind_ == Kind::User)
         for (int i = 0; i < pick.count; ++i)
-            columns += wide_[static_cast<std::size_t>(pick.index[i])];
-    return columns;
+            total += wide_[static_cast<std::size_t>(pick.index[i])];
+    return total;
 }
 
 qsizetype CellTextSource::draw() const
