@@ -4,6 +4,7 @@
 #include "PictureInput.h"
 
 #include "common/GrayCharSorter.h"
+#include "conversion/engine/CellTextSource.h"
 #include "conversion/engine/ConversionDefaults.h"
 #include "conversion/engine/modTesslo.h"
 #include "tools/common/OutputTarget.h"
@@ -225,11 +226,19 @@ QSize ConvertCommand::cellsBefore(const QString &input, double cellAspect) const
     return declared.isValid() ? cellsAfter(QSize(), declared, cellAspect) : QSize();
 }
 
+bool ConvertCommand::twoColumnCells() const
+{
+    // A custom text with full-width characters fills two columns a cell
+    // whether or not the cells are doubled.
+    return options_.doubleWidth.value_or(true) ||
+           (options_.mode == u"user" && conversion::CellTextSource::pairsHalfWidth(customText_));
+}
+
 QSize ConvertCommand::cellsAfter(QSize cells, QSize picture, double cellAspect) const
 {
     if (box_.isNull() || cells.isValid())
         return cells.isValid() ? cells : options_.sizeCells;
-    const int columnsPerCell = options_.doubleWidth.value_or(true) ? 2 : 1;
+    const int columnsPerCell = twoColumnCells() ? 2 : 1;
     QSize box(box_.width() / columnsPerCell, box_.height());
     if (box_.width() > 0)
         box.setWidth(std::max(1, box.width()));
@@ -242,8 +251,8 @@ QSize ConvertCommand::cellsAfter(QSize cells, QSize picture, double cellAspect) 
 
 int ConvertCommand::convertOne(const QString &input, const QString &output, bool rowProgress)
 {
-    // A doubled cell is about square on screen; a single one twice as tall as wide.
-    const double cellAspect = options_.doubleWidth.value_or(true) ? 1.0 : 2.0;
+    // A two-column cell is about square on screen; a single one twice as tall as wide.
+    const double cellAspect = twoColumnCells() ? 1.0 : 2.0;
     tools::OutputTarget target(output, QStringLiteral("gmr-convert"));
     if (const QString error = target.check({input}); !error.isEmpty())
         return fail(QStringLiteral("cannot write '%1': %2").arg(output, error));

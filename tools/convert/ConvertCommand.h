@@ -40,6 +40,9 @@ private:
     QSize cellsBefore(const QString &input, double cellAspect) const;
     // The box (--width/--height, or the terminal) fitted to the loaded picture.
     QSize cellsAfter(QSize cells, QSize picture, double cellAspect) const;
+    // Whether every cell takes two columns: doubled, or filled by a custom
+    // text that holds full-width characters.
+    bool twoColumnCells() const;
     // "" when loaded, else why not.
     QString loadCustomText();
     QString graySet() const;

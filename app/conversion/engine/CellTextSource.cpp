@@ -1,6 +1,8 @@
 #include "conversion/engine/CellTextSource.h"
 
 
+#include <gmr/CharFun.h>
+#include <gmr/Create.h>
 #include <gmr/RandomCharPools.h>
 #include <platform/Cp936.h>
 #include <platform/Random.h>
@@ -48,6 +50,12 @@ QStringView CellTextSource::trimBlanks(QStringView text)
     return text.sliced(begin, end - begin);
 }
 
+bool CellTextSource::pairsHalfWidth(const QString &customText)
+{
+    const QString text = trimBlanks(normalized(customText)).toString();
+    return gmr::shared<gmr::CharFun>().CountChnNum(text) != 0;
+}
+
 QStringView CellTextSource::chars() const
 {
     return kind_ == Kind::User ? QStringView(state_.CustomText) : QStringView(pool_);
@@ -60,6 +68,15 @@ QString CellTextSource::text(const CellPick &pick) const
     for (int i = 0; i < pick.count; ++i)
         result.append(all[pick.index[i]]);
     return result;
+}
+
+int CellTextSource::columns(const CellPick &pick) const
+{
+    int total = pick.count;
+    if (kind_ == Kind::User)
+        for (int i = 0; i < pick.count; ++i)
+            total += wide_[static_cast<std::size_t>(pick.index[i])];
+    return total;
 }
 
 qsizetype CellTextSource::draw() const

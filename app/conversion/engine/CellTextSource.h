@@ -29,12 +29,18 @@ public:
     // anything else for empty cells).
     void setMode(CharMode mode);
     bool isUserMode() const { return kind_ == Kind::User; }
+    // Whether a cell is two half-width columns wide: doubling is on, or the
+    // custom text holds full-width characters and so is taken in pairs.
+    bool twoColumnCells() const { return doubleWidth_ || (kind_ == Kind::User && state_.PairHalfWidth); }
 
     // The next cell. Leaves CellTextOk false (and the cell empty) when the
     // custom text turns out blank.
     void next(CellPick &pick);
     QStringView chars() const;
     QString text(const CellPick &pick) const;
+    // The half-width columns the cell's characters fill (a full-width
+    // character takes two).
+    int columns(const CellPick &pick) const;
 
     // Where the custom text goes on from, to take cells in another order.
     std::int64_t cursor() const { return state_.CustomCursor; }
@@ -45,6 +51,9 @@ public:
     static QString normalized(const QString &text);
     // Without leading and trailing blanks (U+0020 only).
     static QStringView trimBlanks(QStringView text);
+    // Whether a custom text (as typed) is taken in pairs in "user" mode: it
+    // holds full-width characters, so half-width ones go two to a cell.
+    static bool pairsHalfWidth(const QString &customText);
 
 private:
     enum class Kind { None, Random, User };

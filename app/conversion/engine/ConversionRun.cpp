@@ -9,7 +9,6 @@
 #include "conversion/engine/TxtWriter.h"
 #include "common/modTools.h"
 
-#include <gmr/CharFun.h>
 #include <gmr/Create.h>
 #include <gmr/Error.h>
 #include <gmr/Tesslo.h>
@@ -99,10 +98,8 @@ std::unique_ptr<ArtWriter> ConversionRun::makeWriter(const WriterContext &contex
 bool ConversionRun::prepareText()
 {
     state_.CustomTextFresh = true;
-    state_.PairHalfWidth = false;
-    const QString text = CellTextSource::trimBlanks(CellTextSource::normalized(request_.CustomText)).toString();
-    if (request_.CharMode == CharMode::User && gmr::shared<gmr::CharFun>().CountChnNum(text) != 0)
-        state_.PairHalfWidth = true;
+    state_.PairHalfWidth =
+        request_.CharMode == CharMode::User && CellTextSource::pairsHalfWidth(request_.CustomText);
     cells_.setMode(request_.CharMode);
     // This first call loads and checks the custom text, and moves the
     // cursor like any other call.

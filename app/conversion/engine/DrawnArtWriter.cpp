@@ -30,8 +30,21 @@ void DrawnArtWriter::prepare()
     // The width and height of one "M", measured on two lines of two.
     cellWidth_ = surface_.textWidth(kCellProbe) / 2;
     cellHeight_ = surface_.textHeight(kCellProbe) / 2;
-    const std::int64_t cells = static_cast<std::int64_t>(context().width) * (settings().DoubleWidth ? 2 : 1);
-    const auto width = static_cast<int>(std::clamp<std::int64_t>(cellWidth_ * cells, 1, kMaxSurfaceSide));
+}
+
+void DrawnArtWriter::prepareCells()
+{
+    // Only the checked custom text tells whether its cells are paired.
+    cellStep_ = context().cells.twoColumnCells() ? cellWidth_ * 2 : cellWidth_;
+    sizeSurface();
+    if (settings().GrayMode)
+        grayTable_ = std::make_unique<GrayLevelTable>(context().tesslo, grayChars(), false, &TextEscapes::appendTxt);
+}
+
+void DrawnArtWriter::sizeSurface()
+{
+    const std::int64_t rowWidth = static_cast<std::int64_t>(cellStep_) * context().width;
+    const auto width = static_cast<int>(std::clamp<std::int64_t>(rowWidth, 1, kMaxSurfaceSide));
     const int height = std::clamp(cellHeight_, 1, kMaxSurfaceSide);
     surface_.resize(width, height);
     surface_.clear();
@@ -49,12 +62,6 @@ void DrawnArtWriter::prepare()
             *at++ = static_cast<char>(back.r);
         }
     }
-}
-
-void DrawnArtWriter::prepareCells()
-{
-    if (settings().GrayMode)
-        grayTable_ = std::make_unique<GrayLevelTable>(context().tesslo, grayChars(), false, &TextEscapes::appendTxt);
 }
 
 void DrawnArtWriter::grayPrelude()
@@ -93,17 +100,25 @@ void DrawnArtWriter::colorRow(const QRgb *line)
     CellTextSource &cells = context().cells;
     const QStringView chars = cells.chars();
     const int width = context().width;
-    const int step = settings().DoubleWidth ? cellWidth_ * 2 : cellWidth_;
+    const int step = cellStep_;
     const int limit = surface_.width();
+    // Where the last cell's characters end. A cell whose characters are
+    // wider than the cell (a half-width character paired with a full-width
+    // one) pushes the cells after it right, as the row of a text format
+    // runs on, rather than have them drawn over its characters.
+    std::int64_t taken = 0;
     CellPick pick;
     beginPass();
     for (int x = 0; x < width; ++x) {
         // Every cell is taken, drawn or not, so the custom-text cursor moves
         // as in the text formats.
         cells.next(pick);
-        const std::int64_t left = static_cast<std::int64_t>(step) * x;
-        if (left >= limit || pick.count == 0)
+        if (pick.count == 0)
             continue;
+        const std::int64_t left = std::max(static_cast<std::int64_t>(step) * x, taken);
+        if (left >= limit)
+            continue;
+        taken = left + static_cast<std::int64_t>(cellWidth_) * cells.columns(pick);
         QChar text[2];
         for (int i = 0; i < pick.count; ++i)
             text[i] = chars[pick.index[i]];

@@ -39,7 +39,9 @@ protected:
     // stride() bytes each.
     virtual void writeTextRow(const QByteArray &bottomUpLines) = 0;
 
-    // Once the custom text has passed: the gray-level table.
+    // Once the custom text has passed: the surface, sized for cells of one
+    // or two columns (a full-width character never gets a cell of one),
+    // and the gray-level table.
     void prepareCells();
     int pictureWidth() const { return surface_.width(); }
     // In pixels: the text row's height times the picture's rows.
@@ -51,6 +53,7 @@ protected:
     void releaseSurface();
 
 private:
+    void sizeSurface();
     void beginPass();
     void endPass();
 
@@ -63,6 +66,8 @@ private:
     QByteArray blankRow_;
     int cellWidth_ = 0;
     int cellHeight_ = 0;
+    // From one cell's left edge to the next.
+    int cellStep_ = 0;
     std::int64_t pictureHeight_ = 0;
 };
 

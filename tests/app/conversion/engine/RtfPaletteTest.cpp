@@ -108,8 +108,8 @@ protected:
         request.OutputPath = dir_ + QStringLiteral("/art.rtf");
         request.FontSize = QStringLiteral("2");
         request.CharMode = conversion::CharMode::User;
+        request.CustomText = QStringLiteral("VANTREL");
         TestHost host;
-        host.text = QStringLiteral("VANTREL");
         EXPECT_TRUE(conversion::ConvertPicture(request, host).succeeded());
         return conversion::testing::readAll(request.OutputPath);
     }
