@@ -20,6 +20,7 @@
 #include "common/ui/ApplyBackColor.h"
 #include "common/ui/FontBoxes.h"
 #include "common/ui/PreviewFit.h"
+#include "common/ResponsiveDecode.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,12 +28,14 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 
@@ -109,6 +112,14 @@ public:
 
 private:
     std::vector<std::pair<QWidget *, bool>> saved_;
+};
+
+class BusyCursor {
+public:
+    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor &) = delete;
+    BusyCursor &operator=(const BusyCursor &) = delete;
 };
 
 } // namespace
@@ -307,15 +318,37 @@ void frmImgConv::yield()
 
 bool frmImgConv::LoadInputImage(const QString &path)
 {
-    if (!picMYTemp_.load(path)) {
+    QImage decoded;
+    {
+        // The window answers while the picture decodes; what would start
+        // another load or use the picture waits for it.
+        const DisabledDuringRun locked{c_.cmdOpen, c_.Btn[kBtnConvert], c_.Btn[kBtnImageEditor]};
+        const BusyCursor busy;
+        const QScopedValueRollback loading(loading_, true);
+        decoded = common::DecodePictureResponsively(path, picMYTemp_.backColor());
+    }
+    if (decoded.isNull()) {
         const ActionFailure failure = imageFailure();
         ctx_.ui.messageBox(this, failure.text, failure.title, failure.icon, MsgButtons::Ok);
         return false;
     }
+    picMYTemp_.setImage(decoded);
+    dropDetail();
     CurrentFileWidth = picMYTemp_.width();
     CurrentFileHeight = picMYTemp_.height();
     showPreview();
     return true;
+}
+
+void frmImgConv::dropDetail()
+{
+    detail_.setImage(QImage());
+    hasDetail_ = false;
+}
+
+QImage frmImgConv::detailPicture() const
+{
+    return hasDetail_ ? detail_.image() : QImage();
 }
 
 void frmImgConv::showPreview()
@@ -339,6 +372,8 @@ bool frmImgConv::OpenPicturePath(const QString &path)
 
 void frmImgConv::cmdOpen_Click()
 {
+    if (loading_)
+        return;
     RunAction(ctx_.ui, this, imageFailure(), [this] {
         const auto chosen = ctx_.ui.openFile(this, QStringLiteral("Open"), ImgConvTexts::pictureFilter(), QString());
         if (chosen && !chosen->isEmpty() && !OpenPicturePath(*chosen))
@@ -356,7 +391,7 @@ void frmImgConv::dragEnterEvent(QDragEnterEvent *event)
 void frmImgConv::dropEvent(QDropEvent *event)
 {
     const QString path = droppedFile(event->mimeData());
-    if (path.isEmpty())
+    if (path.isEmpty() || loading_)
         return;
     event->acceptProposedAction();
     OpenPictureFile(path);
@@ -370,9 +405,15 @@ void frmImgConv::OpenPictureFile(const QString &path)
     });
 }
 
-void frmImgConv::TakePicture(const QImage &picture, int width, int height)
+void frmImgConv::TakePicture(const QImage &picture, int width, int height, const QImage &detail)
 {
     picMYTemp_.setImage(picture);
+    if (detail.isNull()) {
+        dropDetail();
+    } else {
+        detail_.setImage(detail);
+        hasDetail_ = true;
+    }
     CurrentFileWidth = width;
     CurrentFileHeight = height;
     showPreview();
@@ -461,6 +502,7 @@ ConversionRequest frmImgConv::makeRequest() const
 {
     ConversionRequest request;
     request.Picture = &picMYTemp_;
+    request.ShapeSource = hasDetail_ ? &detail_ : nullptr;
     request.OutputPath = paths_.output();
     request.BackColor = state_.BackColor;
     request.CharColor = state_.CharColor;

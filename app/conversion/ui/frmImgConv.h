@@ -56,8 +56,13 @@ public:
     // Opens path as a dropped file or a file named on the command line: as
     // the open dialog's answer, then the caption and output path follow.
     void OpenPictureFile(const QString &path);
-    // Puts an edited picture in place of the loaded one.
-    void TakePicture(const QImage &picture, int width, int height);
+    // Puts an edited picture in place of the loaded one; detail is the
+    // picture it was only resized from (null: none but itself).
+    void TakePicture(const QImage &picture, int width, int height, const QImage &detail = QImage());
+    // The picture the working one was only resized from, null when none.
+    QImage detailPicture() const;
+    // True while a picture file is being read.
+    bool loadingPicture() const { return loading_; }
 
     const ImgConvControls &controls() const { return c_; }
     const ImgConvState &state() const { return state_; }
@@ -112,6 +117,7 @@ private:
     void browseOutput();
     void openEditor();
     void showPreview();
+    void dropDetail();
 
     ConversionRequest makeRequest() const;
     void convert();
@@ -125,6 +131,11 @@ private:
     GrayCharBox gray_;
 
     platform::Surface picMYTemp_;
+    // The picture as loaded, at full size, while picMYTemp_ is only a
+    // resized copy of it: shape-matched cells sample this one.
+    platform::Surface detail_;
+    bool hasDetail_ = false;
+    bool loading_ = false;
     platform::Surface strip_;
     // Where the last conversion left the custom text: the next one runs on.
     std::int64_t customCursor_ = 0;

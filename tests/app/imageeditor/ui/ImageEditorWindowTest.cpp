@@ -37,14 +37,16 @@ public:
     QImage preview;
     int accepted = 0;
     QImage acceptedPicture;
+    QImage acceptedDetail;
     int acceptedWidth = 0;
     int acceptedHeight = 0;
 
     QImage previewPicture() const override { return preview; }
-    void acceptEditedPicture(const QImage &picture, int width, int height) override
+    void acceptEditedPicture(const QImage &picture, const QImage &detail, int width, int height) override
     {
         ++accepted;
         acceptedPicture = picture;
+        acceptedDetail = detail;
         acceptedWidth = width;
         acceptedHeight = height;
     }
