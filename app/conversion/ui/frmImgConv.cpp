@@ -384,7 +384,7 @@ void frmImgConv::cmdOpen_Click()
 
 void frmImgConv::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (!droppedFile(event->mimeData()).isEmpty())
+    if (!loading_ && !droppedFile(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
