@@ -333,22 +333,11 @@ bool frmImgConv::LoadInputImage(const QString &path)
         return false;
     }
     picMYTemp_.setImage(decoded);
-    dropDetail();
+    detail_ = QImage();
     CurrentFileWidth = picMYTemp_.width();
     CurrentFileHeight = picMYTemp_.height();
     showPreview();
     return true;
-}
-
-void frmImgConv::dropDetail()
-{
-    detail_.setImage(QImage());
-    hasDetail_ = false;
-}
-
-QImage frmImgConv::detailPicture() const
-{
-    return hasDetail_ ? detail_.image() : QImage();
 }
 
 void frmImgConv::showPreview()
@@ -392,13 +381,15 @@ void frmImgConv::dropEvent(QDropEvent *event)
 {
     const QString path = droppedFile(event->mimeData());
     if (path.isEmpty() || loading_)
-        return;
+        return; // one picture at a time
     event->acceptProposedAction();
     OpenPictureFile(path);
 }
 
 void frmImgConv::OpenPictureFile(const QString &path)
 {
+    if (loading_)
+        return;
     RunAction(ctx_.ui, this, imageFailure(), [this, path] {
         if (OpenPicturePath(path))
             paths_.afterPictureChoice();
@@ -408,12 +399,7 @@ void frmImgConv::OpenPictureFile(const QString &path)
 void frmImgConv::TakePicture(const QImage &picture, int width, int height, const QImage &detail)
 {
     picMYTemp_.setImage(picture);
-    if (detail.isNull()) {
-        dropDetail();
-    } else {
-        detail_.setImage(detail);
-        hasDetail_ = true;
-    }
+    detail_ = detail;
     CurrentFileWidth = width;
     CurrentFileHeight = height;
     showPreview();
@@ -502,7 +488,6 @@ ConversionRequest frmImgConv::makeRequest() const
 {
     ConversionRequest request;
     request.Picture = &picMYTemp_;
-    request.ShapeSource = hasDetail_ ? &detail_ : nullptr;
     request.OutputPath = paths_.output();
     request.BackColor = state_.BackColor;
     request.CharColor = state_.CharColor;
@@ -534,7 +519,16 @@ ConversionSettings frmImgConv::settings() const
 void frmImgConv::convert()
 {
     c_.Btn[kBtnStop]->setEnabled(true);
-    const ConversionResult result = ConvertPicture(makeRequest(), *this);
+    ConversionRequest request = makeRequest();
+    // Shape cells sample the picture the cells were resized from. The run
+    // holds its own share of it: a picture opened meanwhile replaces the
+    // window's, not the one being sampled.
+    platform::Surface detail;
+    if (!detail_.isNull()) {
+        detail.setImage(detail_);
+        request.ShapeSource = &detail;
+    }
+    const ConversionResult result = ConvertPicture(request, *this);
     customCursor_ = result.CustomCursor;
     c_.Btn[kBtnStop]->setEnabled(false);
     ShowConversionNotice(ctx_.ui, this, result.notice);

@@ -60,7 +60,7 @@ public:
     // picture it was only resized from (null: none but itself).
     void TakePicture(const QImage &picture, int width, int height, const QImage &detail = QImage());
     // The picture the working one was only resized from, null when none.
-    QImage detailPicture() const;
+    const QImage &detailPicture() const { return detail_; }
     // True while a picture file is being read.
     bool loadingPicture() const { return loading_; }
 
@@ -117,7 +117,6 @@ private:
     void browseOutput();
     void openEditor();
     void showPreview();
-    void dropDetail();
 
     ConversionRequest makeRequest() const;
     void convert();
@@ -132,9 +131,8 @@ private:
 
     platform::Surface picMYTemp_;
     // The picture as loaded, at full size, while picMYTemp_ is only a
-    // resized copy of it: shape-matched cells sample this one.
-    platform::Surface detail_;
-    bool hasDetail_ = false;
+    // resized copy of it (null otherwise): shape-matched cells sample it.
+    QImage detail_;
     bool loading_ = false;
     platform::Surface strip_;
     // Where the last conversion left the custom text: the next one runs on.
