@@ -35,6 +35,7 @@ struct Registry {
     std::vector<StartWork> startWork;
     std::vector<RatioGoal> ratios;
     std::vector<CommandEntry> commands;
+    MakeApplication makeApplication = nullptr;
 };
 
 Registry &registry()
@@ -169,6 +170,12 @@ bool command(std::string flag, Command run, Stage stage)
     return true;
 }
 
+bool application(MakeApplication make)
+{
+    registry().makeApplication = make;
+    return true;
+}
+
 } // namespace bench
 
 int main(int argc, char **argv)
@@ -178,7 +185,8 @@ int main(int argc, char **argv)
         return early->run(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    const bench::MakeApplication make = bench::registry().makeApplication;
+    const std::unique_ptr<QGuiApplication> app(make ? make(argc, argv) : new QGuiApplication(argc, argv));
     platform::Fonts::installSubstitutions();
     if (const bench::CommandEntry *late = bench::commandFor(argc, argv, Stage::WithApplication))
         return late->run(argc, argv);

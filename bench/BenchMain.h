@@ -9,8 +9,11 @@
 //   [[maybe_unused]] const bool kStarted = bench::onStart(registerAll);     // after the application exists
 //   [[maybe_unused]] const bool kRatio = bench::ratio("BM_Page/0", "BM_Floor/0", 3.0);
 //   [[maybe_unused]] const bool kFloor = bench::command("--floor", floorProcess, bench::Stage::BeforeApplication);
+//   [[maybe_unused]] const bool kWidgets = bench::application(makeQApplication); // windows need a QApplication
 
 #include <string>
+
+class QGuiApplication;
 
 namespace bench {
 
@@ -30,5 +33,10 @@ bool ratio(std::string measured, std::string floor, double goal = 0);
 
 // `binary FLAG ...` runs the command instead of the benchmarks.
 bool command(std::string flag, Command run, Stage stage = Stage::WithApplication);
+
+// Makes the application instead of a plain QGuiApplication (a QApplication
+// for benchmarks that drive windows); argc and argv outlive it.
+using MakeApplication = QGuiApplication *(*)(int &argc, char **argv);
+bool application(MakeApplication make);
 
 } // namespace bench

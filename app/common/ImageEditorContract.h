@@ -18,9 +18,14 @@ public:
     // The picture the editor opens with and Reload takes again (the
     // conversion window's preview picture).
     virtual QImage previewPicture() const = 0;
+    // The picture the preview picture was only resized from (the picture as
+    // loaded, at full size): shape-matched cells sample its detail. Null
+    // when there is none but the preview picture itself.
+    virtual QImage detailPicture() const { return {}; }
     // OK: the preview and working pictures receive `picture`, the recorded
-    // file size `width` × `height`.
-    virtual void acceptEditedPicture(const QImage &picture, int width, int height) = 0;
+    // file size `width` × `height`; `detail` is what detailPicture() would
+    // give for it now (null: the picture itself).
+    virtual void acceptEditedPicture(const QImage &picture, const QImage &detail, int width, int height) = 0;
 };
 
 class ImageEditor {

@@ -18,9 +18,14 @@ QImage ImgConvEditorLink::previewPicture() const
     return window_.picture().image();
 }
 
-void ImgConvEditorLink::acceptEditedPicture(const QImage &picture, int width, int height)
+QImage ImgConvEditorLink::detailPicture() const
 {
-    window_.TakePicture(picture, width, height);
+    return window_.detailPicture();
+}
+
+void ImgConvEditorLink::acceptEditedPicture(const QImage &picture, const QImage &detail, int width, int height)
+{
+    window_.TakePicture(picture, width, height, detail);
 }
 
 } // namespace conversion

@@ -21,7 +21,8 @@ public:
     void setEditor(common::ImageEditor *editor) { editor_ = editor; }
 
     QImage previewPicture() const override;
-    void acceptEditedPicture(const QImage &picture, int width, int height) override;
+    QImage detailPicture() const override;
+    void acceptEditedPicture(const QImage &picture, const QImage &detail, int width, int height) override;
 
 private:
     frmImgConv &window_;

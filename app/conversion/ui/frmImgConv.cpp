@@ -20,6 +20,7 @@
 #include "common/ui/ApplyBackColor.h"
 #include "common/ui/FontBoxes.h"
 #include "common/ui/PreviewFit.h"
+#include "common/ResponsiveDecode.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,12 +28,14 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 
@@ -109,6 +112,14 @@ public:
 
 private:
     std::vector<std::pair<QWidget *, bool>> saved_;
+};
+
+class BusyCursor {
+public:
+    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor &) = delete;
+    BusyCursor &operator=(const BusyCursor &) = delete;
 };
 
 } // namespace
@@ -307,11 +318,22 @@ void frmImgConv::yield()
 
 bool frmImgConv::LoadInputImage(const QString &path)
 {
-    if (!picMYTemp_.load(path)) {
+    QImage decoded;
+    {
+        // The window answers while the picture decodes; what would start
+        // another load or use the picture waits for it.
+        const DisabledDuringRun locked{c_.cmdOpen, c_.Btn[kBtnConvert], c_.Btn[kBtnImageEditor]};
+        const BusyCursor busy;
+        const QScopedValueRollback loading(loading_, true);
+        decoded = common::DecodePictureResponsively(path, picMYTemp_.backColor());
+    }
+    if (decoded.isNull()) {
         const ActionFailure failure = imageFailure();
         ctx_.ui.messageBox(this, failure.text, failure.title, failure.icon, MsgButtons::Ok);
         return false;
     }
+    picMYTemp_.setImage(decoded);
+    detail_ = QImage();
     CurrentFileWidth = picMYTemp_.width();
     CurrentFileHeight = picMYTemp_.height();
     showPreview();
@@ -339,6 +361,8 @@ bool frmImgConv::OpenPicturePath(const QString &path)
 
 void frmImgConv::cmdOpen_Click()
 {
+    if (loading_)
+        return;
     RunAction(ctx_.ui, this, imageFailure(), [this] {
         const auto chosen = ctx_.ui.openFile(this, QStringLiteral("Open"), ImgConvTexts::pictureFilter(), QString());
         if (chosen && !chosen->isEmpty() && !OpenPicturePath(*chosen))
@@ -349,30 +373,33 @@ void frmImgConv::cmdOpen_Click()
 
 void frmImgConv::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (!droppedFile(event->mimeData()).isEmpty())
+    if (!loading_ && !droppedFile(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
 void frmImgConv::dropEvent(QDropEvent *event)
 {
     const QString path = droppedFile(event->mimeData());
-    if (path.isEmpty())
-        return;
+    if (path.isEmpty() || loading_)
+        return; // one picture at a time
     event->acceptProposedAction();
     OpenPictureFile(path);
 }
 
 void frmImgConv::OpenPictureFile(const QString &path)
 {
+    if (loading_)
+        return;
     RunAction(ctx_.ui, this, imageFailure(), [this, path] {
         if (OpenPicturePath(path))
             paths_.afterPictureChoice();
     });
 }
 
-void frmImgConv::TakePicture(const QImage &picture, int width, int height)
+void frmImgConv::TakePicture(const QImage &picture, int width, int height, const QImage &detail)
 {
     picMYTemp_.setImage(picture);
+    detail_ = detail;
     CurrentFileWidth = width;
     CurrentFileHeight = height;
     showPreview();
@@ -492,7 +519,16 @@ ConversionSettings frmImgConv::settings() const
 void frmImgConv::convert()
 {
     c_.Btn[kBtnStop]->setEnabled(true);
-    const ConversionResult result = ConvertPicture(makeRequest(), *this);
+    ConversionRequest request = makeRequest();
+    // Shape cells sample the picture the cells were resized from. The run
+    // holds its own share of it: a picture opened meanwhile replaces the
+    // window's, not the one being sampled.
+    platform::Surface detail;
+    if (!detail_.isNull()) {
+        detail.setImage(detail_);
+        request.ShapeSource = &detail;
+    }
+    const ConversionResult result = ConvertPicture(request, *this);
     customCursor_ = result.CustomCursor;
     c_.Btn[kBtnStop]->setEnabled(false);
     ShowConversionNotice(ctx_.ui, this, result.notice);

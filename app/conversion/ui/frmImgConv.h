@@ -56,8 +56,13 @@ public:
     // Opens path as a dropped file or a file named on the command line: as
     // the open dialog's answer, then the caption and output path follow.
     void OpenPictureFile(const QString &path);
-    // Puts an edited picture in place of the loaded one.
-    void TakePicture(const QImage &picture, int width, int height);
+    // Puts an edited picture in place of the loaded one; detail is the
+    // picture it was only resized from (null: none but itself).
+    void TakePicture(const QImage &picture, int width, int height, const QImage &detail = QImage());
+    // The picture the working one was only resized from, null when none.
+    const QImage &detailPicture() const { return detail_; }
+    // True while a picture file is being read.
+    bool loadingPicture() const { return loading_; }
 
     const ImgConvControls &controls() const { return c_; }
     const ImgConvState &state() const { return state_; }
@@ -125,6 +130,10 @@ private:
     GrayCharBox gray_;
 
     platform::Surface picMYTemp_;
+    // The picture as loaded, at full size, while picMYTemp_ is only a
+    // resized copy of it (null otherwise): shape-matched cells sample it.
+    QImage detail_;
+    bool loading_ = false;
     platform::Surface strip_;
     // Where the last conversion left the custom text: the next one runs on.
     std::int64_t customCursor_ = 0;

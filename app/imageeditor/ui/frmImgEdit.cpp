@@ -178,6 +178,7 @@ void frmImgEdit::PicHandle(Effect effect)
     sPic_.setImage(current_.image());
     clearTo(ePic_, sPic_.width(), sPic_.height());
     ApplyEffect(*this, sPic_, ePic_, effect);
+    detail_ = QImage();
     takeResult();
 }
 
@@ -186,11 +187,14 @@ void frmImgEdit::SpecialPicHandle(Effect effect)
     sPic_.setImage(current_.image());
     clearTo(ePic_, sPic_.width(), sPic_.height());
     ApplySpecialEffect(*this, sPic_, ePic_, effect);
+    detail_ = QImage();
     takeResult();
 }
 
 void frmImgEdit::ResizePic(int w, int h)
 {
+    if (detail_.isNull())
+        detail_ = current_.image();
     sPic_.setImage(current_.image());
     StretchPicture(sPic_, ePic_, std::max(w, 1), std::max(h, 1), this);
     takeResult();
@@ -270,13 +274,14 @@ void frmImgEdit::reloadPicture()
     if (!owner_)
         return;
     current_.setImage(owner_->previewPicture());
+    detail_ = owner_->detailPicture();
     pictureChanged();
 }
 
 void frmImgEdit::acceptPicture()
 {
     if (owner_)
-        owner_->acceptEditedPicture(current_.image(), current_.width(), current_.height());
+        owner_->acceptEditedPicture(current_.image(), detail_, current_.width(), current_.height());
     hide();
     stopRequest().request();
 }

@@ -48,6 +48,9 @@ public:
     bool stopRequested() const { return stopRequest().requested(); }
 
     const platform::Surface &currentPicture() const { return current_; }
+    // The picture the current one was only resized from; null when the
+    // current picture is its own detail (after an effect, say).
+    const QImage &detailPicture() const { return detail_; }
     QMenu *effectMenu() const { return MenuEffect_; }
 
 protected:
@@ -81,6 +84,10 @@ private:
     common::ModuleContext ctx_;
 
     platform::Surface current_; // the picture of thTable
+    // Shrink and Grow change the number of cells, not what the picture
+    // shows: the detail stays for shape-matched cells to sample. An effect
+    // changes what it shows, and its result is the detail from then on.
+    QImage detail_;
     platform::Surface sPic_;
     platform::Surface ePic_;
     platform::Surface strip_;

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstring>
 #include <mutex>
+#include <utility>
 #include <unordered_map>
 #include <vector>
 
@@ -240,7 +241,7 @@ void Surface::resize(int width, int height)
     markChanged();
 }
 
-bool Surface::load(const QString &path)
+QImage Surface::decode(const QString &path, int backColor)
 {
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
@@ -249,9 +250,15 @@ bool Surface::load(const QString &path)
         loaded = readLargestIcon(reader);
     else
         loaded = reader.read(); // a GIF's first frame
+    return loaded.isNull() ? QImage() : toSurfaceFormat(loaded, backColor & 0xFFFFFF);
+}
+
+bool Surface::load(const QString &path)
+{
+    QImage loaded = decode(path, backColor_);
     if (loaded.isNull())
         return false;
-    image_ = toSurfaceFormat(loaded, backColor_);
+    image_ = std::move(loaded);
     markChanged();
     return true;
 }

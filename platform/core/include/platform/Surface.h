@@ -45,6 +45,10 @@ public:
     // JPG, BMP, GIF (first frame), ICO (largest image). Replaces image and
     // size; false (surface unchanged) when the file cannot be read.
     bool load(const QString &path);
+    // The picture load() would take, in the surface format, with
+    // transparent parts on backColor; null when the file cannot be read.
+    // Touches no surface, so any thread may call it.
+    static QImage decode(const QString &path, int backColor);
     // The pixels, always QImage::Format_RGB32. Call markChanged() after
     // writing through image().
     const QImage &image() const { return image_; }

@@ -38,14 +38,19 @@ public:
     QImage preview;
     int accepted = 0;
     QImage acceptedPicture;
+    QImage acceptedDetail;
     int acceptedWidth = 0;
     int acceptedHeight = 0;
 
+    QImage detail;
+
     QImage previewPicture() const override { return preview; }
-    void acceptEditedPicture(const QImage &picture, int width, int height) override
+    QImage detailPicture() const override { return detail; }
+    void acceptEditedPicture(const QImage &picture, const QImage &detail, int width, int height) override
     {
         ++accepted;
         acceptedPicture = picture;
+        acceptedDetail = detail;
         acceptedWidth = width;
         acceptedHeight = height;
     }
@@ -308,6 +313,44 @@ TEST_F(ImageEditorWindowTest, ReloadTakesTheOwnersPictureAfterEffects)
     entry("eGray")->trigger();
     click(7);
     EXPECT_EQ(editor->currentPicture().image(), owner.acceptedPicture);
+}
+
+// Shrink and Grow set the number of cells; the picture they were made from
+// goes back with OK for shape-matched cells to sample, until an effect
+// changes what the picture shows.
+TEST_F(ImageEditorWindowTest, OkGivesBackThePictureTheCellsWereResizedFrom)
+{
+    const auto picture = pattern(40, 24);
+    openOn(*picture);
+    click(3);
+    click(3);
+    click(6);
+    click(1);
+    ASSERT_EQ(owner.accepted, 1);
+    EXPECT_EQ(owner.acceptedWidth, 20);
+    EXPECT_EQ(owner.acceptedDetail, picture->image());
+
+    // Opened again on those cells, the detail is the owner's, and Reload
+    // brings it back after an effect dropped it.
+    owner.preview = owner.acceptedPicture;
+    owner.detail = owner.acceptedDetail;
+    editor->open(owner);
+    entry("eGray")->trigger();
+    EXPECT_TRUE(editor->detailPicture().isNull());
+    click(7);
+    EXPECT_EQ(editor->detailPicture(), picture->image());
+    click(3);
+    entry("eInverse")->trigger();
+    click(1);
+    EXPECT_EQ(owner.acceptedWidth, 10);
+    EXPECT_TRUE(owner.acceptedDetail.isNull());
+
+    // Without resizing there is no other detail than the picture itself.
+    owner.detail = QImage();
+    openOn(*picture);
+    click(4);
+    click(1);
+    EXPECT_TRUE(owner.acceptedDetail.isNull());
 }
 
 TEST_F(ImageEditorWindowTest, ScrollBarsFollowThePictureSize)
