@@ -93,7 +93,7 @@ bool drawBlock(QPainter &p, char32_t ch, QRect cell, QColor ink, QColor paper)
     else if (ch == 0x2590) fill(0.5, 0, 1, 1);
     else if (ch >= 0x2591 && ch <= 0x2593) {
         // Shades: the ink blended over the paper by their density.
-        const double a = (ch - 0x2590) / 4.0;
+        const float a = static_cast<float>(ch - 0x2590) / 4.0f;
         QColor mix = QColor::fromRgbF(ink.redF() * a + paper.redF() * (1 - a), ink.greenF() * a + paper.greenF() * (1 - a),
                                       ink.blueF() * a + paper.blueF() * (1 - a));
         p.fillRect(cell, mix);

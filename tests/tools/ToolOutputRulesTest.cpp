@@ -156,8 +156,8 @@ TEST_P(ToolOutputRulesTest, StandardOutputIsTheDash)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTool, ToolOutputRulesTest, ::testing::ValuesIn(kTools),
-                         [](const ::testing::TestParamInfo<Tool> &info) {
-                             return QString::fromLatin1(info.param.name).remove(u'-').toStdString();
+                         [](const ::testing::TestParamInfo<Tool> &tool) {
+                             return QString::fromLatin1(tool.param.name).remove(u'-').toStdString();
                          });
 
 // Each signal that ends a run, in the middle of writing a large output.

@@ -29,11 +29,6 @@ inline QString overwriteQuestion(const QString &path)
     return QStringLiteral("The file ") + path + QStringLiteral(" has already existed,overwrite it?");
 }
 inline QString overwriteTitle() { return QStringLiteral("Information :)"); }
-// Auto browse or Browse found no program that would open the output.
-inline QString openFailed(const QString &path)
-{
-    return QStringLiteral("Can not open the file ") + path + QStringLiteral(" with its associated program!");
-}
 inline QString noOutputPath() { return QStringLiteral("The output file path has not been set!"); }
 // How a conversion ended, and the Stop button's question.
 inline QString blankCustomText() { return QStringLiteral("The custom text can not be only blanks or empty!"); }

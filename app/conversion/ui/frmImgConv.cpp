@@ -17,6 +17,7 @@
 #include <platform/Ui.h>
 #include "common/AppTitle.h"
 #include "common/SharedSettings.h"
+#include "common/ui/OpenWithProgram.h"
 #include "common/ui/ApplyBackColor.h"
 #include "common/ui/FontBoxes.h"
 #include "common/ui/PreviewFit.h"
@@ -45,15 +46,6 @@ namespace {
 
 using platform::MsgButtons;
 using platform::MsgIcon;
-
-// Opens the output with its program; a refusal is told, never passed over.
-void openOutput(const common::ModuleContext &ctx, QWidget *parent, const QString &path)
-{
-    if (ctx.shell.openDocument(path, parent))
-        return;
-    ctx.ui.messageBox(parent, ImgConvTexts::openFailed(path), common::InformationTitle(),
-                                        MsgIcon::Warning, MsgButtons::Ok);
-}
 
 bool fileExists(const QString &path)
 {
@@ -480,7 +472,7 @@ void frmImgConv::browseOutput()
             return;
         }
         if (QFileInfo(path).isFile())
-            openOutput(ctx_, this, path);
+            common::OpenWithProgram(ctx_, this, path);
     });
 }
 
@@ -535,7 +527,7 @@ void frmImgConv::convert()
     // Only a finished file is worth opening: not a stopped one, nor one
     // that was never written.
     if (result.outcome == ConversionResult::Outcome::Completed && !stopRequest().requested() && state_.AutoBrowse)
-        openOutput(ctx_, this, paths_.output());
+        common::OpenWithProgram(ctx_, this, paths_.output());
 }
 
 void frmImgConv::DoConvert()

@@ -46,11 +46,11 @@ public:
 
     QImage previewPicture() const override { return preview; }
     QImage detailPicture() const override { return detail; }
-    void acceptEditedPicture(const QImage &picture, const QImage &detail, int width, int height) override
+    void acceptEditedPicture(const QImage &picture, const QImage &pictureDetail, int width, int height) override
     {
         ++accepted;
         acceptedPicture = picture;
-        acceptedDetail = detail;
+        acceptedDetail = pictureDetail;
         acceptedWidth = width;
         acceptedHeight = height;
     }
