@@ -69,7 +69,8 @@ int main(int argc, char **argv)
     QApplication::setOrganizationName(QStringLiteral("Glyphmoor"));
     // Ties the windows to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("glyphmoor"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("glyphmoor"), QIcon(QStringLiteral(":/shell/logo.png"))));
+    QApplication::setWindowIcon(
+        QIcon::fromTheme(QStringLiteral("glyphmoor"), QIcon(QStringLiteral(":/shell/logo.png"))));
     // The main window ends the program itself, after closing the module
     // windows; the splash closing must not end it.
     QApplication::setQuitOnLastWindowClosed(false);

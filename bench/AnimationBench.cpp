@@ -98,7 +98,8 @@ void BM_WriteAnimationPage(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations() * w.pictures * w.width * w.height);
     state.counters["page_MB"] = static_cast<double>(QFileInfo(page).size()) / 1e6;
-    state.SetLabel(QStringLiteral("%1 x %2x%3, items = cells").arg(w.pictures).arg(w.width).arg(w.height).toStdString());
+    state.SetLabel(
+        QStringLiteral("%1 x %2x%3, items = cells").arg(w.pictures).arg(w.width).arg(w.height).toStdString());
 }
 
 // Decoding the pictures plus one write of as many bytes as the page has.
@@ -124,7 +125,8 @@ void BM_DecodeAndWriteFloor(benchmark::State &state)
         }
     }
     state.SetItemsProcessed(state.iterations() * w.pictures * w.width * w.height);
-    state.SetLabel(QStringLiteral("%1 x %2x%3, items = cells").arg(w.pictures).arg(w.width).arg(w.height).toStdString());
+    state.SetLabel(
+        QStringLiteral("%1 x %2x%3, items = cells").arg(w.pictures).arg(w.width).arg(w.height).toStdString());
 }
 
 // The same runs with freed memory kept for the next frame, as gmr-animate
@@ -144,9 +146,10 @@ BENCHMARK(BM_WriteAnimationPageKeepingMemory)->Arg(0)->Arg(1)->Unit(benchmark::k
 
 // The window's run and gmr-animate's (which keeps freed memory) against
 // the floor.
-[[maybe_unused]] const bool kRatios = bench::ratio("BM_WriteAnimationPage/0", "BM_DecodeAndWriteFloor/0", 3.0) &&
-                     bench::ratio("BM_WriteAnimationPage/1", "BM_DecodeAndWriteFloor/1", 3.0) &&
-                     bench::ratio("BM_WriteAnimationPageKeepingMemory/0", "BM_DecodeAndWriteFloor/0", 3.0) &&
-                     bench::ratio("BM_WriteAnimationPageKeepingMemory/1", "BM_DecodeAndWriteFloor/1", 3.0);
+[[maybe_unused]] const bool kRatios =
+    bench::ratio("BM_WriteAnimationPage/0", "BM_DecodeAndWriteFloor/0", 3.0) &&
+    bench::ratio("BM_WriteAnimationPage/1", "BM_DecodeAndWriteFloor/1", 3.0) &&
+    bench::ratio("BM_WriteAnimationPageKeepingMemory/0", "BM_DecodeAndWriteFloor/0", 3.0) &&
+    bench::ratio("BM_WriteAnimationPageKeepingMemory/1", "BM_DecodeAndWriteFloor/1", 3.0);
 
 } // namespace

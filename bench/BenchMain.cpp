@@ -110,7 +110,8 @@ std::unique_ptr<benchmark::BenchmarkReporter> shownReporter(int argc, char **arg
     int options = ::isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Color : benchmark::ConsoleReporter::OO_None;
     if (tabular)
         options |= benchmark::ConsoleReporter::OO_Tabular;
-    return std::make_unique<benchmark::ConsoleReporter>(static_cast<benchmark::ConsoleReporter::OutputOptions>(options));
+    return std::make_unique<benchmark::ConsoleReporter>(
+        static_cast<benchmark::ConsoleReporter::OutputOptions>(options));
 }
 
 bool consoleFormat(int argc, char **argv)

@@ -189,7 +189,8 @@ void BM_WriteSameBytes(benchmark::State &state, Job job)
             file.write(block.constData(), std::min<qint64>(left, block.size()));
         file.close();
     }
-    state.SetItemsProcessed(static_cast<std::int64_t>(static_cast<double>(state.iterations()) * static_cast<double>(side) * side));
+    state.SetItemsProcessed(
+        static_cast<std::int64_t>(static_cast<double>(state.iterations()) * static_cast<double>(side) * side));
     state.SetBytesProcessed(state.iterations() * bytes);
     QFile::remove(path);
 }
@@ -210,12 +211,14 @@ void registerAll()
     for (const Job &job : jobs) {
         const std::string name = std::string("Convert/") + job.format + (job.gray ? "/gray" : "/colour") +
                                  (job.kind == Kind::Photo ? "/photo" : "/flat");
-        auto *b = benchmark::RegisterBenchmark(name.c_str(), [job](benchmark::State &s) { runConversion(s, job, false); });
+        auto *b =
+            benchmark::RegisterBenchmark(name.c_str(), [job](benchmark::State &s) { runConversion(s, job, false); });
         sizes(b);
         if (std::strcmp(job.format, "BMP") == 0)
             b->Iterations(1);
     }
-    for (const Job &job : {Job{"HTML", false, Kind::Photo}, Job{"HTML", true, Kind::Photo}, Job{"TXT", true, Kind::Photo}}) {
+    for (const Job &job :
+         {Job{"HTML", false, Kind::Photo}, Job{"HTML", true, Kind::Photo}, Job{"TXT", true, Kind::Photo}}) {
         const std::string name = std::string("WriteSameBytes/") + job.format + (job.gray ? "/gray" : "/colour");
         sizes(benchmark::RegisterBenchmark(name.c_str(), [job](benchmark::State &s) { BM_WriteSameBytes(s, job); }));
     }
@@ -234,13 +237,16 @@ int writePictures(const QString &folder)
     QDir().mkpath(folder);
     for (const int side : {500, 1000, 2000})
         for (const Kind kind : {Kind::Photo, Kind::Flat}) {
-            const QString base = folder + QStringLiteral("/%1-%2").arg(kind == Kind::Photo ? "photo" : "flat").arg(side);
+            const QString base =
+                folder + QStringLiteral("/%1-%2").arg(kind == Kind::Photo ? "photo" : "flat").arg(side);
             const QImage image = makePicture(side, kind);
             if (!image.save(base + QStringLiteral(".jpg"), "JPG", 100) || !image.save(base + QStringLiteral(".png")))
                 return 1;
         }
     // The batch comparison converts many small pictures.
-    return makePicture(500, Kind::Photo).copy(0, 0, 200, 150).save(folder + QStringLiteral("/photo-200x150.jpg"), "JPG", 90)
+    return makePicture(500, Kind::Photo)
+                   .copy(0, 0, 200, 150)
+                   .save(folder + QStringLiteral("/photo-200x150.jpg"), "JPG", 90)
                ? 0
                : 1;
 }
@@ -255,7 +261,8 @@ int decodeAndWrite(const char *picture, long long bytes)
         return 1;
     const QByteArray block(1 << 20, 'x');
     for (long long left = bytes; left > 0; left -= block.size())
-        if (std::fwrite(block.constData(), 1, static_cast<std::size_t>(std::min<long long>(left, block.size())), stdout) == 0)
+        if (std::fwrite(block.constData(), 1, static_cast<std::size_t>(std::min<long long>(left, block.size())),
+                        stdout) == 0)
             return 1;
     return 0;
 }
@@ -281,8 +288,8 @@ int writePicturesCommand(int argc, char **argv)
 }
 
 // The floor process starts with the least Qt allows, before any GUI.
-[[maybe_unused]] const bool kCommands =
-    bench::command("--floor", floorCommand, bench::Stage::BeforeApplication) &&
-    bench::command("--write-pictures", writePicturesCommand) && bench::onStart(registerAll);
+[[maybe_unused]] const bool kCommands = bench::command("--floor", floorCommand, bench::Stage::BeforeApplication) &&
+                                        bench::command("--write-pictures", writePicturesCommand) &&
+                                        bench::onStart(registerAll);
 
 } // namespace

@@ -59,10 +59,9 @@ Run runProgram(const QString &program, const QStringList &arguments, const QStri
         rusage usage{};
         if (wait4(pid, &status, 0, &usage) == pid) {
             run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-            run.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec) +
-                             static_cast<double>(usage.ru_utime.tv_usec) / 1e6 +
-                             static_cast<double>(usage.ru_stime.tv_sec) +
-                             static_cast<double>(usage.ru_stime.tv_usec) / 1e6;
+            run.cpuSeconds =
+                static_cast<double>(usage.ru_utime.tv_sec) + static_cast<double>(usage.ru_utime.tv_usec) / 1e6 +
+                static_cast<double>(usage.ru_stime.tv_sec) + static_cast<double>(usage.ru_stime.tv_usec) / 1e6;
         }
     }
     posix_spawn_file_actions_destroy(&actions);
@@ -98,8 +97,8 @@ QImage flatPoster()
 // compresses like a camera's picture.
 QImage largePhoto(const QImage &photo)
 {
-    QImage image = photo.scaled(4000, 3000, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                       .convertToFormat(QImage::Format_RGB32);
+    QImage image =
+        photo.scaled(4000, 3000, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
     QRandomGenerator random(27);
     for (int y = 0; y < image.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
@@ -141,8 +140,7 @@ void printRow(const char *picture, const char *tool, const Score &s)
         std::printf("%-9s %-30s %9s %8s %10s\n", picture, tool, "-", "failed", "-");
         return;
     }
-    std::printf("%-9s %-30s %4dx%-4d %8.3f %10.2f\n", picture, tool, s.grid.width(), s.grid.height(), s.ssim,
-                s.deltaE);
+    std::printf("%-9s %-30s %4dx%-4d %8.3f %10.2f\n", picture, tool, s.grid.width(), s.grid.height(), s.ssim, s.deltaE);
 }
 
 } // namespace
@@ -163,10 +161,9 @@ int main(int argc, char **argv)
     const QString pictures = QStringLiteral(GLYPHMOOR_BENCH_PICTURES);
     const QString flat = dir.filePath(QStringLiteral("flat.png"));
     flatPoster().save(flat);
-    const std::vector<std::pair<const char *, QString>> inputs{
-        {"portrait", pictures + QStringLiteral("/portrait.jpg")},
-        {"edges", pictures + QStringLiteral("/rocket.jpg")},
-        {"flat", flat}};
+    const std::vector<std::pair<const char *, QString>> inputs{{"portrait", pictures + QStringLiteral("/portrait.jpg")},
+                                                               {"edges", pictures + QStringLiteral("/rocket.jpg")},
+                                                               {"flat", flat}};
     const TerminalRenderer renderer;
     const QString out = dir.filePath(QStringLiteral("out.ans"));
 
@@ -176,7 +173,8 @@ int main(int argc, char **argv)
     std::printf("%-9s %-30s %9s %8s %10s\n", "picture", "output", "grid", "SSIM", "CIEDE2000");
     for (const auto &[name, path] : inputs) {
         const QImage picture = QImage(path).convertToFormat(QImage::Format_RGB32);
-        const int rows = std::max(1, static_cast<int>(std::lround(kColumns * picture.height() / (2.0 * picture.width()))));
+        const int rows =
+            std::max(1, static_cast<int>(std::lround(kColumns * picture.height() / (2.0 * picture.width()))));
         const QString grid = QStringLiteral("%1x%2").arg(kColumns).arg(rows);
         for (const auto &[ours, peers] : {std::pair{"blocks", "block"}, std::pair{"ascii", "ascii"}}) {
             runProgram(convert,
@@ -213,10 +211,10 @@ int main(int argc, char **argv)
     const QString bigGrid = QStringLiteral("%1x%2").arg(kColumns).arg(kColumns * 3000 / (2 * 4000));
     std::printf("\nCPU time (user + system, best of 3), 4000x3000 JPEG to %s cells, block symbols:\n",
                 qPrintable(bigGrid));
-    const double oursCpu = best(convert, {QStringLiteral("--mode"), QStringLiteral("shape"), QStringLiteral("-q"),
-                                          QStringLiteral("--no-double-width"), QStringLiteral("-s"), bigGrid,
-                                          QStringLiteral("--format"), QStringLiteral("ansi"), big,
-                                          QStringLiteral("-")});
+    const double oursCpu =
+        best(convert, {QStringLiteral("--mode"), QStringLiteral("shape"), QStringLiteral("-q"),
+                       QStringLiteral("--no-double-width"), QStringLiteral("-s"), bigGrid, QStringLiteral("--format"),
+                       QStringLiteral("ansi"), big, QStringLiteral("-")});
     std::printf("  gmr-convert --mode shape        %7.3f s\n", oursCpu);
     if (!chafa.isEmpty()) {
         const double peerCpu =

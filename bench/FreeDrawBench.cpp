@@ -46,7 +46,8 @@ void BM_DrawEmptyGrid120(benchmark::State &state)
         board.canvas.CreateCanvas(THMaxCols, THMaxRows);
         benchmark::DoNotOptimize(board.surface.image().constBits());
     }
-    state.counters["cells/s"] = benchmark::Counter(double(THMaxCols * THMaxRows), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["cells/s"] =
+        benchmark::Counter(double(THMaxCols * THMaxRows), benchmark::Counter::kIsIterationInvariantRate);
 }
 
 // The whole import with auto resize: plan, rebuild at the text's size,
@@ -63,7 +64,8 @@ void BM_Import120MixedText(benchmark::State &state)
         PaintImport(board.canvas, plan, {});
         benchmark::DoNotOptimize(CanvasToText(board.canvas.THCells()));
     }
-    state.counters["cells/s"] = benchmark::Counter(double(THMaxCols * THMaxRows), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["cells/s"] =
+        benchmark::Counter(double(THMaxCols * THMaxRows), benchmark::Counter::kIsIterationInvariantRate);
 }
 
 // A drag across the canvas, half-width and eraser alternating along the

@@ -136,8 +136,7 @@ void BM_Stretch(benchmark::State &state, bool grow)
     double total = 0;
     for (auto _ : state) {
         const double seconds = secondsOf([&] {
-            imageeditor::StretchPicture(from, destination, grow ? kWidth : kWidth / 2,
-                                        grow ? kHeight : kHeight / 2);
+            imageeditor::StretchPicture(from, destination, grow ? kWidth : kWidth / 2, grow ? kHeight : kHeight / 2);
         });
         state.SetIterationTime(seconds);
         total += seconds;
@@ -171,9 +170,7 @@ const EffectCase kEffects[] = {
 
 void registerAll()
 {
-    benchmark::RegisterBenchmark("ReadWriteGrid", BM_ReadWriteGrid)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ReadWriteGrid", BM_ReadWriteGrid)->UseManualTime()->Unit(benchmark::kMillisecond);
     for (const EffectCase &effect : kEffects)
         benchmark::RegisterBenchmark((std::string("Effect/") + effect.name).c_str(), BM_Effect, effect)
             ->UseManualTime()

@@ -64,8 +64,8 @@ const QString &photo()
             for (int x = 0; x < kWidth; ++x) {
                 grain = grain * 1664525u + 1013904223u;
                 const int g = static_cast<int>(grain >> 27); // 0..31
-                line[x] = qRgb((x * 224 / kWidth + g) & 0xFF, (y * 224 / kHeight + g) & 0xFF,
-                               (((x ^ y) >> 3) + g) & 0xFF);
+                line[x] =
+                    qRgb((x * 224 / kWidth + g) & 0xFF, (y * 224 / kHeight + g) & 0xFF, (((x ^ y) >> 3) + g) & 0xFF);
             }
         }
         const QString file = dir.filePath(QStringLiteral("photo-20mp.jpg"));
@@ -174,7 +174,7 @@ void BM_EditorOpen(benchmark::State &state)
 }
 BENCHMARK(BM_EditorOpen)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
-[[maybe_unused]] const bool kRatio = bench::ratio("BM_ConversionWindowLoad/process_time/real_time",
-                                                  "BM_DecodeFloor/process_time/real_time");
+[[maybe_unused]] const bool kRatio =
+    bench::ratio("BM_ConversionWindowLoad/process_time/real_time", "BM_DecodeFloor/process_time/real_time");
 
 } // namespace

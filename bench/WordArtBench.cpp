@@ -28,10 +28,7 @@ struct Job {
     const char *font = "Courier New";
 };
 
-void prepare(platform::Surface &surface, const Job &job)
-{
-    surface.setFont(QLatin1String(job.font), job.points);
-}
+void prepare(platform::Surface &surface, const Job &job) { surface.setFont(QLatin1String(job.font), job.points); }
 
 void BM_Make(benchmark::State &state, Job job)
 {
@@ -73,8 +70,8 @@ void registerAll()
     for (const QString *text : {&kShort, &kLong}) {
         for (const double points : {10.5, 36.0, 72.0}) {
             const Job job{text, points};
-            const std::string suffix = "/" + std::to_string(text->size()) + "chars/" +
-                                       QString::number(points).toStdString() + "pt";
+            const std::string suffix =
+                "/" + std::to_string(text->size()) + "chars/" + QString::number(points).toStdString() + "pt";
             benchmark::RegisterBenchmark(("Make" + suffix).c_str(), BM_Make, job)->Unit(benchmark::kMicrosecond);
             benchmark::RegisterBenchmark(("OneDrawing" + suffix).c_str(), BM_OneDrawing, job)
                 ->Unit(benchmark::kMicrosecond);
@@ -87,8 +84,7 @@ void registerAll()
         const Job job{&kLong, points, "Liberation Serif"};
         const std::string suffix = "/60chars/" + QString::number(points).toStdString() + "pt/kerned";
         benchmark::RegisterBenchmark(("Make" + suffix).c_str(), BM_Make, job)->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("OneDrawing" + suffix).c_str(), BM_OneDrawing, job)
-            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("OneDrawing" + suffix).c_str(), BM_OneDrawing, job)->Unit(benchmark::kMicrosecond);
     }
 }
 

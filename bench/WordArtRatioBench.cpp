@@ -81,8 +81,8 @@ void registerAll()
 {
     for (const char *font : {"DejaVu Sans", "Liberation Serif"}) {
         for (const double points : {10.5, 36.0}) {
-            const std::string name = std::string("WordArtAgainstFloor/") + font + "/" +
-                                     QString::number(points).toStdString() + "pt/60chars";
+            const std::string name =
+                std::string("WordArtAgainstFloor/") + font + "/" + QString::number(points).toStdString() + "pt/60chars";
             benchmark::RegisterBenchmark(name.c_str(), BM_WordArtAgainstFloor, Case{font, points})
                 ->UseManualTime()
                 ->Unit(benchmark::kMicrosecond);

@@ -7,19 +7,10 @@
 
 namespace common {
 
-inline QString AppTitle()
-{
-    return QStringLiteral("Glyphmoor");
-}
+inline QString AppTitle() { return QStringLiteral("Glyphmoor"); }
 
-inline QString InformationTitle()
-{
-    return AppTitle() + QStringLiteral(" - Information");
-}
+inline QString InformationTitle() { return AppTitle() + QStringLiteral(" - Information"); }
 
-inline QString ErrorTitle()
-{
-    return AppTitle() + QStringLiteral(" - Error");
-}
+inline QString ErrorTitle() { return AppTitle() + QStringLiteral(" - Error"); }
 
 } // namespace common

@@ -20,10 +20,7 @@ namespace common {
 namespace {
 const QString kExtension = QStringLiteral(".txt");
 
-QByteArray nativePath(const QString &path)
-{
-    return QFile::encodeName(path);
-}
+QByteArray nativePath(const QString &path) { return QFile::encodeName(path); }
 
 // Writes all of bytes at the end of fd; on a short or failed write the file
 // is cut back to the size it had, so no fragment stays behind.
@@ -59,43 +56,25 @@ bool namesFileInFolder(const QString &name)
 
 ArtLibraryFiles::ArtLibraryFiles(QString folder) : folder_(std::move(folder)) {}
 
-QString ArtLibraryFiles::artFilePath(const QString &name) const
-{
-    return folder_ + u'/' + name + kExtension;
-}
+QString ArtLibraryFiles::artFilePath(const QString &name) const { return folder_ + u'/' + name + kExtension; }
 
-QString ArtLibraryFiles::favoritesFolder() const
-{
-    return folder_ + QStringLiteral("/MyFavor");
-}
+QString ArtLibraryFiles::favoritesFolder() const { return folder_ + QStringLiteral("/MyFavor"); }
 
-QString ArtLibraryFiles::favoritesPath() const
-{
-    return favoritesFolder() + QStringLiteral("/Favorite.txt");
-}
+QString ArtLibraryFiles::favoritesPath() const { return favoritesFolder() + QStringLiteral("/Favorite.txt"); }
 
-QString ArtLibraryFiles::ForbiddenChars()
-{
-    return FileNameRule::ForbiddenChars();
-}
+QString ArtLibraryFiles::ForbiddenChars() { return FileNameRule::ForbiddenChars(); }
 
-bool ArtLibraryFiles::HasForbiddenChar(const QString &name)
-{
-    return FileNameRule::HasForbiddenChar(name);
-}
+bool ArtLibraryFiles::HasForbiddenChar(const QString &name) { return FileNameRule::HasForbiddenChar(name); }
 
-bool ArtLibraryFiles::IsAcceptableName(const QString &name)
-{
-    return FileNameRule::IsAcceptable(name, kExtension);
-}
+bool ArtLibraryFiles::IsAcceptableName(const QString &name) { return FileNameRule::IsAcceptable(name, kExtension); }
 
 QStringList ArtLibraryFiles::listNames() const
 {
     // Hidden files (names with a leading dot) stay out, as the listing
     // leaves out hidden and system files.
     const QDir dir(folder_);
-    const QStringList files = dir.entryList({QStringLiteral("*") + kExtension}, QDir::Files,
-                                            QDir::Name | QDir::IgnoreCase);
+    const QStringList files =
+        dir.entryList({QStringLiteral("*") + kExtension}, QDir::Files, QDir::Name | QDir::IgnoreCase);
     QStringList names;
     names.reserve(files.size());
     for (const QString &file : files)
@@ -104,10 +83,7 @@ QStringList ArtLibraryFiles::listNames() const
     return names;
 }
 
-bool ArtLibraryFiles::artFileExists(const QString &name) const
-{
-    return QFileInfo::exists(artFilePath(name));
-}
+bool ArtLibraryFiles::artFileExists(const QString &name) const { return QFileInfo::exists(artFilePath(name)); }
 
 bool ArtLibraryFiles::createEmptyArtFile(const QString &name) const
 {

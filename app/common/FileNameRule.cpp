@@ -6,10 +6,7 @@
 
 namespace common {
 
-QString FileNameRule::ForbiddenChars()
-{
-    return QStringLiteral("\\/:*?\"<>|");
-}
+QString FileNameRule::ForbiddenChars() { return QStringLiteral("\\/:*?\"<>|"); }
 
 bool FileNameRule::HasForbiddenChar(const QString &name)
 {

@@ -10,14 +10,8 @@ std::function<ImageEditor *()> &provider()
 }
 } // namespace
 
-ImageEditor *CurrentImageEditor()
-{
-    return provider() ? provider()() : nullptr;
-}
+ImageEditor *CurrentImageEditor() { return provider() ? provider()() : nullptr; }
 
-void SetImageEditorProvider(std::function<ImageEditor *()> editorProvider)
-{
-    provider() = std::move(editorProvider);
-}
+void SetImageEditorProvider(std::function<ImageEditor *()> editorProvider) { provider() = std::move(editorProvider); }
 
 } // namespace common

@@ -5,13 +5,20 @@ namespace common {
 int LeftBarIndex(ModuleKind kind)
 {
     switch (kind) {
-    case ModuleKind::ArtLibrary: return 0;
-    case ModuleKind::WordArt: return 1;
-    case ModuleKind::FreeDraw: return 2;
-    case ModuleKind::ImageConversion: return 3;
-    case ModuleKind::AsciiAnimation: return 5;
-    case ModuleKind::AddInManager: return 9;
-    case ModuleKind::ImageEditor: return kNoLeftBarButton;
+    case ModuleKind::ArtLibrary:
+        return 0;
+    case ModuleKind::WordArt:
+        return 1;
+    case ModuleKind::FreeDraw:
+        return 2;
+    case ModuleKind::ImageConversion:
+        return 3;
+    case ModuleKind::AsciiAnimation:
+        return 5;
+    case ModuleKind::AddInManager:
+        return 9;
+    case ModuleKind::ImageEditor:
+        return kNoLeftBarButton;
     }
     return kNoLeftBarButton;
 }
@@ -28,12 +35,9 @@ std::optional<ModuleKind> ModuleAtLeftBarIndex(int index)
 const std::vector<StartupStep> &StartupSequence()
 {
     static const std::vector<StartupStep> sequence{
-        {10, {ModuleKind::FreeDraw}},
-        {30, {ModuleKind::ImageConversion, ModuleKind::ImageEditor}},
-        {50, {ModuleKind::AsciiAnimation}},
-        {70, {ModuleKind::AddInManager}},
-        {80, {ModuleKind::WordArt}},
-        {95, {ModuleKind::ArtLibrary}},
+        {10, {ModuleKind::FreeDraw}},       {30, {ModuleKind::ImageConversion, ModuleKind::ImageEditor}},
+        {50, {ModuleKind::AsciiAnimation}}, {70, {ModuleKind::AddInManager}},
+        {80, {ModuleKind::WordArt}},        {95, {ModuleKind::ArtLibrary}},
     };
     return sequence;
 }

@@ -50,9 +50,6 @@ QString ProgramFolder()
     return gProgramFolderOverride.isEmpty() ? platform::Paths::programFolder() : gProgramFolderOverride;
 }
 
-void OverrideProgramFolder(const QString &folder)
-{
-    gProgramFolderOverride = folder;
-}
+void OverrideProgramFolder(const QString &folder) { gProgramFolderOverride = folder; }
 
 } // namespace common

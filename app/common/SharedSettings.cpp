@@ -14,14 +14,8 @@ SharedSettings &Shared()
 
 // The program's own folder is not writable once it is installed, so the
 // default folders lie in the per-user data folder instead.
-QString DefaultArtLibPath()
-{
-    return platform::Paths::windowsDir() + QStringLiteral("/ArtLib");
-}
+QString DefaultArtLibPath() { return platform::Paths::windowsDir() + QStringLiteral("/ArtLib"); }
 
-QString DefaultAddInPath()
-{
-    return platform::Paths::windowsDir() + QStringLiteral("/AddIn");
-}
+QString DefaultAddInPath() { return platform::Paths::windowsDir() + QStringLiteral("/AddIn"); }
 
 } // namespace common

@@ -34,22 +34,15 @@ int colorComponent(int start, int b, float slope)
 // Segment edges are fractional; each edge is rounded to the nearest pixel
 // column, so one segment's right edge is the next one's left edge and H
 // segments of width W / H cover all W columns without gaps or overlaps.
-int edgeToPixel(float edge)
-{
-    return static_cast<int>(std::lrint(edge));
-}
+int edgeToPixel(float edge) { return static_cast<int>(std::lrint(edge)); }
 
 // Change of one component per pixel of strip width; a strip without width
 // has nothing to shade.
-float slope(int start, int end, float width)
-{
-    return width > 0 ? static_cast<float>(end - start) / width : 0.0f;
-}
+float slope(int start, int end, float width) { return width > 0 ? static_cast<float>(end - start) / width : 0.0f; }
 
 } // namespace
 
-void PaintProgressStart(platform::Surface &strip, int backColor, int steps, RgbComponents start,
-                        RgbComponents end)
+void PaintProgressStart(platform::Surface &strip, int backColor, int steps, RgbComponents start, RgbComponents end)
 {
     if (steps == 0)
         throw gmr::Error::divisionByZero();

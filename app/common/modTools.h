@@ -20,8 +20,7 @@ inline constexpr RgbComponents kProgressEnd{255, 255, 255};
 // Clears the strip to backColor (0x00BBGGRR) and prepares it for `steps`
 // segments of the gradient from start to end. Calling it again after the
 // last step is how a run ends: the strip goes back to its background.
-void PaintProgressStart(platform::Surface &strip, int backColor, int steps, RgbComponents start,
-                        RgbComponents end);
+void PaintProgressStart(platform::Surface &strip, int backColor, int steps, RgbComponents start, RgbComponents end);
 // Paints the next segment, left to right one per call, in the gradient
 // colour at `fraction` (0..1) of the strip's width.
 void PaintProgressStep(platform::Surface &strip, double fraction, RgbComponents start, RgbComponents end);

@@ -11,10 +11,7 @@ namespace {
 const QString kQuitAfterStart = QStringLiteral("--quit-after-start");
 } // namespace
 
-QString VersionText()
-{
-    return QStringLiteral("Glyphmoor ") + QStringLiteral(GLYPHMOOR_VERSION) + u'\n';
-}
+QString VersionText() { return QStringLiteral("Glyphmoor ") + QStringLiteral(GLYPHMOOR_VERSION) + u'\n'; }
 
 QString UsageText()
 {

@@ -8,10 +8,7 @@
 namespace shell {
 
 namespace {
-void leaveEventLoop()
-{
-    QCoreApplication::exit(0);
-}
+void leaveEventLoop() { QCoreApplication::exit(0); }
 } // namespace
 
 ProgramRun::ProgramRun() : endHandler_(leaveEventLoop) {}

@@ -30,14 +30,8 @@ bool SingleInstance::anotherIsRunning()
     return lock_->error() == QLockFile::LockFailedError;
 }
 
-void SingleInstance::release()
-{
-    lock_.reset();
-}
+void SingleInstance::release() { lock_.reset(); }
 
-bool SingleInstance::holdsLock() const
-{
-    return lock_ && lock_->isLocked();
-}
+bool SingleInstance::holdsLock() const { return lock_ && lock_->isLocked(); }
 
 } // namespace shell

@@ -73,10 +73,7 @@ frmAbout::frmAbout(common::ModuleContext &services, QWidget *parent)
 
 frmAbout::~frmAbout() = default;
 
-QString frmAbout::VersionText()
-{
-    return QStringLiteral("Version ") + QStringLiteral("2.2.288 Build 0105");
-}
+QString frmAbout::VersionText() { return QStringLiteral("Version ") + QStringLiteral("2.2.288 Build 0105"); }
 
 QLabel *frmAbout::greyNotice(const QString &text, const QRect &geometry)
 {

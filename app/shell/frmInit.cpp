@@ -20,9 +20,7 @@ constexpr int kSteps = 100;
 
 frmInit::frmInit(QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      picLogo_(new QLabel(this)),
-      stripSurface_(kWidth, kStripHeight),
-      pState_(new platform::SurfaceView(this)),
+      picLogo_(new QLabel(this)), stripSurface_(kWidth, kStripHeight), pState_(new platform::SurfaceView(this)),
       lblState_(new QLabel(QStringLiteral("State:Idle :)"), pState_))
 {
     LoadShellPictures();
@@ -40,8 +38,7 @@ frmInit::frmInit(QWidget *parent)
     pState_->setObjectName(QStringLiteral("pState"));
     pState_->setGeometry(0, kHeight - kStripHeight, kWidth, kStripHeight);
     pState_->setSurface(&stripSurface_);
-    common::PaintProgressStart(stripSurface_, kWhite, kSteps, common::kSplashProgressStart,
-                                   common::kProgressEnd);
+    common::PaintProgressStart(stripSurface_, kWhite, kSteps, common::kSplashProgressStart, common::kProgressEnd);
 
     lblState_->setObjectName(QStringLiteral("lblState"));
     lblState_->setGeometry(0, 0, kWidth, kStripHeight);
@@ -59,17 +56,13 @@ void frmInit::DrawInitState(int RateNumber, const QString &StateString)
 {
     const int rate = qBound(0, RateNumber, kSteps);
     for (int p = lastRate_ + 1; p <= rate; ++p)
-        common::PaintProgressStep(stripSurface_, p / 100.0, common::kSplashProgressStart,
-                                      common::kProgressEnd);
+        common::PaintProgressStep(stripSurface_, p / 100.0, common::kSplashProgressStart, common::kProgressEnd);
     lblState_->setText(StateString + QString::number(RateNumber) + QLatin1Char('%'));
     lastRate_ = rate;
     pState_->refresh();
 }
 
-QString frmInit::stateText() const
-{
-    return lblState_->text();
-}
+QString frmInit::stateText() const { return lblState_->text(); }
 
 void frmInit::centreOnScreen()
 {

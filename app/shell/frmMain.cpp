@@ -38,9 +38,15 @@ struct LeftButton {
 
 // Pixels of the left bar's button places; the hidden buttons keep theirs.
 constexpr LeftButton kLeftButtons[] = {
-    {0, "My Art Library", 8},   {1, "Word Art", 40},          {2, "Free Draw", 72},
-    {3, "Image Conversion", 104}, {5, "ASCII Animation Maker", 136}, {9, "Add-In Manager", 168},
-    {4, "", 200},               {6, "", 224},                 {7, "", 248},
+    {0, "My Art Library", 8},
+    {1, "Word Art", 40},
+    {2, "Free Draw", 72},
+    {3, "Image Conversion", 104},
+    {5, "ASCII Animation Maker", 136},
+    {9, "Add-In Manager", 168},
+    {4, "", 200},
+    {6, "", 224},
+    {7, "", 248},
     {8, "", 272},
 };
 constexpr int kLeftButtonLeft = 10;
@@ -86,12 +92,8 @@ QWidget *whiteBox(QWidget *parent, const char *name)
 frmMain::frmMain(common::ModuleContext &services, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      topPBox_(new QLabel(this)),
-      leftPBox_(new QLabel(this)),
-      rightPBox_(whiteBox(this, "rightPBox")),
-      bottomPBox_(whiteBox(this, "bottomPBox")),
-      clientArea_(whiteBox(this, "clientArea")),
-      ctx_(services),
+      topPBox_(new QLabel(this)), leftPBox_(new QLabel(this)), rightPBox_(whiteBox(this, "rightPBox")),
+      bottomPBox_(whiteBox(this, "bottomPBox")), clientArea_(whiteBox(this, "clientArea")), ctx_(services),
       inet_(new QNetworkAccessManager(this))
 {
     LoadShellPictures();
@@ -115,10 +117,10 @@ void frmMain::buildBanner()
     topPBox_->setStyleSheet(QLatin1String(kBannerStyle));
     makePictureButton(topPBox_, QStringLiteral("btnOptions"), QStringLiteral("options"), QStringLiteral("Options"),
                       {320, 35, 52, 52});
-    makePictureButton(topPBox_, QStringLiteral("btnHelp"), QStringLiteral("help"),
-                      QStringLiteral("Help of Glyphmoor"), {376, 35, 52, 52});
-    makePictureButton(topPBox_, QStringLiteral("btnAbout"), QStringLiteral("about"),
-                      QStringLiteral("About Glyphmoor"), {432, 35, 52, 52});
+    makePictureButton(topPBox_, QStringLiteral("btnHelp"), QStringLiteral("help"), QStringLiteral("Help of Glyphmoor"),
+                      {376, 35, 52, 52});
+    makePictureButton(topPBox_, QStringLiteral("btnAbout"), QStringLiteral("about"), QStringLiteral("About Glyphmoor"),
+                      {432, 35, 52, 52});
     makePictureButton(topPBox_, QStringLiteral("btnExit"), QStringLiteral("exit"), QStringLiteral("Exit"),
                       {488, 35, 52, 52});
     makePictureButton(topPBox_, QStringLiteral("btnCopyToClipBoard"), QStringLiteral("copy"),
@@ -126,11 +128,9 @@ void frmMain::buildBanner()
     makePictureButton(topPBox_, QStringLiteral("btnAddToFavor"), QStringLiteral("favorite"),
                       QStringLiteral("Add to MyFavorite"), {680, 67, 20, 20});
 
-    connect(findChild<QToolButton *>(QStringLiteral("btnOptions")), &QToolButton::clicked, this,
-            &frmMain::ShowOptions);
+    connect(findChild<QToolButton *>(QStringLiteral("btnOptions")), &QToolButton::clicked, this, &frmMain::ShowOptions);
     connect(findChild<QToolButton *>(QStringLiteral("btnHelp")), &QToolButton::clicked, this, &frmMain::ShowHelp);
-    connect(findChild<QToolButton *>(QStringLiteral("btnAbout")), &QToolButton::clicked, this,
-            &frmMain::ShowAbout);
+    connect(findChild<QToolButton *>(QStringLiteral("btnAbout")), &QToolButton::clicked, this, &frmMain::ShowAbout);
     connect(findChild<QToolButton *>(QStringLiteral("btnExit")), &QToolButton::clicked, this, &QWidget::close);
     connect(findChild<QToolButton *>(QStringLiteral("btnCopyToClipBoard")), &QToolButton::clicked, this,
             &frmMain::CopyToClipboard);
@@ -287,7 +287,7 @@ void frmMain::AddToFavorite()
     const bool ok = text.isEmpty() ? library.ensureFavorites() : library.appendFavorite(text);
     if (!ok) {
         ctx_.ui.messageBox(this, QStringLiteral("Can not add to MyFavorite now!"), common::ErrorTitle(),
-                                            platform::MsgIcon::Error, platform::MsgButtons::Ok);
+                           platform::MsgIcon::Error, platform::MsgButtons::Ok);
         return;
     }
     if (common::ArtTextView *libraryView = artViewAt(0))
@@ -296,21 +296,19 @@ void frmMain::AddToFavorite()
 
 void frmMain::ShowHelp()
 {
-    const QString chm =
-        gmr::shared<gmr::Common>().DealDir(common::ProgramFolder() + platform::Paths::separator() + QStringLiteral("help.chm"));
+    const QString chm = gmr::shared<gmr::Common>().DealDir(common::ProgramFolder() + platform::Paths::separator() +
+                                                           QStringLiteral("help.chm"));
     // help.chm beside the program when someone put one there; else the
     // HTML help installed with the program.
     const QString path = QFileInfo(chm).isFile() ? chm : HtmlHelpPage();
     if (path.isEmpty()) {
-        ctx_.ui.messageBox(this, QStringLiteral("Can not find the help file ") + chm,
-                                            common::InformationTitle(), platform::MsgIcon::Information,
-                                            platform::MsgButtons::Ok);
+        ctx_.ui.messageBox(this, QStringLiteral("Can not find the help file ") + chm, common::InformationTitle(),
+                           platform::MsgIcon::Information, platform::MsgButtons::Ok);
         return;
     }
     if (!ctx_.shell.openDocument(path, this))
-        ctx_.ui.messageBox(this, QStringLiteral("Can not open the help file ") + path,
-                                            common::InformationTitle(), platform::MsgIcon::Information,
-                                            platform::MsgButtons::Ok);
+        ctx_.ui.messageBox(this, QStringLiteral("Can not open the help file ") + path, common::InformationTitle(),
+                           platform::MsgIcon::Information, platform::MsgButtons::Ok);
 }
 
 QString frmMain::HtmlHelpPage()

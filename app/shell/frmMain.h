@@ -73,8 +73,8 @@ private:
 
     void buildBanner();
     void buildLeftBar();
-    QToolButton *makePictureButton(QWidget *parent, const QString &name, const QString &picture,
-                                   const QString &toolTip, const QRect &geometry);
+    QToolButton *makePictureButton(QWidget *parent, const QString &name, const QString &picture, const QString &toolTip,
+                                   const QRect &geometry);
     void layoutRegions();
     common::ArtTextView *artViewAt(int index) const;
     void closeModuleWindows();

@@ -44,10 +44,7 @@ QString passwordNotProtected()
     return QStringLiteral("Can not protect the proxy password, so it has not been saved!");
 }
 
-QString optionsNotSaved()
-{
-    return QStringLiteral("Can not save the options! The options saved before are kept.");
-}
+QString optionsNotSaved() { return QStringLiteral("Can not save the options! The options saved before are kept."); }
 
 // The password as the user typed it: a protected value is opened (a value
 // that does not open gives an empty box); a value stored before passwords
@@ -97,7 +94,8 @@ void frmOption::connectActions()
                 cmdBrowse_Click(txtAddIn_, QStringLiteral("Select default path of Add-In(s)"));
             }));
     connect(cmdFont_, &QPushButton::clicked, this, run(fontListFailed(), [this] { cmdFont_Click(); }));
-    connect(cmdGeneralDefault_, &QPushButton::clicked, this, run(actionFailed(), [this] { cmdGeneralDefault_Click(); }));
+    connect(cmdGeneralDefault_, &QPushButton::clicked, this,
+            run(actionFailed(), [this] { cmdGeneralDefault_Click(); }));
     connect(cmdGeneralSave_, &QPushButton::clicked, this, run(actionFailed(), [this] { cmdGeneralSave_Click(); }));
     connect(chkProxy_, &QCheckBox::clicked, this, run(actionFailed(), [this] { chkProxy_Click(); }));
     connect(cmdProxyDefault_, &QPushButton::clicked, this, run(actionFailed(), [this] { cmdProxyDefault_Click(); }));
@@ -178,7 +176,8 @@ void frmOption::cmdGeneralDefault_Click()
 void frmOption::cmdGeneralSave_Click()
 {
     using namespace common::settings;
-    if (!common::WriteSetting(MyArtLibPath, txtMyArtLib_->text()) || !common::WriteSetting(AddInPath, txtAddIn_->text()) ||
+    if (!common::WriteSetting(MyArtLibPath, txtMyArtLib_->text()) ||
+        !common::WriteSetting(AddInPath, txtAddIn_->text()) ||
         !common::WriteSetting(DisplayFont, txtDisplayFont_->text())) {
         reportNotSaved();
         return;
@@ -188,7 +187,8 @@ void frmOption::cmdGeneralSave_Click()
 
 void frmOption::reportNotSaved()
 {
-    ctx_.ui.messageBox(this, optionsNotSaved(), common::ErrorTitle(), platform::MsgIcon::Error, platform::MsgButtons::Ok);
+    ctx_.ui.messageBox(this, optionsNotSaved(), common::ErrorTitle(), platform::MsgIcon::Error,
+                       platform::MsgButtons::Ok);
 }
 
 void frmOption::chkProxy_Click()
@@ -222,8 +222,8 @@ void frmOption::cmdProxySave_Click()
     if (passwordSaved == PasswordSave::NotWritten)
         reportNotSaved();
     else if (passwordSaved == PasswordSave::NotProtected)
-        ctx_.ui.messageBox(this, passwordNotProtected(), common::ErrorTitle(),
-                                            platform::MsgIcon::Error, platform::MsgButtons::Ok);
+        ctx_.ui.messageBox(this, passwordNotProtected(), common::ErrorTitle(), platform::MsgIcon::Error,
+                           platform::MsgButtons::Ok);
 }
 
 frmOption::PasswordSave frmOption::storePassword(const QString &password)

@@ -27,7 +27,8 @@ constexpr int kLabelHeight = 16;
 constexpr QRect kDefaultButton{165, 180, 76, 26};
 constexpr QRect kSaveButton{249, 180, 76, 26};
 
-template <typename T> T *named(T *control, const char *name)
+template <typename T>
+T *named(T *control, const char *name)
 {
     control->setObjectName(QLatin1String(name));
     return control;
@@ -121,7 +122,8 @@ void frmOption::buildProxyPage()
     int top = 24;
     for (std::size_t i = 0; i < std::size(fields); ++i, top += 30) {
         const Field &field = fields[i];
-        proxyLabels_[i] = label(frameProxy_, QLatin1String(field.caption), field.labelName, {12, top, 72, kFieldHeight});
+        proxyLabels_[i] =
+            label(frameProxy_, QLatin1String(field.caption), field.labelName, {12, top, 72, kFieldHeight});
         *field.box = named(new QLineEdit(frameProxy_), field.boxName);
         (*field.box)->setGeometry(90, top, 222, kFieldHeight);
     }

@@ -24,7 +24,6 @@
 
 namespace shell {
 
-
 namespace {
 constexpr int kOutOfMemory = 7;
 constexpr int kInternalError = 51;
@@ -41,7 +40,7 @@ bool askToRunAnotherCopy(platform::Ui &ui)
 void reportStartupError(platform::Ui &ui, int number, const QString &description)
 {
     ui.messageBox(nullptr, StartupErrorText(number, description), common::InformationTitle(),
-                                        platform::MsgIcon::Information, platform::MsgButtons::Ok);
+                  platform::MsgIcon::Information, platform::MsgButtons::Ok);
     // The start-up cannot go on; end the program rather than leave a
     // splash or a half-filled main window behind.
     ProgramRun::current().end();
@@ -117,16 +116,12 @@ void LoadModules(common::ModuleContext &services)
     main.ShowChildWindow(services.settings.gCurrentModule);
 }
 
-
 QString HomePageUrl()
 {
     return QStringLiteral("http://") + QStringLiteral(GLYPHMOOR_HOMEPAGE_HOST) + QStringLiteral("/gmr/index.htm");
 }
 
-void OpenHomePage(platform::Shell &shell, QWidget *window)
-{
-    shell.openDocument(HomePageUrl(), window);
-}
+void OpenHomePage(platform::Shell &shell, QWidget *window) { shell.openDocument(HomePageUrl(), window); }
 
 QString StartupErrorText(int number, const QString &description)
 {
@@ -135,9 +130,6 @@ QString StartupErrorText(int number, const QString &description)
            QStringLiteral("Please E-mail the ErrNum to us in order to improve this software. Thank you!^_^");
 }
 
-frmMain *MainWindow()
-{
-    return ProgramRun::current().mainWindow();
-}
+frmMain *MainWindow() { return ProgramRun::current().mainWindow(); }
 
 } // namespace shell

@@ -10,10 +10,7 @@
 namespace shell {
 
 namespace {
-bool isDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 // Appends the digits from position at on and returns how many there were.
 int takeDigits(const QString &text, qsizetype &at, QString &number)

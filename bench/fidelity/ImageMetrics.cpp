@@ -83,14 +83,12 @@ double ssimLuminance(const QImage &a, const QImage &b)
         yy[i] = y[i] * y[i];
         xy[i] = x[i] * y[i];
     }
-    const auto mx = blur(x, w, h), my = blur(y, w, h), sxx = blur(xx, w, h), syy = blur(yy, w, h),
-               sxy = blur(xy, w, h);
+    const auto mx = blur(x, w, h), my = blur(y, w, h), sxx = blur(xx, w, h), syy = blur(yy, w, h), sxy = blur(xy, w, h);
     constexpr double c1 = (0.01 * 255) * (0.01 * 255), c2 = (0.03 * 255) * (0.03 * 255);
     double total = 0;
     for (std::size_t i = 0; i < x.size(); ++i) {
         const double vx = sxx[i] - mx[i] * mx[i], vy = syy[i] - my[i] * my[i], cov = sxy[i] - mx[i] * my[i];
-        total += ((2 * mx[i] * my[i] + c1) * (2 * cov + c2)) /
-                 ((mx[i] * mx[i] + my[i] * my[i] + c1) * (vx + vy + c2));
+        total += ((2 * mx[i] * my[i] + c1) * (2 * cov + c2)) / ((mx[i] * mx[i] + my[i] * my[i] + c1) * (vx + vy + c2));
     }
     return total / static_cast<double>(x.size());
 }

@@ -87,26 +87,37 @@ bool drawBlock(QPainter &p, char32_t ch, QRect cell, QColor ink, QColor paper)
         const int y0 = y + static_cast<int>(std::lround(fy0 * h)), y1 = y + static_cast<int>(std::lround(fy1 * h));
         p.fillRect(x0, y0, x1 - x0, y1 - y0, ink);
     };
-    if (ch == 0x2580) fill(0, 0, 1, 0.5);
-    else if (ch >= 0x2581 && ch <= 0x2588) fill(0, 1 - (ch - 0x2580) / 8.0, 1, 1);
-    else if (ch >= 0x2589 && ch <= 0x258F) fill(0, 0, (0x2590 - ch) / 8.0, 1);
-    else if (ch == 0x2590) fill(0.5, 0, 1, 1);
+    if (ch == 0x2580)
+        fill(0, 0, 1, 0.5);
+    else if (ch >= 0x2581 && ch <= 0x2588)
+        fill(0, 1 - (ch - 0x2580) / 8.0, 1, 1);
+    else if (ch >= 0x2589 && ch <= 0x258F)
+        fill(0, 0, (0x2590 - ch) / 8.0, 1);
+    else if (ch == 0x2590)
+        fill(0.5, 0, 1, 1);
     else if (ch >= 0x2591 && ch <= 0x2593) {
         // Shades: the ink blended over the paper by their density.
         const float a = static_cast<float>(ch - 0x2590) / 4.0f;
-        QColor mix = QColor::fromRgbF(ink.redF() * a + paper.redF() * (1 - a), ink.greenF() * a + paper.greenF() * (1 - a),
-                                      ink.blueF() * a + paper.blueF() * (1 - a));
+        QColor mix =
+            QColor::fromRgbF(ink.redF() * a + paper.redF() * (1 - a), ink.greenF() * a + paper.greenF() * (1 - a),
+                             ink.blueF() * a + paper.blueF() * (1 - a));
         p.fillRect(cell, mix);
-    } else if (ch == 0x2594) fill(0, 0, 1, 0.125);
-    else if (ch == 0x2595) fill(0.875, 0, 1, 1);
+    } else if (ch == 0x2594)
+        fill(0, 0, 1, 0.125);
+    else if (ch == 0x2595)
+        fill(0.875, 0, 1, 1);
     else {
         // Quadrants: upper left, upper right, lower left, lower right.
         static const int kQuads[11] = {0b0010, 0b0001, 0b1000, 0b1011, 0b1001, 0b1110, 0b1101, 0b0100, 0b0110, 0b0111};
         const int q = kQuads[ch - 0x2596];
-        if (q & 0b1000) fill(0, 0, 0.5, 0.5);
-        if (q & 0b0100) fill(0.5, 0, 1, 0.5);
-        if (q & 0b0010) fill(0, 0.5, 0.5, 1);
-        if (q & 0b0001) fill(0.5, 0.5, 1, 1);
+        if (q & 0b1000)
+            fill(0, 0, 0.5, 0.5);
+        if (q & 0b0100)
+            fill(0.5, 0, 1, 0.5);
+        if (q & 0b0010)
+            fill(0, 0.5, 0.5, 1);
+        if (q & 0b0001)
+            fill(0.5, 0.5, 1, 1);
     }
     return true;
 }

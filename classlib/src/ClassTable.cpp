@@ -41,9 +41,6 @@ const ClassEntry kClasses[] = {
 };
 } // namespace
 
-std::span<const ClassEntry> classTable()
-{
-    return kClasses;
-}
+std::span<const ClassEntry> classTable() { return kClasses; }
 
 } // namespace gmr::detail

@@ -21,10 +21,7 @@ namespace gmr {
 
 namespace {
 
-bool hasWildcard(const QString &name)
-{
-    return name.contains(u'*') || name.contains(u'?');
-}
+bool hasWildcard(const QString &name) { return name.contains(u'*') || name.contains(u'?'); }
 
 // Only "*" and "?" are wildcards, as in a Windows file pattern; everything
 // else in the name is matched literally.
@@ -90,8 +87,7 @@ void Common::DoEventsE()
 {
     try {
         platform::MessagePump::doEvents();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 QString Common::BrowseForFolder(std::int32_t hwndOwner, const QString &sPrompt)
@@ -136,8 +132,7 @@ void Common::MakeDir(const QString &StrDir)
         }
         if (!StrDir.endsWith(u'/') && !onlySeparators(prefix))
             makeFolder(prefix);
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 QString Common::DealDir(const QString &SDir)
@@ -152,8 +147,7 @@ QString Common::DealDir(const QString &SDir)
             if ((ch == u'/' || ch == u'\\') && i + 1 < SDir.size() && SDir.at(i + 1) == ch)
                 ++i;
         }
-    } catch (...) {
-    }
+    } catch (...) {}
     return result;
 }
 

@@ -71,10 +71,7 @@ bool editRegistry(const std::function<void(QSettings &)> &edit)
     return QDir().mkpath(QFileInfo(path).absolutePath()) && platform::AtomicFile::replace(path, bytes);
 }
 
-QString progIdOf(const detail::ClassEntry &entry)
-{
-    return QStringLiteral("GMRLib.") + QLatin1String(entry.name);
-}
+QString progIdOf(const detail::ClassEntry &entry) { return QStringLiteral("GMRLib.") + QLatin1String(entry.name); }
 
 const detail::ClassEntry *findClass(const Guid &clsid)
 {
@@ -128,10 +125,7 @@ Object::Object() { ++gLiveObjects; }
 Object::~Object() { --gLiveObjects; }
 ClassFactory::~ClassFactory() = default;
 
-long liveComponentCount()
-{
-    return gLiveObjects + gServerLocks;
-}
+long liveComponentCount() { return gLiveObjects + gServerLocks; }
 
 QString Guid::toString() const
 {
@@ -156,14 +150,18 @@ bool Guid::fromString(const QString &text, Guid &out)
     bool ok = true;
     Guid g{};
     g.data1 = digits.mid(0, 8).toUInt(&ok, 16);
-    if (!ok) return false;
+    if (!ok)
+        return false;
     g.data2 = static_cast<std::uint16_t>(digits.mid(8, 4).toUInt(&ok, 16));
-    if (!ok) return false;
+    if (!ok)
+        return false;
     g.data3 = static_cast<std::uint16_t>(digits.mid(12, 4).toUInt(&ok, 16));
-    if (!ok) return false;
+    if (!ok)
+        return false;
     for (int i = 0; i < 8; ++i) {
         g.data4[i] = static_cast<std::uint8_t>(digits.mid(16 + 2 * i, 2).toUInt(&ok, 16));
-        if (!ok) return false;
+        if (!ok)
+            return false;
     }
     out = g;
     return true;
@@ -231,7 +229,4 @@ extern "C" std::int32_t DllGetClassObject(const Guid *clsid, const Guid *iid, vo
     return S_OK;
 }
 
-extern "C" std::int32_t DllCanUnloadNow()
-{
-    return liveComponentCount() == 0 ? S_OK : S_FALSE;
-}
+extern "C" std::int32_t DllCanUnloadNow() { return liveComponentCount() == 0 ? S_OK : S_FALSE; }

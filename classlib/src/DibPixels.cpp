@@ -11,15 +11,9 @@ namespace gmr::detail {
 
 namespace {
 
-QRgb toRgb(const RgbQuad &q)
-{
-    return qRgb(q.rgbRed, q.rgbGreen, q.rgbBlue);
-}
+QRgb toRgb(const RgbQuad &q) { return qRgb(q.rgbRed, q.rgbGreen, q.rgbBlue); }
 
-int tableSize(int bitCount)
-{
-    return 1 << bitCount;
-}
+int tableSize(int bitCount) { return 1 << bitCount; }
 
 // Index of a pixel of a 1-, 4- or 8-bit row; the leftmost pixel sits in
 // the high bits of its byte.
@@ -54,8 +48,7 @@ void putIndex(std::uint8_t *row, int x, int bitCount, int index)
 // direct-mapped cache keeps pictures of few colours cheap.
 class NearestIndex {
 public:
-    NearestIndex(std::span<const RgbQuad, 256> table, int count)
-        : table_(table), count_(count)
+    NearestIndex(std::span<const RgbQuad, 256> table, int count) : table_(table), count_(count)
     {
         keys_.fill(0xFFFFFFFFu);
     }

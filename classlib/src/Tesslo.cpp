@@ -68,8 +68,7 @@ QChar drawFrom(std::string_view pool)
     const auto n = static_cast<double>(pool.size());
     // uniform() < 1, so the index stays below the pool size; min() only
     // guards against rounding at the top end.
-    const auto index = std::min(static_cast<std::size_t>(std::floor(platform::Random::uniform() * n)),
-                                pool.size() - 1);
+    const auto index = std::min(static_cast<std::size_t>(std::floor(platform::Random::uniform() * n)), pool.size() - 1);
     return QLatin1Char(pool[index]);
 }
 

@@ -47,15 +47,9 @@ void withdraw(std::int32_t handle)
     r.images.erase(handle);
 }
 
-bool supportedBitCount(int bitCount)
-{
-    return bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 24;
-}
+bool supportedBitCount(int bitCount) { return bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 24; }
 
-int tableEntries(int bitCount)
-{
-    return bitCount <= 8 ? 1 << bitCount : 0;
-}
+int tableEntries(int bitCount) { return bitCount <= 8 ? 1 << bitCount : 0; }
 
 // Brings a surface that belongs to an image up to date before it is used.
 platform::Surface *currentSurface(std::int32_t handle)
@@ -80,10 +74,7 @@ struct Corners {
 
 cDIBImage::cDIBImage() = default;
 
-cDIBImage::~cDIBImage()
-{
-    releaseImage();
-}
+cDIBImage::~cDIBImage() { releaseImage(); }
 
 std::int32_t cDIBImage::hDC() const
 {
@@ -93,15 +84,9 @@ std::int32_t cDIBImage::hDC() const
     return surface_->handle();
 }
 
-std::int32_t cDIBImage::hDIB() const
-{
-    return hDC();
-}
+std::int32_t cDIBImage::hDIB() const { return hDC(); }
 
-std::int32_t cDIBImage::DIBitsPtr() const
-{
-    return hDC();
-}
+std::int32_t cDIBImage::DIBitsPtr() const { return hDC(); }
 
 std::int32_t cDIBImage::BytesPerScanLine() const
 {

@@ -52,10 +52,7 @@ ParsedLine parseLine(const QByteArray &raw)
     return parsed;
 }
 
-bool sameName(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
+bool sameName(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 // Where a section and a key of it stand in the file; -1 when absent.
 struct Location {
@@ -110,10 +107,7 @@ QString unquoted(const QString &value)
     return value;
 }
 
-bool hasLineBreak(const QString &text)
-{
-    return text.contains(u'\n') || text.contains(u'\r');
-}
+bool hasLineBreak(const QString &text) { return text.contains(u'\n') || text.contains(u'\r'); }
 
 // A key that would read back as a section header, a comment or another key.
 bool isUnreadableKey(const QString &key)
@@ -124,15 +118,9 @@ bool isUnreadableKey(const QString &key)
 
 } // namespace
 
-QString clsINI::INIFile() const
-{
-    return iniFile_;
-}
+QString clsINI::INIFile() const { return iniFile_; }
 
-void clsINI::setINIFile(const QString &value)
-{
-    iniFile_ = value.trimmed();
-}
+void clsINI::setINIFile(const QString &value) { iniFile_ = value.trimmed(); }
 
 QString clsINI::GetSetting(const QString &Section, const QString &Key, const QString &FileName)
 {
@@ -157,8 +145,7 @@ bool clsINI::SaveSetting(const QString &Section, const QString &Key, const QStri
     try {
         const QString path = resolvePath(FileName.isEmpty() ? iniFile_ : FileName);
         // A line break would turn the rest of the text into lines of their own.
-        if (path.isEmpty() || hasLineBreak(Section) || hasLineBreak(Key) || hasLineBreak(Value)
-            || isUnreadableKey(Key))
+        if (path.isEmpty() || hasLineBreak(Section) || hasLineBreak(Key) || hasLineBreak(Value) || isUnreadableKey(Key))
             return false;
         const QFileInfo info(path);
         if (info.isDir())

@@ -16,10 +16,7 @@ constexpr std::int64_t kMaxInt32 = std::numeric_limits<std::int32_t>::max();
 // Two bytes per character must stay within a signed 32-bit byte count.
 constexpr std::int64_t kMaxCapacity = kMaxInt32 / 2;
 
-const QChar *asQChars(const char16_t *data) noexcept
-{
-    return reinterpret_cast<const QChar *>(data);
-}
+const QChar *asQChars(const char16_t *data) noexcept { return reinterpret_cast<const QChar *>(data); }
 
 // New room is blanked in block copies: a character-by-character fill of
 // each chunk would cost more than the appends that follow it.
@@ -58,15 +55,9 @@ QString clsString::ResultString() const
     return QString(asQChars(buffer_.get()), length_);
 }
 
-QStringView clsString::view() const noexcept
-{
-    return QStringView(buffer_.get(), length_);
-}
+QStringView clsString::view() const noexcept { return QStringView(buffer_.get(), length_); }
 
-void clsString::FreeBlock::operator()(char16_t *block) const noexcept
-{
-    std::free(block);
-}
+void clsString::FreeBlock::operator()(char16_t *block) const noexcept { std::free(block); }
 
 void clsString::grow(std::int64_t needed)
 {
@@ -116,10 +107,7 @@ void clsString::appendGrowing(QStringView sString)
     length_ += static_cast<std::int32_t>(n);
 }
 
-void clsString::AppendByVal(QStringView sString)
-{
-    Append(sString);
-}
+void clsString::AppendByVal(QStringView sString) { Append(sString); }
 
 void clsString::Insert(std::int32_t Index, QStringView sString)
 {
@@ -135,10 +123,7 @@ void clsString::Insert(std::int32_t Index, QStringView sString)
     length_ += static_cast<std::int32_t>(n);
 }
 
-void clsString::InsertByVal(std::int32_t Index, QStringView sString)
-{
-    Insert(Index, sString);
-}
+void clsString::InsertByVal(std::int32_t Index, QStringView sString) { Insert(Index, sString); }
 
 void clsString::Remove(std::int32_t Index, std::int32_t strLen)
 {

@@ -16,8 +16,7 @@ bool RecordingShell::openDocument(const QString &target, QWidget *owner)
     return result_;
 }
 
-bool RecordingShell::startProgram(const QString &program, const QStringList &arguments,
-                                  const QString &workingFolder)
+bool RecordingShell::startProgram(const QString &program, const QStringList &arguments, const QString &workingFolder)
 {
     calls_.push_back({ShellCallKind::StartProgram, program, arguments, workingFolder, nullptr});
     return result_;

@@ -8,13 +8,20 @@ namespace {
 const char *kindName(UiCallKind kind)
 {
     switch (kind) {
-    case UiCallKind::MessageBox: return "message box";
-    case UiCallKind::InputBox: return "input box";
-    case UiCallKind::OpenFile: return "open-file dialog";
-    case UiCallKind::SaveFile: return "save-file dialog";
-    case UiCallKind::Font: return "font dialog";
-    case UiCallKind::Color: return "colour dialog";
-    case UiCallKind::Folder: return "folder browser";
+    case UiCallKind::MessageBox:
+        return "message box";
+    case UiCallKind::InputBox:
+        return "input box";
+    case UiCallKind::OpenFile:
+        return "open-file dialog";
+    case UiCallKind::SaveFile:
+        return "save-file dialog";
+    case UiCallKind::Font:
+        return "font dialog";
+    case UiCallKind::Color:
+        return "colour dialog";
+    case UiCallKind::Folder:
+        return "folder browser";
     }
     return "?";
 }
@@ -22,10 +29,14 @@ const char *kindName(UiCallKind kind)
 MsgAnswer cancelAnswer(MsgButtons buttons)
 {
     switch (buttons) {
-    case MsgButtons::Ok: return MsgAnswer::Ok;
-    case MsgButtons::OkCancel: return MsgAnswer::Cancel;
-    case MsgButtons::YesNo: return MsgAnswer::No;
-    case MsgButtons::YesNoCancel: return MsgAnswer::Cancel;
+    case MsgButtons::Ok:
+        return MsgAnswer::Ok;
+    case MsgButtons::OkCancel:
+        return MsgAnswer::Cancel;
+    case MsgButtons::YesNo:
+        return MsgAnswer::No;
+    case MsgButtons::YesNoCancel:
+        return MsgAnswer::Cancel;
     }
     return MsgAnswer::Cancel;
 }
@@ -121,7 +132,8 @@ MsgAnswer ScriptedUi::answerMessage(const UiCall &call)
 std::optional<QString> ScriptedUi::inputBox(QWidget *parent, const QString &prompt, const QString &title,
                                             const QString &defaultText)
 {
-    UiCall call{UiCallKind::InputBox, parent, prompt, title, defaultText, {}, MsgIcon::None, MsgButtons::OkCancel, {}, 0, {}};
+    UiCall call{UiCallKind::InputBox, parent, prompt, title, defaultText, {}, MsgIcon::None,
+                MsgButtons::OkCancel, {},     0,      {}};
     if (!take(UiCallKind::InputBox, call))
         return std::nullopt;
     return std::get<std::optional<QString>>(taken_.value);
@@ -130,7 +142,8 @@ std::optional<QString> ScriptedUi::inputBox(QWidget *parent, const QString &prom
 std::optional<QString> ScriptedUi::openFile(QWidget *parent, const QString &title, const QString &vbFilter,
                                             const QString &initialFile)
 {
-    UiCall call{UiCallKind::OpenFile, parent, title, {}, vbFilter, initialFile, MsgIcon::None, MsgButtons::OkCancel, {}, 0, {}};
+    UiCall call{UiCallKind::OpenFile, parent, title, {}, vbFilter, initialFile, MsgIcon::None,
+                MsgButtons::OkCancel, {},     0,     {}};
     if (!take(UiCallKind::OpenFile, call))
         return std::nullopt;
     return std::get<std::optional<QString>>(taken_.value);
@@ -139,7 +152,8 @@ std::optional<QString> ScriptedUi::openFile(QWidget *parent, const QString &titl
 std::optional<QString> ScriptedUi::saveFile(QWidget *parent, const QString &title, const QString &vbFilter,
                                             const QString &initialFile)
 {
-    UiCall call{UiCallKind::SaveFile, parent, title, {}, vbFilter, initialFile, MsgIcon::None, MsgButtons::OkCancel, {}, 0, {}};
+    UiCall call{UiCallKind::SaveFile, parent, title, {}, vbFilter, initialFile, MsgIcon::None,
+                MsgButtons::OkCancel, {},     0,     {}};
     if (!take(UiCallKind::SaveFile, call))
         return std::nullopt;
     return std::get<std::optional<QString>>(taken_.value);
@@ -163,7 +177,8 @@ std::optional<int> ScriptedUi::chooseColor(QWidget *parent, int initialColor)
 
 std::optional<QString> ScriptedUi::browseForFolder(QWidget *parent, const QString &prompt)
 {
-    return answerFolder({UiCallKind::Folder, parent, prompt, {}, {}, {}, MsgIcon::None, MsgButtons::OkCancel, {}, 0, {}});
+    return answerFolder(
+        {UiCallKind::Folder, parent, prompt, {}, {}, {}, MsgIcon::None, MsgButtons::OkCancel, {}, 0, {}});
 }
 
 std::optional<QString> ScriptedUi::browseForFolderFrom(QWidget *parent, const QString &prompt,

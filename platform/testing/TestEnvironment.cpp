@@ -33,9 +33,6 @@ void prepareEnvironment()
     pointAt("XDG_CACHE_HOME", root + QStringLiteral("/cache"), false);
 }
 
-QString testRoot()
-{
-    return gRoot ? gRoot->path() : QString();
-}
+QString testRoot() { return gRoot ? gRoot->path() : QString(); }
 
 } // namespace platform::testing

@@ -31,8 +31,7 @@ class StrictUiPerTest : public ::testing::EmptyTestEventListener {
     {
         auto *scripted = dynamic_cast<platform::testing::ScriptedUi *>(&platform::Ui::instance());
         if (scripted && !scripted->scriptUsedUp()) {
-            std::fprintf(stderr, "%s.%s: scripted Ui answers were left unused\n", info.test_suite_name(),
-                         info.name());
+            std::fprintf(stderr, "%s.%s: scripted Ui answers were left unused\n", info.test_suite_name(), info.name());
             gUnusedAnswers = true;
         }
     }

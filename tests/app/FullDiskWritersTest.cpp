@@ -49,13 +49,14 @@ std::vector<Writer> writers()
          [](const QString &p) { return common::ArtLibraryFiles::SaveViewText(p, QStringLiteral("new art")); }},
         {"favourites addition", "MyFavor/Favorite.txt",
          [](const QString &p) {
-             return common::ArtLibraryFiles(QFileInfo(QFileInfo(p).path()).path()).appendFavorite(QStringLiteral("more art"));
+             return common::ArtLibraryFiles(QFileInfo(QFileInfo(p).path()).path())
+                 .appendFavorite(QStringLiteral("more art"));
          },
          true},
         {"add-in description", "tool.ini",
          [](const QString &p) {
-             return addins::AddInFile::Write(p, {QStringLiteral("tool"), QStringLiteral("1"), QStringLiteral("/bin/true"),
-                                                 QStringLiteral("a tool"), true});
+             return addins::AddInFile::Write(p, {QStringLiteral("tool"), QStringLiteral("1"),
+                                                 QStringLiteral("/bin/true"), QStringLiteral("a tool"), true});
          }},
         {"animation image list", "list.txt",
          [](const QString &p) {
@@ -129,8 +130,8 @@ TEST_F(FullDisk, EveryWriterReportsTheFailureAndKeepsTheOldFile)
 
 TEST_F(FullDisk, AFailingSyncCloseOrRenameIsReportedByEveryReplacingWriter)
 {
-    for (const auto step : {platform::AtomicFile::Step::Sync, platform::AtomicFile::Step::Close,
-                            platform::AtomicFile::Step::Rename}) {
+    for (const auto step :
+         {platform::AtomicFile::Step::Sync, platform::AtomicFile::Step::Close, platform::AtomicFile::Step::Rename}) {
         for (const Writer &writer : writers()) {
             if (writer.appends)
                 continue;

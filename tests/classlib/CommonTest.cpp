@@ -42,8 +42,8 @@ protected:
         QStringList found;
         const QDir root(dir_.path());
         std::function<void(const QString &)> walk = [&](const QString &folder) {
-            const auto entries = QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                                                            QDir::Name);
+            const auto entries =
+                QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
             for (const QFileInfo &info : entries) {
                 found << root.relativeFilePath(info.filePath()) + (info.isDir() ? "/" : "");
                 if (info.isDir())
@@ -124,14 +124,9 @@ TEST_F(CommonTest, AvailFileTellsWhetherAFileIsThereOrCouldBe)
         const char *name;
         bool expected;
     } cases[] = {
-        {"exists.txt", true},
-        {"new.txt", true},             // creatable, and removed again
-        {"missing/new.txt", false},
-        {"folder", false},
-        {"folder/", false},
-        {"pic*.bmp", true},
-        {"pic00?.bmp", true},
-        {"*.gif", false},              // a pattern is never created
+        {"exists.txt", true},       {"new.txt", true}, // creatable, and removed again
+        {"missing/new.txt", false}, {"folder", false},    {"folder/", false},
+        {"pic*.bmp", true},         {"pic00?.bmp", true}, {"*.gif", false}, // a pattern is never created
         {"missing/*.bmp", false},
     };
     for (const auto &c : cases)
@@ -150,8 +145,8 @@ TEST_F(CommonTest, AvailFileIsFalseInAFolderWithoutTheRightToWrite)
     const QString open = shared.filePath(QStringLiteral("open"));
     const QString locked = shared.filePath(QStringLiteral("locked"));
     ASSERT_TRUE(QDir().mkdir(open) && QDir().mkdir(locked));
-    const auto all = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
-                     QFile::ExeOther;
+    const auto all =
+        QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
     QFile::setPermissions(shared.path(), all | QFile::WriteOwner);
     QFile::setPermissions(open, all | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther);
     QFile::setPermissions(locked, all);
@@ -242,7 +237,8 @@ TEST_F(CommonTest, DoEventsRunsWaitingEventsAndReturnsWhenThereAreNone)
 {
     common_.DoEventsE(); // nothing waiting
     bool ran = false;
-    QMetaObject::invokeMethod(qApp, [&ran] { ran = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [&ran] { ran = true; }, Qt::QueuedConnection);
     EXPECT_FALSE(ran);
     common_.DoEventsE();
     EXPECT_TRUE(ran);

@@ -16,8 +16,8 @@ struct Known {
     Guid clsid;
 };
 const Known kKnownClasses[] = {
-    {"GMRLib.StrFun", clsid::StrFun},   {"GMRLib.CharFun", clsid::CharFun}, {"GMRLib.ImgColor", clsid::ImgColor},
-    {"GMRLib.Tesslo", clsid::Tesslo},   {"GMRLib.clsINI", clsid::clsINI},   {"GMRLib.Common", clsid::Common},
+    {"GMRLib.StrFun", clsid::StrFun},   {"GMRLib.CharFun", clsid::CharFun},     {"GMRLib.ImgColor", clsid::ImgColor},
+    {"GMRLib.Tesslo", clsid::Tesslo},   {"GMRLib.clsINI", clsid::clsINI},       {"GMRLib.Common", clsid::Common},
     {"GMRLib.XPStyle", clsid::XPStyle}, {"GMRLib.clsString", clsid::clsString}, {"GMRLib.cDIBImage", clsid::cDIBImage},
     {"GMRLib.AAM", clsid::AAM},
 };
@@ -42,7 +42,8 @@ TEST(Component, RegisterRecordsEveryClassAndUnregisterRemovesThem)
         Guid found{};
         ASSERT_TRUE(CLSIDFromProgID(QString::fromLatin1(k.progId), found)) << k.progId;
         EXPECT_EQ(found, k.clsid) << k.progId;
-        const QString library = registry.value(QStringLiteral("CLSID ") + k.clsid.toString() + "/InprocServer32").toString();
+        const QString library =
+            registry.value(QStringLiteral("CLSID ") + k.clsid.toString() + "/InprocServer32").toString();
         // The library as the loader found it: its name carries the ABI version.
         EXPECT_TRUE(QRegularExpression(QStringLiteral("/libGMRLib\\.so(\\.[0-9]+)*$")).match(library).hasMatch())
             << library.toStdString();

@@ -17,10 +17,7 @@ namespace {
 using gmr::cDIBImage;
 using Image = std::unique_ptr<cDIBImage>;
 
-int rgb(int r, int g, int b)
-{
-    return r | g << 8 | b << 16;
-}
+int rgb(int r, int g, int b) { return r | g << 8 | b << 16; }
 
 platform::Surface &surfaceOf(const cDIBImage &image)
 {
@@ -31,10 +28,7 @@ platform::Surface &surfaceOf(const cDIBImage &image)
 
 // A picture whose every pixel has its own colour, so any misplaced pixel
 // shows.
-int distinctColor(int x, int y)
-{
-    return rgb(10 + 40 * x, 20 + 60 * y, 200 - 30 * x - 7 * y);
-}
+int distinctColor(int x, int y) { return rgb(10 + 40 * x, 20 + 60 * y, 200 - 30 * x - 7 * y); }
 
 Image makeImage(int width, int height, std::int16_t bitCount = 24,
                 const std::function<int(int, int)> &color = distinctColor)
@@ -48,10 +42,7 @@ Image makeImage(int width, int height, std::int16_t bitCount = 24,
     return image;
 }
 
-int pixelOf(const cDIBImage &image, int x, int y)
-{
-    return surfaceOf(image).pixel(x, y);
-}
+int pixelOf(const cDIBImage &image, int x, int y) { return surfaceOf(image).pixel(x, y); }
 
 TEST(DibImageTest, HeaderAndRowSizes)
 {
@@ -61,7 +52,7 @@ TEST(DibImageTest, HeaderAndRowSizes)
         std::int32_t rowBytes;
     };
     const Case cases[] = {
-        {24, 1, 4}, {24, 4, 12}, {24, 5, 16}, {8, 6, 8}, {8, 4, 4},
+        {24, 1, 4}, {24, 4, 12}, {24, 5, 16}, {8, 6, 8},  {8, 4, 4},
         {4, 8, 4},  {4, 9, 8},   {1, 32, 4},  {1, 33, 8}, {1, 1, 4},
     };
     for (const Case &c : cases) {
@@ -71,7 +62,7 @@ TEST(DibImageTest, HeaderAndRowSizes)
         const gmr::BitmapInfoHeader &h = image->header();
         EXPECT_EQ(h.biSize, 40u);
         EXPECT_EQ(h.biWidth, c.width);
-        EXPECT_EQ(h.biHeight, 3);  // positive: bottom-up
+        EXPECT_EQ(h.biHeight, 3); // positive: bottom-up
         EXPECT_EQ(h.biPlanes, 1);
         EXPECT_EQ(h.biBitCount, c.bits);
         EXPECT_EQ(h.biCompression, 0u);
@@ -138,12 +129,12 @@ TEST(DibImageTest, PixelBlockIsBottomUpBlueGreenRedAndFollowsTheSurface)
             EXPECT_EQ(p[2], color & 0xFF) << x << "," << y;
         }
     }
-    EXPECT_EQ(bits[6], 0);  // padding
+    EXPECT_EQ(bits[6], 0); // padding
 
     // Bytes written directly reach the surface; the handle leads to them.
     EXPECT_EQ(cDIBImage::bitsFromHandle(image->DIBitsPtr()), image->bits());
     std::uint8_t *writable = cDIBImage::bitsFromHandle(image->DIBitsPtr());
-    writable[0] = 0x11;  // blue of the bottom-left pixel
+    writable[0] = 0x11; // blue of the bottom-left pixel
     writable[1] = 0x22;
     writable[2] = 0x33;
     EXPECT_EQ(pixelOf(*image, 0, 1), rgb(0x33, 0x22, 0x11));
@@ -156,13 +147,14 @@ TEST(DibImageTest, PixelBlockIsBottomUpBlueGreenRedAndFollowsTheSurface)
 
 TEST(DibImageTest, CopyFromHdcFollowsTheSourceColourTable)
 {
-    Image sixteen = makeImage(3, 2, 4, [](int x, int y) { return rgb(17 * (x + 3 * y), 17 * (x + 3 * y), 17 * (x + 3 * y)); });
+    Image sixteen =
+        makeImage(3, 2, 4, [](int x, int y) { return rgb(17 * (x + 3 * y), 17 * (x + 3 * y), 17 * (x + 3 * y)); });
     auto copy = gmr::create<cDIBImage>();
     ASSERT_TRUE(copy->CopyFromHDC(sixteen->hDC(), 3, 2, 0));
     EXPECT_EQ(copy->BitCount(), 4);
     for (int i = 0; i < 256; ++i)
         EXPECT_EQ(copy->colorTable()[i], sixteen->colorTable()[i]) << i;
-    EXPECT_EQ(copy->constBits()[0], 0x34);  // bottom row first: levels 3, 4, 5
+    EXPECT_EQ(copy->constBits()[0], 0x34); // bottom row first: levels 3, 4, 5
     EXPECT_EQ(pixelOf(*copy, 2, 1), rgb(85, 85, 85));
 
     platform::Surface plain(4, 3);
@@ -188,11 +180,10 @@ TEST(DibImageTest, CopyPalletHdcTakesOverAWholeTable)
         bool taken;
     };
     const Case cases[] = {
-        {eight.get(), four->hDC(), true},   // 16 read, 16 set
-        {four.get(), eight->hDC(), true},   // only 16 asked for
-        {eight.get(), full->hDC(), false},  // nothing to read
-        {eight.get(), plain.handle(), false},
-        {full.get(), eight->hDC(), false},  // read, but nothing set
+        {eight.get(), four->hDC(), true},                                        // 16 read, 16 set
+        {four.get(), eight->hDC(), true},                                        // only 16 asked for
+        {eight.get(), full->hDC(), false},                                       // nothing to read
+        {eight.get(), plain.handle(), false}, {full.get(), eight->hDC(), false}, // read, but nothing set
     };
     for (const Case &c : cases)
         EXPECT_EQ(c.target->CopyPalletHDC(c.source), c.taken) << c.target->BitCount() << " from " << c.source;
@@ -210,11 +201,8 @@ TEST(DibImageTest, PaintHdcCombinesWithTheRasterOperation)
         int result;
     };
     const Case cases[] = {
-        {0xCC0020, source},
-        {0x8800C6, source & target},
-        {0xEE0086, source | target},
-        {0x660046, source ^ target},
-        {0x330008, ~source & 0xFFFFFF},
+        {0xCC0020, source},          {0x8800C6, source & target},    {0xEE0086, source | target},
+        {0x660046, source ^ target}, {0x330008, ~source & 0xFFFFFF},
     };
     Image image = makeImage(2, 2, 24, [&](int, int) { return source; });
     for (const Case &c : cases) {
@@ -242,7 +230,7 @@ TEST(DibImageTest, GrayScaleWritesTheWeightedGrayIntoAllThreeBytes)
         EXPECT_EQ(gmr::shared<gmr::ImgColor>().GrayValue(colors[x]), expected[x]);
         for (int byte = 0; byte < 3; ++byte)
             EXPECT_EQ(bits[3 * x + byte], expected[x]) << x;
-        EXPECT_EQ(pixelOf(*image, x, 0), colors[x]);  // the original stays
+        EXPECT_EQ(pixelOf(*image, x, 0), colors[x]); // the original stays
     }
 
     for (std::int16_t low : {std::int16_t{1}, std::int16_t{4}, std::int16_t{8}}) {
@@ -264,7 +252,7 @@ TEST(DibImageTest, ReusedStorageStartsAfreshOnEveryCreateAndCopy)
     image->bits()[9] = 0x5A;
 
     ASSERT_TRUE(image->Create(3, 2));
-    EXPECT_EQ(image->hDC(), handle);  // the storage stayed
+    EXPECT_EQ(image->hDC(), handle); // the storage stayed
     for (std::uint32_t i = 0; i < image->header().biSizeImage; ++i)
         EXPECT_EQ(image->constBits()[i], 0) << i;
     EXPECT_EQ(pixelOf(*image, 2, 1), 0);
@@ -309,7 +297,8 @@ TEST(DibImageTest, TakenGrayScaleEqualsTheGrayCopyAndEmptiesTheImage)
 TEST(DibImageTest, ResampleToTheSameSizeIsAnExactCopy)
 {
     for (std::int16_t bits : {std::int16_t{8}, std::int16_t{24}}) {
-        Image image = makeImage(5, 3, bits, [](int x, int y) { return rgb(x * 50, x * 50, x * 50) ^ (y ? 0 : 0x010101); });
+        Image image =
+            makeImage(5, 3, bits, [](int x, int y) { return rgb(x * 50, x * 50, x * 50) ^ (y ? 0 : 0x010101); });
         Image copy = image->Resample(5, 3);
         ASSERT_NE(copy, nullptr);
         EXPECT_EQ(copy->BitCount(), bits);
@@ -335,7 +324,7 @@ TEST(DibImageTest, MirrorAndRotateMoveEveryPixel)
         Image result;
         int width;
         int height;
-        std::function<int(int, int)> source;  // result (x, y) -> source colour
+        std::function<int(int, int)> source; // result (x, y) -> source colour
     };
     Case cases[] = {
         {"mirror vertical", image->Mirror(true), w, h, [&](int x, int y) { return distinctColor(x, h - 1 - y); }},
@@ -368,8 +357,8 @@ TEST(DibImageTest, MirrorAndRotateMoveEveryPixel)
     EXPECT_EQ(turned->BitCount(), 8);
     const std::uint8_t *bits = turned->constBits();
     const int stride = turned->BytesPerScanLine();
-    EXPECT_EQ(bits[2 * stride], 0);    // top row: the source's left pixel
-    EXPECT_EQ(bits[0], 200);           // bottom row: its right pixel
+    EXPECT_EQ(bits[2 * stride], 0); // top row: the source's left pixel
+    EXPECT_EQ(bits[0], 200);        // bottom row: its right pixel
 }
 
 TEST(DibImageTest, CopyFromStdPictureTakesThePictureAtItsOwnSize)

@@ -23,10 +23,7 @@ using Rows = std::vector<std::vector<int>>;
 
 const QString kEightLevels = QStringLiteral("MNHQO7:.");
 
-int rgb(int r, int g, int b)
-{
-    return r | g << 8 | b << 16;
-}
+int rgb(int r, int g, int b) { return r | g << 8 | b << 16; }
 
 // Rows of colours from the top of the picture down.
 Image pictureOf(const Rows &rows)
@@ -192,7 +189,7 @@ TEST_F(FrameMakerTest, ShortSetIsRefusedWithNothingWritten)
         {QStringLiteral("MNHQO7:"), kEightLevels, false},
         {QString(), QString(), false},
         {QString(), QStringLiteral("1234567"), false},
-        {QString(), kEightLevels, true},  // the class's set stands in
+        {QString(), kEightLevels, true}, // the class's set stands in
     };
     for (const Case &c : cases) {
         SetUp();
@@ -202,7 +199,7 @@ TEST_F(FrameMakerTest, ShortSetIsRefusedWithNothingWritten)
         EXPECT_EQ(aam_->MakeFrameChars(path_, image, set), c.made);
         EXPECT_EQ(QFile::exists(path_), c.made) << c.given.toStdString() << "/" << c.classSet.toStdString();
         if (c.given.isEmpty()) {
-            EXPECT_EQ(set, c.classSet);  // the caller's variable receives the set
+            EXPECT_EQ(set, c.classSet); // the caller's variable receives the set
         }
     }
 }
@@ -229,7 +226,8 @@ TEST_F(FrameMakerTest, StopIsConfirmedAtTheNextRow)
         Image image = grayPicture({{0}, {32}, {64}, {96}});
         // The Stop button's press arrives while the first row yields.
         gmr::AAM *aam = aam_.get();
-        QMetaObject::invokeMethod(qApp, [aam] { aam->StopProcess(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp, [aam] { aam->StopProcess(); }, Qt::QueuedConnection);
         EXPECT_EQ(make(image, kEightLevels), c.made);
         EXPECT_EQ(written(), QByteArray(c.bytes));
         EXPECT_EQ(aam_->ToStop(), c.stopFlag);
@@ -242,7 +240,7 @@ TEST_F(FrameMakerTest, StopIsConfirmedAtTheNextRow)
         EXPECT_EQ(asked.icon, platform::MsgIcon::Question);
         EXPECT_EQ(asked.buttons, platform::MsgButtons::YesNoCancel);
         if (!c.made) {
-            EXPECT_DOUBLE_EQ(aam_->Percent(), 1.0 / 3.0);  // the row that was begun
+            EXPECT_DOUBLE_EQ(aam_->Percent(), 1.0 / 3.0); // the row that was begun
         }
     }
 }

@@ -24,10 +24,7 @@ void writeBytes(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
-QByteArray gbk(const QString &text)
-{
-    return platform::cp936::encode(text);
-}
+QByteArray gbk(const QString &text) { return platform::cp936::encode(text); }
 
 class IniFileTest : public ::testing::Test {
 protected:
@@ -59,8 +56,9 @@ TEST_F(IniFileTest, ReadsLikeTheWindowsReader)
                             "Name=other\r\n"
                             "[general]\r\n"
                             "Late=in repeated section\r\n"
-                            "[Chinese]\r\n"
-                            + gbk(QStringLiteral("名字=字符画")) + "\r\n"
+                            "[Chinese]\r\n" +
+                            gbk(QStringLiteral("名字=字符画")) +
+                            "\r\n"
                             "Last=no line end";
     writeBytes(path("read.ini"), file);
     ini_->setINIFile(path("read.ini"));
@@ -99,9 +97,9 @@ TEST_F(IniFileTest, ReadsLikeTheWindowsReader)
 
 TEST_F(IniFileTest, AnAbsentOrUnreadableFileGivesEmpty)
 {
-    EXPECT_EQ(ini_->GetSetting("S", "K"), "");                         // no file named at all
+    EXPECT_EQ(ini_->GetSetting("S", "K"), ""); // no file named at all
     EXPECT_EQ(ini_->GetSetting("S", "K", path("missing.ini")), "");
-    EXPECT_EQ(ini_->GetSetting("S", "K", dir_.path()), "");            // a folder
+    EXPECT_EQ(ini_->GetSetting("S", "K", dir_.path()), ""); // a folder
     EXPECT_EQ(ini_->GetSetting("S", "K", path("no/such/folder.ini")), "");
 }
 
@@ -123,8 +121,8 @@ TEST_F(IniFileTest, SaveCreatesFileSectionAndKey)
 
     ASSERT_TRUE(ini_->SaveSetting("Options", "Size", "9", file));
     ASSERT_TRUE(ini_->SaveSetting("Proxy", "Host", QStringLiteral("代理"), file));
-    EXPECT_EQ(readBytes(file), "[Options]\r\nFont=SimSun\r\nSize=9\r\n[Proxy]\r\n" + gbk(QStringLiteral("Host=代理"))
-                                   + "\r\n");
+    EXPECT_EQ(readBytes(file),
+              "[Options]\r\nFont=SimSun\r\nSize=9\r\n[Proxy]\r\n" + gbk(QStringLiteral("Host=代理")) + "\r\n");
     EXPECT_EQ(ini_->GetSetting("proxy", "HOST", file), QStringLiteral("代理"));
 }
 
@@ -138,8 +136,9 @@ TEST_F(IniFileTest, SaveKeepsEveryOtherLineByteForByte)
                               "Beta=2\n"
                               "\r\n"
                               "\t; belongs to the next section\r\n"
-                              "[Second]\r\n"
-                              + gbk(QStringLiteral("键=旧值")) + "\r\n"
+                              "[Second]\r\n" +
+                              gbk(QStringLiteral("键=旧值")) +
+                              "\r\n"
                               "Tail=x"; // last line without a line end
     const QString file = path("keep.ini");
 
@@ -153,28 +152,28 @@ TEST_F(IniFileTest, SaveKeepsEveryOtherLineByteForByte)
     const Case cases[] = {
         {"update keeps the key part", "FIRST", "alpha", "one",
          "; header comment\n\r\n[First]\r\nAlpha =one\r\n; between keys\r\nBeta=2\n\r\n"
-         "\t; belongs to the next section\r\n[Second]\r\n"
-             + gbk(QStringLiteral("键=旧值")) + "\r\nTail=x"},
+         "\t; belongs to the next section\r\n[Second]\r\n" +
+             gbk(QStringLiteral("键=旧值")) + "\r\nTail=x"},
         {"update of a code page 936 key", "Second", QStringLiteral("键"), QStringLiteral("新值"),
          "; header comment\n\r\n[First]\r\nAlpha = 1   \r\n; between keys\r\nBeta=2\n\r\n"
-         "\t; belongs to the next section\r\n[Second]\r\n"
-             + gbk(QStringLiteral("键=新值")) + "\r\nTail=x"},
+         "\t; belongs to the next section\r\n[Second]\r\n" +
+             gbk(QStringLiteral("键=新值")) + "\r\nTail=x"},
         {"update of the unterminated last line", "Second", "Tail", "y",
          "; header comment\n\r\n[First]\r\nAlpha = 1   \r\n; between keys\r\nBeta=2\n\r\n"
-         "\t; belongs to the next section\r\n[Second]\r\n"
-             + gbk(QStringLiteral("键=旧值")) + "\r\nTail=y"},
+         "\t; belongs to the next section\r\n[Second]\r\n" +
+             gbk(QStringLiteral("键=旧值")) + "\r\nTail=y"},
         {"new key goes after the section's last key", "First", "Gamma", "3",
          "; header comment\n\r\n[First]\r\nAlpha = 1   \r\n; between keys\r\nBeta=2\nGamma=3\r\n\r\n"
-         "\t; belongs to the next section\r\n[Second]\r\n"
-             + gbk(QStringLiteral("键=旧值")) + "\r\nTail=x"},
+         "\t; belongs to the next section\r\n[Second]\r\n" +
+             gbk(QStringLiteral("键=旧值")) + "\r\nTail=x"},
         {"new key after an unterminated last line", "Second", "New", "n",
          "; header comment\n\r\n[First]\r\nAlpha = 1   \r\n; between keys\r\nBeta=2\n\r\n"
-         "\t; belongs to the next section\r\n[Second]\r\n"
-             + gbk(QStringLiteral("键=旧值")) + "\r\nTail=x\r\nNew=n\r\n"},
+         "\t; belongs to the next section\r\n[Second]\r\n" +
+             gbk(QStringLiteral("键=旧值")) + "\r\nTail=x\r\nNew=n\r\n"},
         {"new section is appended", "Third", "K", "v",
          "; header comment\n\r\n[First]\r\nAlpha = 1   \r\n; between keys\r\nBeta=2\n\r\n"
-         "\t; belongs to the next section\r\n[Second]\r\n"
-             + gbk(QStringLiteral("键=旧值")) + "\r\nTail=x\r\n[Third]\r\nK=v\r\n"},
+         "\t; belongs to the next section\r\n[Second]\r\n" +
+             gbk(QStringLiteral("键=旧值")) + "\r\nTail=x\r\n[Third]\r\nK=v\r\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -258,8 +257,7 @@ TEST_F(IniFileTest, BareCrEndsALineWhenReadingAndWriting)
     };
     const Case cases[] = {
         {"new key after a last line ending in CR", "[S]\rK=1\r", "S", "New", "[S]\rK=1\rNew=n\r\n"},
-        {"new section after a last line ending in CR", "[S]\rK=1\r", "T", "New",
-         "[S]\rK=1\r[T]\r\nNew=n\r\n"},
+        {"new section after a last line ending in CR", "[S]\rK=1\r", "T", "New", "[S]\rK=1\r[T]\r\nNew=n\r\n"},
         {"update in a CR-only file", "[S]\rK=1\rL=2\r", "S", "K", "[S]\rK=n\rL=2\r"},
         {"new key between CR lines", "[S]\rK=1\r[T]\rL=2", "S", "New", "[S]\rK=1\rNew=n\r\n[T]\rL=2"},
         {"mixed ends", "[S]\nK=1\r\nL=2\r", "S", "New", "[S]\nK=1\r\nL=2\rNew=n\r\n"},

@@ -23,10 +23,7 @@ QString distinctSet(int length)
     return set;
 }
 
-int positionOf(const QString &set, QChar ch)
-{
-    return static_cast<int>(set.indexOf(ch)) + 1;
-}
+int positionOf(const QString &set, QChar ch) { return static_cast<int>(set.indexOf(ch)) + 1; }
 
 TEST(TessloTest, ColourTexts)
 {
@@ -39,8 +36,8 @@ TEST(TessloTest, ColourTexts)
     const Hex hexCases[] = {
         {0x000000, "000000"},
         {0xFFFFFF, "FFFFFF"},
-        {0x336699, "996633"},  // red first
-        {0x050A0F, "0F0A05"},  // one-digit components padded
+        {0x336699, "996633"}, // red first
+        {0x050A0F, "0F0A05"}, // one-digit components padded
     };
     for (const Hex &c : hexCases)
         EXPECT_EQ(tesslo.GetRGBStr(c.color), QLatin1String(c.digits)) << c.color;
@@ -64,18 +61,15 @@ TEST(TessloTest, ColourTexts)
         const char *entry;
     };
     const Rtf rtfCases[] = {
-        {"255", "\\red255\\green0\\blue0;"},
-        {"0", "\\red0\\green0\\blue0;"},
-        {"16777215", "\\red255\\green255\\blue255;"},
-        {"1193046", "\\red86\\green52\\blue18;"},  // 0x123456
+        {"255", "\\red255\\green0\\blue0;"},          {"0", "\\red0\\green0\\blue0;"},
+        {"16777215", "\\red255\\green255\\blue255;"}, {"1193046", "\\red86\\green52\\blue18;"}, // 0x123456
         {"65280", "\\red0\\green255\\blue0;"},
     };
     for (const Rtf &c : rtfCases)
         EXPECT_EQ(tesslo.GetRtf(QLatin1String(c.number), QStringLiteral("x")), QLatin1String(c.entry)) << c.number;
 
     for (const char *bad : {"", "abc", "12a", "1.5", "-"})
-        EXPECT_EQ(errorNumberOf([&] { tesslo.GetRtf(QLatin1String(bad), QString()); }), gmr::ErrInvalidArgument)
-            << bad;
+        EXPECT_EQ(errorNumberOf([&] { tesslo.GetRtf(QLatin1String(bad), QString()); }), gmr::ErrInvalidArgument) << bad;
     EXPECT_EQ(errorNumberOf([&] { tesslo.GetRtf(QStringLiteral("99999999999"), QString()); }), gmr::ErrOverflow);
 }
 

@@ -36,7 +36,7 @@ TEST(StringBuilderTest, GrowsInWholeChunks)
         {262144, 1, 262144},
         {262144, 262144, 262144},
         {262144, 262145, 524288},
-        {4, 9, 12},  // one long text takes as many chunks as it needs
+        {4, 9, 12}, // one long text takes as many chunks as it needs
     };
     for (const Case &c : cases) {
         auto builder = builderWith(QString(), c.chunk);
@@ -61,7 +61,7 @@ TEST(StringBuilderTest, InitStringReplacesContentAndEmptyGivesRoomBack)
     builder->Append(u"0123456789");
     builder->setInitString(u"ab");
     EXPECT_EQ(builder->ResultString(), QStringLiteral("ab"));
-    EXPECT_EQ(builder->Capacity(), 12);  // a larger room stays
+    EXPECT_EQ(builder->Capacity(), 12); // a larger room stays
 
     builder->setInitString(QString());
     EXPECT_EQ(builder->Length(), 0);
@@ -73,14 +73,11 @@ TEST(StringBuilderTest, InsertPositionsAndRefusals)
 {
     struct Case {
         std::int32_t index;
-        const char16_t *expected;  // nullptr: refused with error 9
+        const char16_t *expected; // nullptr: refused with error 9
     };
     const Case cases[] = {
-        {0, u"XYabcd"},
-        {2, u"abXYcd"},
-        {4, u"abcdXY"},  // Index = Length appends
-        {5, nullptr},
-        {-1, nullptr},
+        {0, u"XYabcd"}, {2, u"abXYcd"}, {4, u"abcdXY"}, // Index = Length appends
+        {5, nullptr},   {-1, nullptr},
     };
     for (const Case &c : cases) {
         auto builder = builderWith(QStringLiteral("abcd"), 4);
@@ -106,18 +103,11 @@ TEST(StringBuilderTest, RemovePositionsAndRefusals)
     struct Case {
         std::int32_t index;
         std::int32_t count;
-        const char16_t *expected;  // nullptr: refused with error 9
+        const char16_t *expected; // nullptr: refused with error 9
     };
     const Case cases[] = {
-        {0, 2, u"cdef"},
-        {2, 2, u"abef"},
-        {4, 2, u"abcd"},
-        {6, 0, u"abcdef"},
-        {0, 6, u""},
-        {5, 2, nullptr},
-        {7, 0, nullptr},
-        {-1, 1, nullptr},
-        {1, -1, nullptr},
+        {0, 2, u"cdef"}, {2, 2, u"abef"}, {4, 2, u"abcd"},  {6, 0, u"abcdef"}, {0, 6, u""},
+        {5, 2, nullptr}, {7, 0, nullptr}, {-1, 1, nullptr}, {1, -1, nullptr},
     };
     for (const Case &c : cases) {
         auto builder = builderWith(QStringLiteral("abcdef"), 8);
@@ -139,11 +129,10 @@ TEST(StringBuilderTest, FindSeesOnlyTheContent)
         std::int32_t position;
     };
     const Case cases[] = {
-        {u"hello", 1, 1, 1},    // default compare ignores case
-        {u"hello", 1, 0, 13},   // exact compare
-        {u"hello", 2, 1, 13},
-        {u"World", -5, 0, 7},   // a start below 1 counts as 1
-        {u"o", 18, 1, 0},       // beyond the content
+        {u"hello", 1, 1, 1},                        // default compare ignores case
+        {u"hello", 1, 0, 13},                       // exact compare
+        {u"hello", 2, 1, 13}, {u"World", -5, 0, 7}, // a start below 1 counts as 1
+        {u"o", 18, 1, 0},                           // beyond the content
         {u"xyz", 1, 1, 0},
     };
     for (const Case &c : cases)
@@ -174,7 +163,7 @@ TEST(StringBuilderTest, MinimizeHeapLeavesAtMostOneChunkOfRoom)
         builder->MinimizeHeap();
         EXPECT_EQ(builder->Capacity(), c.capacity) << c.keep;
         EXPECT_EQ(builder->ResultString(), QString(c.keep, u'a'));
-        builder->Append(u"b");  // still usable afterwards
+        builder->Append(u"b"); // still usable afterwards
         EXPECT_EQ(builder->Length(), c.keep + 1);
     }
 }

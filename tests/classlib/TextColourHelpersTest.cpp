@@ -22,9 +22,9 @@ TEST(ImgColorTest, SplitsColoursAndComputesGray)
         {0x000000, 0, 0, 0, 0},
         {0xFFFFFF, 255, 255, 255, 255},
         {0x808080, 128, 128, 128, 128},
-        {0x0000FF, 255, 0, 0, 76},   // pure red
-        {0x00FF00, 0, 255, 0, 149},  // pure green
-        {0xFF0000, 0, 0, 255, 29},   // pure blue
+        {0x0000FF, 255, 0, 0, 76},  // pure red
+        {0x00FF00, 0, 255, 0, 149}, // pure green
+        {0xFF0000, 0, 0, 255, 29},  // pure blue
         {0x336699, 0x99, 0x66, 0x33, 111},
         // Components come from truncating division, not shifts: -1 / 256 is 0.
         {-1, 255, 0, 0, 76},
@@ -52,10 +52,10 @@ TEST(CharFunTest, TellsFullWidthFromHalfWidth)
         {QStringLiteral("abc"), false, 0},
         {QStringLiteral("中文abc"), true, 2},
         {QStringLiteral("abc中"), false, 1},
-        {QStringLiteral("ａ，。"), true, 3},         // full-width forms and punctuation
-        {QStringLiteral("é"), true, 1},             // pinyin letter, two bytes in the code page
-        {QStringLiteral("กข"), false, 0},            // Thai: the code page cannot encode it
-        {QStringLiteral("😀中"), false, 1},          // outside the BMP: half-width, one character
+        {QStringLiteral("ａ，。"), true, 3}, // full-width forms and punctuation
+        {QStringLiteral("é"), true, 1},      // pinyin letter, two bytes in the code page
+        {QStringLiteral("กข"), false, 0},    // Thai: the code page cannot encode it
+        {QStringLiteral("😀中"), false, 1},   // outside the BMP: half-width, one character
     };
     gmr::CharFun &chars = gmr::shared<gmr::CharFun>();
     for (const Case &c : cases) {
@@ -76,11 +76,11 @@ TEST(CharFunTest, CharNumCountsWithoutOverlap)
         {QStringLiteral("aaaa"), QStringLiteral("aa"), 2},
         {QStringLiteral("aaa"), QStringLiteral("aa"), 1},
         {QStringLiteral("abcabcab"), QStringLiteral("abc"), 2},
-        {QStringLiteral("Aa"), QStringLiteral("a"), 1},  // exact, not case-blind
+        {QStringLiteral("Aa"), QStringLiteral("a"), 1}, // exact, not case-blind
         {QStringLiteral("中文中文"), QStringLiteral("中"), 2},
         {QString(), QStringLiteral("a"), 0},
         {QStringLiteral("ab"), QStringLiteral("abc"), 0},
-        {QStringLiteral("abc"), QString(), 0},  // empty pattern: nothing to count
+        {QStringLiteral("abc"), QString(), 0}, // empty pattern: nothing to count
     };
     gmr::CharFun &chars = gmr::shared<gmr::CharFun>();
     for (const Case &c : cases) {

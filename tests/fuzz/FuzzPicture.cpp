@@ -55,20 +55,18 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const QImage image =
-        readPicture(QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
+    const QImage image = readPicture(QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
     if (image.isNull())
         return 0;
     platform::Surface picture;
     // One pixel per cell; a few cells are enough to reach every writer path.
-    picture.setImage(image.width() > 24 || image.height() > 24 ? image.scaled(24, 24, Qt::KeepAspectRatio)
-                                                               : image);
+    picture.setImage(image.width() > 24 || image.height() > 24 ? image.scaled(24, 24, Qt::KeepAspectRatio) : image);
     if (picture.width() < 1 || picture.height() < 1)
         return 0;
 
     static const Run runs[] = {
-        {u"HTML", false, u"user"}, {u"HTML", true, u""}, {u"RTF", false, u"rl"},
-        {u"TXT", true, u""},       {u"BMP", false, u"hn"}, {u"BMP", true, u""}, {u"ANSI", false, u"user"},
+        {u"HTML", false, u"user"}, {u"HTML", true, u""}, {u"RTF", false, u"rl"},    {u"TXT", true, u""},
+        {u"BMP", false, u"hn"},    {u"BMP", true, u""},  {u"ANSI", false, u"user"},
     };
     const QString output = fuzz::scratchFolder() + QStringLiteral("/out");
     FuzzHost host;

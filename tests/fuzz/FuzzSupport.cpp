@@ -31,9 +31,6 @@ void startQt(int *argc, char ***argv)
     platform::cp936::requireCodec();
 }
 
-QString scratchFolder()
-{
-    return scratch()->path();
-}
+QString scratchFolder() { return scratch()->path(); }
 
 } // namespace fuzz

@@ -24,10 +24,10 @@ TEST(Cp936, EncodesSingleAndDoubleByteCharacters)
     const Case cases[] = {
         {QStringLiteral("abc"), QByteArray("abc")},
         {QString::fromUtf8("中"), QByteArray("\xD6\xD0")},
-        {QString::fromUtf8("　"), QByteArray("\xA1\xA1")},          // full-width blank
-        {QString::fromUtf8("a\U0001F600z"), QByteArray("a?z")},     // outside the BMP: one "?"
-        {QString::fromUtf8("\u0E01"), QByteArray("?")},             // Thai: not in the code page
-        {QString(QChar(0xD800)), QByteArray("?")},                  // lone surrogate
+        {QString::fromUtf8("　"), QByteArray("\xA1\xA1")},      // full-width blank
+        {QString::fromUtf8("a\U0001F600z"), QByteArray("a?z")}, // outside the BMP: one "?"
+        {QString::fromUtf8("\u0E01"), QByteArray("?")},         // Thai: not in the code page
+        {QString(QChar(0xD800)), QByteArray("?")},              // lone surrogate
     };
     for (const Case &c : cases)
         EXPECT_EQ(cp936::encode(c.text), c.bytes) << c.text.toStdString();

@@ -78,12 +78,12 @@ TEST_F(DataProtectionTest, ValuesThatDoNotOpenGiveNothing)
     flipped[flipped.size() - 1] = static_cast<char>(flipped.at(flipped.size() - 1) ^ 0x01);
 
     const QString cases[] = {
-        QStringLiteral("hunter2"),                                              // plain text
-        DataProtection::prefix(),                                               // nothing sealed
-        DataProtection::prefix() + QStringLiteral("!!not base64!!"),           // not base64
-        DataProtection::prefix() + body.left(20),                               // shorter than nonce and tag
-        sealed.left(sealed.size() - 4),                                         // cut short
-        DataProtection::prefix() + QString::fromLatin1(flipped.toBase64()),     // one bit changed
+        QStringLiteral("hunter2"),                                          // plain text
+        DataProtection::prefix(),                                           // nothing sealed
+        DataProtection::prefix() + QStringLiteral("!!not base64!!"),        // not base64
+        DataProtection::prefix() + body.left(20),                           // shorter than nonce and tag
+        sealed.left(sealed.size() - 4),                                     // cut short
+        DataProtection::prefix() + QString::fromLatin1(flipped.toBase64()), // one bit changed
     };
     for (const QString &value : cases)
         EXPECT_EQ(DataProtection::unprotect(value), std::nullopt) << value.toStdString();

@@ -29,7 +29,8 @@ using namespace platform;
 namespace {
 
 // Runs `act` on the modal dialog of type D once it is up.
-template <typename D> void whenShown(std::function<void(D &)> act)
+template <typename D>
+void whenShown(std::function<void(D &)> act)
 {
     QTimer::singleShot(0, [act] {
         auto *dialog = qobject_cast<D *>(QApplication::activeModalWidget());
@@ -139,8 +140,8 @@ TEST(QtUiFileDialogs, SaveAddsTheExtensionAndTheWindowsNextDialogStartsInThatFol
         dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("artwork"));
         static_cast<QDialog &>(dialog).accept(); // as the Save button does
     });
-    const auto saved = ui.saveFile(&window, QStringLiteral("Save As"), QStringLiteral("Text File(*.txt)|*.txt"),
-                                   QString());
+    const auto saved =
+        ui.saveFile(&window, QStringLiteral("Save As"), QStringLiteral("Text File(*.txt)|*.txt"), QString());
     ASSERT_TRUE(saved);
     EXPECT_EQ(*saved, QDir(folder).filePath(QStringLiteral("artwork.txt")));
 

@@ -68,8 +68,8 @@ TEST_F(FileReplacement, AFailureAtAnyStepKeepsTheOldFileAndLeavesNothingBehind)
 TEST_F(FileReplacement, NamesUpToTheFileSystemLimitAreReplacedThroughAShortTemporaryName)
 {
     // 83 CJK characters and ".txt" make 253 bytes: no room for a suffix.
-    for (const QString &name : {QString(251, u'n') + QStringLiteral(".txt"),
-                                QString(83, QChar(0x827a)) + QStringLiteral(".txt")}) {
+    for (const QString &name :
+         {QString(251, u'n') + QStringLiteral(".txt"), QString(83, QChar(0x827a)) + QStringLiteral(".txt")}) {
         const QString target = file(name);
         ASSERT_TRUE(AtomicFile::replace(target, "first")) << name.size();
         ASSERT_TRUE(AtomicFile::replace(target, "second")) << name.size();
@@ -131,9 +131,16 @@ protected:
 TEST_F(SettingsFile, ValuesReadBackTheSameHereAndInQtsReader)
 {
     const QString values[] = {
-        QStringLiteral("Courier New"), QString::fromUtf8("宋体"), QStringLiteral("  blanks around  "),
-        QStringLiteral("a,b;c=d#e"), QStringLiteral("quote \" and \\ backslash"), QStringLiteral("@at the start"),
-        QStringLiteral("tab\there\nline\r\x01" "1f"), QStringLiteral("gmr-protected-1:AbC+/dE=="), QString(),
+        QStringLiteral("Courier New"),
+        QString::fromUtf8("宋体"),
+        QStringLiteral("  blanks around  "),
+        QStringLiteral("a,b;c=d#e"),
+        QStringLiteral("quote \" and \\ backslash"),
+        QStringLiteral("@at the start"),
+        QStringLiteral("tab\there\nline\r\x01"
+                       "1f"),
+        QStringLiteral("gmr-protected-1:AbC+/dE=="),
+        QString(),
     };
     for (const QString &value : values) {
         ASSERT_TRUE(SettingsStore::set("OptionProxy", "Password", value));

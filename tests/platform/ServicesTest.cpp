@@ -59,10 +59,7 @@ TEST(ScriptedUi, UnexpectedCallFailsTheTest)
 
 // Run by CTest on its own, which expects the run to fail: an answer that
 // nobody asks for fails the test binary.
-TEST(ScriptedUi, DISABLED_UnusedAnswerFailsTheRun)
-{
-    ScriptedUi::installNew()->answer(MsgAnswer::Yes);
-}
+TEST(ScriptedUi, DISABLED_UnusedAnswerFailsTheRun) { ScriptedUi::installNew()->answer(MsgAnswer::Yes); }
 
 TEST(Random, DrawsDifferentValuesInRange)
 {

@@ -23,10 +23,7 @@ constexpr int kBlue = 0xFF0000;
 constexpr int kWhite = 0xFFFFFF;
 constexpr int kBlack = 0x000000;
 
-QString testFile(const QString &name)
-{
-    return QDir(platform::testing::testRoot()).filePath(name);
-}
+QString testFile(const QString &name) { return QDir(platform::testing::testRoot()).filePath(name); }
 
 QString writeFile(const QString &name, const QByteArray &bytes)
 {
@@ -48,11 +45,11 @@ QImage solidImage(int w, int h, QRgb rgb)
 QByteArray twoFrameGif()
 {
     const unsigned char bytes[] = {
-        'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0,           // screen, 2-entry palette
-        0xFF, 0x00, 0x00, 0x00, 0xFF, 0x00,                             // red, green
-        0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0x02, 0x02, 0x44, 0x01, 0x00,  // frame: index 0
-        0x21, 0xF9, 0x04, 0x00, 0x0A, 0x00, 0x00, 0x00,                 // 0.1 s delay
-        0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0x02, 0x02, 0x4C, 0x01, 0x00,  // frame: index 1
+        'G',  'I',  'F',  '8',  '9',  'a',  1,    0,    1, 0, 0x80, 0,    0,                // screen, 2-entry palette
+        0xFF, 0x00, 0x00, 0x00, 0xFF, 0x00,                                                 // red, green
+        0x2C, 0,    0,    0,    0,    1,    0,    1,    0, 0, 0x02, 0x02, 0x44, 0x01, 0x00, // frame: index 0
+        0x21, 0xF9, 0x04, 0x00, 0x0A, 0x00, 0x00, 0x00,                                     // 0.1 s delay
+        0x2C, 0,    0,    0,    0,    1,    0,    1,    0, 0, 0x02, 0x02, 0x4C, 0x01, 0x00, // frame: index 1
         0x3B,
     };
     return QByteArray(reinterpret_cast<const char *>(bytes), sizeof bytes);
@@ -70,8 +67,8 @@ QByteArray icon(const std::vector<std::pair<int, QRgb>> &images)
         QByteArray body;
         QDataStream b(&body, QIODevice::WriteOnly);
         b.setByteOrder(QDataStream::LittleEndian);
-        b << quint32(40) << qint32(size) << qint32(2 * size) << quint16(1) << quint16(32) << quint32(0)
-          << quint32(0) << qint32(0) << qint32(0) << quint32(0) << quint32(0);
+        b << quint32(40) << qint32(size) << qint32(2 * size) << quint16(1) << quint16(32) << quint32(0) << quint32(0)
+          << qint32(0) << qint32(0) << quint32(0) << quint32(0);
         for (int i = 0; i < size * size; ++i)
             b << quint8(qBlue(rgb)) << quint8(qGreen(rgb)) << quint8(qRed(rgb)) << quint8(0xFF);
         const int maskStride = (size + 31) / 32 * 4;

@@ -17,21 +17,18 @@
 namespace testsupport {
 
 // "" when the browser is not installed.
-inline QString ChromiumPath()
-{
-    return QStandardPaths::findExecutable(QStringLiteral("chromium"));
-}
+inline QString ChromiumPath() { return QStandardPaths::findExecutable(QStringLiteral("chromium")); }
 
 // The harness's report, or an empty object (after a test failure) when
 // there is none.
 inline QJsonObject RunChromiumHarness(const QString &harness, const QString &profile, int virtualTimeMs)
 {
     QProcess browser;
-    browser.start(ChromiumPath(), {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
-                                   QStringLiteral("--disable-gpu"), QStringLiteral("--allow-file-access-from-files"),
-                                   QStringLiteral("--user-data-dir=") + profile,
-                                   QStringLiteral("--virtual-time-budget=") + QString::number(virtualTimeMs),
-                                   QStringLiteral("--dump-dom"), QUrl::fromLocalFile(harness).toString()});
+    browser.start(ChromiumPath(),
+                  {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
+                   QStringLiteral("--allow-file-access-from-files"), QStringLiteral("--user-data-dir=") + profile,
+                   QStringLiteral("--virtual-time-budget=") + QString::number(virtualTimeMs),
+                   QStringLiteral("--dump-dom"), QUrl::fromLocalFile(harness).toString()});
     if (!browser.waitForFinished(90000)) {
         browser.kill();
         browser.waitForFinished();
@@ -44,7 +41,8 @@ inline QJsonObject RunChromiumHarness(const QString &harness, const QString &pro
     const qsizetype end = dom.indexOf(QStringLiteral("</pre>"), start);
     if (start < 0 || end < 0) {
         ADD_FAILURE() << "no report in the page:\n"
-                      << dom.toStdString() << "\n" << browser.readAllStandardError().toStdString();
+                      << dom.toStdString() << "\n"
+                      << browser.readAllStandardError().toStdString();
         return {};
     }
     const QString encoded = dom.mid(start + open.size(), end - start - open.size());

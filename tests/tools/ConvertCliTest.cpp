@@ -44,8 +44,9 @@ protected:
 
 TEST_F(ConvertCliTest, OptionsTakeTheirValueInBothFormsAndHelpListsThem)
 {
-    const ToolRun spaced = RunConvert({QStringLiteral("--format"), QStringLiteral("txt"), QStringLiteral("--gray-chars"),
-                                       kGray, QStringLiteral("-s"), QStringLiteral("6x0"), picture_, QStringLiteral("-")});
+    const ToolRun spaced =
+        RunConvert({QStringLiteral("--format"), QStringLiteral("txt"), QStringLiteral("--gray-chars"), kGray,
+                    QStringLiteral("-s"), QStringLiteral("6x0"), picture_, QStringLiteral("-")});
     const ToolRun joined = RunConvert({QStringLiteral("--format=txt"), QStringLiteral("--gray-chars=") + kGray,
                                        QStringLiteral("--size-cells=6x0"), picture_, QStringLiteral("-")});
     ASSERT_EQ(spaced.exitCode, 0) << spaced.err.constData();
@@ -71,8 +72,8 @@ TEST_F(ConvertCliTest, TextFormatsStartWithoutGuiOrFonts)
     loaderTrace.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
     for (const char *format : {"html", "txt", "rtf", "ansi"}) {
         SCOPED_TRACE(format);
-        const ToolRun run = RunConvert({QStringLiteral("--format"), QString::fromLatin1(format), picture_,
-                                        path("lean.out")}, {}, loaderTrace);
+        const ToolRun run = RunConvert(
+            {QStringLiteral("--format"), QString::fromLatin1(format), picture_, path("lean.out")}, {}, loaderTrace);
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_TRUE(run.err.contains("libQt6Core")) << "the loader trace is missing";
         EXPECT_FALSE(run.err.contains("libqoffscreen"));
@@ -93,15 +94,16 @@ TEST_F(ConvertCliTest, BatchConvertsTheGoodPicturesAndReportsTheBadOne)
     bad.close();
     const QString out = path("out/nested");
 
-    const ToolRun run = RunConvert({QStringLiteral("-q"), QStringLiteral("--format=txt"), QStringLiteral("--gray-chars"),
-                                    kGray, picture_, path("bad.jpg"), second, QStringLiteral("--output-dir"), out});
+    const ToolRun run =
+        RunConvert({QStringLiteral("-q"), QStringLiteral("--format=txt"), QStringLiteral("--gray-chars"), kGray,
+                    picture_, path("bad.jpg"), second, QStringLiteral("--output-dir"), out});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err.count('\n'), 1) << run.err.constData();
     EXPECT_TRUE(run.err.contains("bad.jpg")) << run.err.constData();
     EXPECT_EQ(QDir(out).entryList(QDir::Files), (QStringList{QStringLiteral("in.txt"), QStringLiteral("second.txt")}));
 
-    const ToolRun single = RunConvert({QStringLiteral("--format=txt"), QStringLiteral("--gray-chars"), kGray, picture_,
-                                       QStringLiteral("-")});
+    const ToolRun single = RunConvert(
+        {QStringLiteral("--format=txt"), QStringLiteral("--gray-chars"), kGray, picture_, QStringLiteral("-")});
     EXPECT_EQ(ReadAll(out + QStringLiteral("/in.txt")), single.out);
     EXPECT_EQ(ReadAll(out + QStringLiteral("/second.txt")), single.out);
 
@@ -152,9 +154,9 @@ TEST_F(ConvertCliTest, AnsiIsTwentyFourBitColourWithMergedRunsAndOneResetPerRow)
     EXPECT_EQ(gray.out, QByteArray("\x1b[48;2;0;0;0;38;2;255;255;255m......\x1b[0m\n"
                                    "\x1b[48;2;0;0;0;38;2;255;255;255m..####\x1b[0m\n"));
     // Terminal text is one column per cell unless asked otherwise.
-    const ToolRun single = RunConvert({QStringLiteral("--format=ansi"), QStringLiteral("--mode=gray"),
-                                       QStringLiteral("--gray-chars"), kGray, QStringLiteral("--fg=FFFFFF"), picture_,
-                                       QStringLiteral("-")});
+    const ToolRun single =
+        RunConvert({QStringLiteral("--format=ansi"), QStringLiteral("--mode=gray"), QStringLiteral("--gray-chars"),
+                    kGray, QStringLiteral("--fg=FFFFFF"), picture_, QStringLiteral("-")});
     EXPECT_EQ(single.out, QByteArray("\x1b[48;2;0;0;0;38;2;255;255;255m...\x1b[0m\n"
                                      "\x1b[48;2;0;0;0;38;2;255;255;255m.##\x1b[0m\n"));
 
@@ -182,16 +184,17 @@ TEST_F(ConvertCliTest, SizeCellsScalesThePictureAndKeepsItsShapeWhenOneSideIsZer
         int lines;
         int columns;
     } cases[] = {
-        {"4x0", false, 1, 4},  // a single cell is twice as tall as wide
-        {"8x0", true, 4, 16},  // a doubled cell is square
+        {"4x0", false, 1, 4}, // a single cell is twice as tall as wide
+        {"8x0", true, 4, 16}, // a doubled cell is square
         {"0x3", true, 3, 12},
         {"5x7", false, 7, 5},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.cells);
-        const ToolRun run = RunConvert({QStringLiteral("--format=txt"), QStringLiteral("--gray-chars"), kGray,
-                                        c.doubled ? QStringLiteral("--double-width") : QStringLiteral("--no-double-width"),
-                                        QStringLiteral("-s"), QString::fromLatin1(c.cells), picture, QStringLiteral("-")});
+        const ToolRun run =
+            RunConvert({QStringLiteral("--format=txt"), QStringLiteral("--gray-chars"), kGray,
+                        c.doubled ? QStringLiteral("--double-width") : QStringLiteral("--no-double-width"),
+                        QStringLiteral("-s"), QString::fromLatin1(c.cells), picture, QStringLiteral("-")});
         ASSERT_EQ(run.exitCode, 0) << run.err.constData();
         const QList<QByteArray> lines = run.out.split('\n');
         ASSERT_EQ(lines.size(), c.lines + 1);
@@ -204,9 +207,9 @@ TEST_F(ConvertCliTest, SizeCellsScalesThePictureAndKeepsItsShapeWhenOneSideIsZer
         for (int x = 320; x < 640; ++x)
             large.setPixel(x, y, qRgb(255, 255, 255));
     ASSERT_TRUE(large.save(path("large.jpg"), "JPG", 95));
-    const ToolRun jpeg = RunConvert({QStringLiteral("--format=txt"), QStringLiteral("--gray-chars"), kGray,
-                                     QStringLiteral("-s"), QStringLiteral("40x0"), path("large.jpg"),
-                                     QStringLiteral("-")});
+    const ToolRun jpeg =
+        RunConvert({QStringLiteral("--format=txt"), QStringLiteral("--gray-chars"), kGray, QStringLiteral("-s"),
+                    QStringLiteral("40x0"), path("large.jpg"), QStringLiteral("-")});
     ASSERT_EQ(jpeg.exitCode, 0) << jpeg.err.constData();
     const QList<QByteArray> jpegLines = jpeg.out.split('\n');
     ASSERT_EQ(jpegLines.size(), 31);
@@ -241,10 +244,10 @@ TEST_F(ConvertCliTest, EveryInputFormatGivesTheCellsOfThePngAtEveryShrink)
     else
         ADD_FAILURE() << "no GIF: ImageMagick's convert is missing";
     const auto grid = [&](const QString &file, int shrink, bool doubled) {
-        const ToolRun run = RunConvert({QStringLiteral("--format=txt"), QStringLiteral("--gray-chars"), kGray,
-                                        doubled ? QStringLiteral("--double-width") : QStringLiteral("--no-double-width"),
-                                        QStringLiteral("-s"), QStringLiteral("%1x0").arg(256 / shrink), file,
-                                        QStringLiteral("-")});
+        const ToolRun run =
+            RunConvert({QStringLiteral("--format=txt"), QStringLiteral("--gray-chars"), kGray,
+                        doubled ? QStringLiteral("--double-width") : QStringLiteral("--no-double-width"),
+                        QStringLiteral("-s"), QStringLiteral("%1x0").arg(256 / shrink), file, QStringLiteral("-")});
         EXPECT_EQ(run.exitCode, 0) << run.err.constData();
         const QList<QByteArray> lines = run.out.split('\n');
         return std::pair{lines.size() - 1, lines.front().size() - 1};
@@ -255,7 +258,10 @@ TEST_F(ConvertCliTest, EveryInputFormatGivesTheCellsOfThePngAtEveryShrink)
             // A single cell is twice as tall as wide: half the rows.
             EXPECT_EQ(expected.first, 160 / shrink / (doubled ? 1 : 2));
             for (const QString &format : formats) {
-                SCOPED_TRACE(QStringLiteral("%1 shrunk %2x%3").arg(format).arg(shrink).arg(doubled ? " doubled" : "")
+                SCOPED_TRACE(QStringLiteral("%1 shrunk %2x%3")
+                                 .arg(format)
+                                 .arg(shrink)
+                                 .arg(doubled ? " doubled" : "")
                                  .toStdString());
                 EXPECT_EQ(grid(path(("grid." + format).toUtf8().constData()), shrink, doubled), expected);
             }
@@ -267,8 +273,9 @@ TEST_F(ConvertCliTest, PngHoldsThePixelsOfTheBmpOfTheSameJob)
 {
     for (const char *mode : {"user", "gray"}) {
         SCOPED_TRACE(mode);
-        const QStringList job = {QStringLiteral("--mode"), QString::fromLatin1(mode), QStringLiteral("--fg=FFFFFF"),
-                                 QStringLiteral("--bg=203040"), QStringLiteral("--size=9"), picture_};
+        const QStringList job = {QStringLiteral("--mode"),      QString::fromLatin1(mode),
+                                 QStringLiteral("--fg=FFFFFF"), QStringLiteral("--bg=203040"),
+                                 QStringLiteral("--size=9"),    picture_};
         ASSERT_EQ(RunConvert(job + QStringList{path("art.bmp")}).exitCode, 0);
         const ToolRun png = RunConvert(job + QStringList{path("art.png")});
         ASSERT_EQ(png.exitCode, 0) << png.err.constData();
@@ -283,9 +290,9 @@ TEST_F(ConvertCliTest, PngHoldsThePixelsOfTheBmpOfTheSameJob)
 
 TEST_F(ConvertCliTest, Utf8HtmlCarriesChineseTextAndDeclaresItsCharset)
 {
-    const ToolRun run = RunConvert({QStringLiteral("--encoding=utf-8"), QStringLiteral("--text"),
-                                    QString::fromUtf8("小猫"), QStringLiteral("--caption"), QString::fromUtf8("猫"),
-                                    picture_, path("page.html")});
+    const ToolRun run =
+        RunConvert({QStringLiteral("--encoding=utf-8"), QStringLiteral("--text"), QString::fromUtf8("小猫"),
+                    QStringLiteral("--caption"), QString::fromUtf8("猫"), picture_, path("page.html")});
     ASSERT_EQ(run.exitCode, 0) << run.err.constData();
     const QByteArray page = ReadAll(path("page.html"));
     EXPECT_TRUE(page.contains("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\r\n"))
@@ -309,8 +316,8 @@ TEST_F(ConvertCliTest, DefaultGraySetIsTheWindowSetSortedByInk)
     const QString picture = path("ramp.bmp");
     SavePicture(ramp, picture);
     const ToolRun known = RunConvert({QStringLiteral("--format=txt"), picture, QStringLiteral("-")});
-    const ToolRun sorted = RunConvert({QStringLiteral("--format=txt"), QStringLiteral("--sort-gray"), picture,
-                                       QStringLiteral("-")});
+    const ToolRun sorted =
+        RunConvert({QStringLiteral("--format=txt"), QStringLiteral("--sort-gray"), picture, QStringLiteral("-")});
     ASSERT_EQ(known.exitCode, 0);
     ASSERT_EQ(sorted.exitCode, 0);
     EXPECT_EQ(known.out, sorted.out);
@@ -345,12 +352,12 @@ TEST(ConvertReadme, ExamplesRunAsWritten)
     QProcess shell;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    env.insert(QStringLiteral("PATH"), QFileInfo(QStringLiteral(GMR_CONVERT_PATH)).absolutePath() + u':' +
-                                            env.value(QStringLiteral("PATH")));
+    env.insert(QStringLiteral("PATH"),
+               QFileInfo(QStringLiteral(GMR_CONVERT_PATH)).absolutePath() + u':' + env.value(QStringLiteral("PATH")));
     shell.setProcessEnvironment(env);
     shell.setWorkingDirectory(dir);
-    shell.start(QStringLiteral("bash"), {QStringLiteral("-e"), QStringLiteral("-o"), QStringLiteral("pipefail"),
-                                         QStringLiteral("-c"), script});
+    shell.start(QStringLiteral("bash"),
+                {QStringLiteral("-e"), QStringLiteral("-o"), QStringLiteral("pipefail"), QStringLiteral("-c"), script});
     shell.closeWriteChannel();
     ASSERT_TRUE(shell.waitForFinished(120000));
     EXPECT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().constData();
@@ -372,9 +379,9 @@ TEST_F(ConvertCliTest, ShapeModeMatchesEachCellsPatchOfThePicture)
             halves.setPixel(x, y, x % 32 < 16 ? qRgb(255, 0, 0) : qRgb(0, 0, 255));
     const QString picture = path("halves.bmp");
     SavePicture(halves, picture);
-    const ToolRun ansi = RunConvert({QStringLiteral("--mode=shape"), QStringLiteral("--no-double-width"),
-                                     QStringLiteral("-s"), QStringLiteral("2x1"), QStringLiteral("--format=ansi"),
-                                     picture, QStringLiteral("-")});
+    const ToolRun ansi =
+        RunConvert({QStringLiteral("--mode=shape"), QStringLiteral("--no-double-width"), QStringLiteral("-s"),
+                    QStringLiteral("2x1"), QStringLiteral("--format=ansi"), picture, QStringLiteral("-")});
     ASSERT_EQ(ansi.exitCode, 0) << ansi.err.constData();
     EXPECT_EQ(ansi.out, QByteArray("\x1b[38;2;255;0;0;48;2;0;0;255m\u258C\u258C\x1b[0m\n"));
 

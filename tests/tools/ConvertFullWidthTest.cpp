@@ -63,9 +63,9 @@ TEST_F(ConvertFullWidthTest, PicturesDrawEachCharacterWholeAcrossTwoColumnsAsThe
         SCOPED_TRACE(format);
         const QString output = dir_ + QStringLiteral("/art.") + QLatin1String(format);
         // One column per cell is the pictures' default.
-        const ToolRun run = RunConvert({QStringLiteral("-q"), QStringLiteral("--text"), QStringLiteral("小猫"),
-                                        QStringLiteral("--font"), kFont, QStringLiteral("--size"), kPoints, input,
-                                        output});
+        const ToolRun run =
+            RunConvert({QStringLiteral("-q"), QStringLiteral("--text"), QStringLiteral("小猫"),
+                        QStringLiteral("--font"), kFont, QStringLiteral("--size"), kPoints, input, output});
         ASSERT_EQ(run.exitCode, 0) << run.err.constData();
         const QImage art = QImage(output, format).convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(art.size(), QSize(8 * cellWidth_, 2 * cellHeight_));
@@ -91,10 +91,9 @@ TEST_F(ConvertFullWidthTest, ProportionsCountTwoColumnsForEachCellOfAFullWidthTe
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
         const QString output = dir_ + QStringLiteral("/square.png");
-        const ToolRun run =
-            RunConvert({QStringLiteral("-q"), QStringLiteral("-s"), QStringLiteral("4x0"), QStringLiteral("--text"),
-                        QString::fromUtf8(c.text), QStringLiteral("--font"), kFont, QStringLiteral("--size"), kPoints,
-                        input, output});
+        const ToolRun run = RunConvert({QStringLiteral("-q"), QStringLiteral("-s"), QStringLiteral("4x0"),
+                                        QStringLiteral("--text"), QString::fromUtf8(c.text), QStringLiteral("--font"),
+                                        kFont, QStringLiteral("--size"), kPoints, input, output});
         ASSERT_EQ(run.exitCode, 0) << run.err.constData();
         EXPECT_EQ(QImage(output, "png").height(), c.rows * cellHeight_);
     }

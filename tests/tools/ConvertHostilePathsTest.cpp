@@ -27,7 +27,10 @@ protected:
         ASSERT_FALSE(dir_.isEmpty());
     }
     QString path(const QString &name) const { return dir_ + u'/' + name; }
-    QStringList leftovers() const { return QDir(dir_).entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden); }
+    QStringList leftovers() const
+    {
+        return QDir(dir_).entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden);
+    }
 
     QString dir_;
 };
@@ -56,8 +59,9 @@ TEST_F(ConvertHostilePathsTest, AFifoOrDeviceIsWrittenStraightInto)
 {
     const QByteArray fifo = QFile::encodeName(path("pipe.html"));
     ToolRun run{};
-    const QByteArray received =
-        ReadFifoDuring(path("pipe.html"), [&] { run = RunConvert({path("in.bmp"), path("pipe.html")}); });
+    const QByteArray received = ReadFifoDuring(path("pipe.html"), [&] {
+        run = RunConvert({path("in.bmp"), path("pipe.html")});
+    });
     EXPECT_EQ(run.exitCode, 0) << run.err.constData();
     EXPECT_TRUE(received.startsWith("<!--Glyphmoor-->"));
     struct stat st;
@@ -66,10 +70,10 @@ TEST_F(ConvertHostilePathsTest, AFifoOrDeviceIsWrittenStraightInto)
     EXPECT_TRUE(leftovers().isEmpty());
 
     // /dev/null stays the device it is.
-    EXPECT_EQ(RunConvert({path("in.bmp"), QStringLiteral("/dev/null"), QStringLiteral("--format"),
-                          QStringLiteral("txt")})
-                  .exitCode,
-              0);
+    EXPECT_EQ(
+        RunConvert({path("in.bmp"), QStringLiteral("/dev/null"), QStringLiteral("--format"), QStringLiteral("txt")})
+            .exitCode,
+        0);
     ASSERT_EQ(::lstat("/dev/null", &st), 0);
     EXPECT_TRUE(S_ISCHR(st.st_mode));
 }
@@ -95,7 +99,8 @@ TEST_F(ConvertHostilePathsTest, UnfitOutputsAreRefusedBeforeAnyWork)
         const char *message;
     };
     const Case cases[] = {
-        {"output is the input", {path("in.bmp"), path("in.bmp"), QStringLiteral("--format"), QStringLiteral("bmp")},
+        {"output is the input",
+         {path("in.bmp"), path("in.bmp"), QStringLiteral("--format"), QStringLiteral("bmp")},
          "the output is the input picture"},
         {"output is the input by another name",
          {path("in.bmp"), dir_ + QStringLiteral("/./in.bmp"), QStringLiteral("--format"), QStringLiteral("html")},
@@ -134,11 +139,14 @@ TEST_F(ConvertHostilePathsTest, InputsThatNeverEndOrAreTooLargeAreRefused)
     };
     const Case cases[] = {
         {"picture FIFO", {path("fifo.bmp"), path("a.html")}, "not a regular file"},
-        {"text FIFO", {QStringLiteral("--text-file"), path("fifo.txt"), path("in.bmp"), path("a.html")},
+        {"text FIFO",
+         {QStringLiteral("--text-file"), path("fifo.txt"), path("in.bmp"), path("a.html")},
          "not a regular file"},
-        {"endless text", {QStringLiteral("--text-file"), QStringLiteral("/dev/zero"), path("in.bmp"), path("a.html")},
+        {"endless text",
+         {QStringLiteral("--text-file"), QStringLiteral("/dev/zero"), path("in.bmp"), path("a.html")},
          "not a regular file"},
-        {"text over 16 MiB", {QStringLiteral("--text-file"), path("huge.txt"), path("in.bmp"), path("a.html")},
+        {"text over 16 MiB",
+         {QStringLiteral("--text-file"), path("huge.txt"), path("in.bmp"), path("a.html")},
          "larger than 16 MiB"},
         {"picture too large to load",
          {QStringLiteral(GLYPHMOOR_SOURCE_DIR "/tests/data/corrupt/png-decompression-bomb.png"), path("a.html")},
@@ -156,8 +164,9 @@ TEST_F(ConvertHostilePathsTest, GraySetsWithControlCharactersAreRefused)
 {
     for (const char *set : {"@#\t.", "@#\r.", "@#\n.", "@#\x1b[31m", "@#\x07.", "@#\x7f."}) {
         SCOPED_TRACE(QByteArray(set).toHex().constData());
-        const ToolRun run = RunConvert({QStringLiteral("--mode"), QStringLiteral("gray"), QStringLiteral("--gray-chars"),
-                                        QString::fromLatin1(set), path("in.bmp"), path("a.txt")});
+        const ToolRun run =
+            RunConvert({QStringLiteral("--mode"), QStringLiteral("gray"), QStringLiteral("--gray-chars"),
+                        QString::fromLatin1(set), path("in.bmp"), path("a.txt")});
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_TRUE(run.err.contains("control characters")) << run.err.constData();
         EXPECT_FALSE(QFileInfo::exists(path("a.txt")));
@@ -210,9 +219,9 @@ TEST_F(ConvertHostilePathsTest, AFullDiskIsNamedWithTheSystemsReason)
             const QString in = QByteArray(format) == "png" ? path("noise.bmp") : path("big.bmp");
             // Every write past 8 KiB fails, as on a full disk (root too).
             QProcess tool;
-            tool.start(QStringLiteral("bash"), {QStringLiteral("-c"),
-                                                QStringLiteral("trap '' XFSZ; ulimit -f 8; exec \"$0\" \"$@\""),
-                                                QStringLiteral(GMR_CONVERT_PATH), QStringLiteral("--mode=user"), in, out});
+            tool.start(QStringLiteral("bash"),
+                       {QStringLiteral("-c"), QStringLiteral("trap '' XFSZ; ulimit -f 8; exec \"$0\" \"$@\""),
+                        QStringLiteral(GMR_CONVERT_PATH), QStringLiteral("--mode=user"), in, out});
             ASSERT_TRUE(tool.waitForFinished(60000));
             const QByteArray err = tool.readAllStandardError();
             EXPECT_EQ(tool.exitCode(), 1);
@@ -234,8 +243,8 @@ TEST_F(ConvertHostilePathsTest, AFullDeviceFailsEveryFormat)
         GTEST_SKIP() << "no /dev/full here";
     for (const char *format : {"html", "rtf", "txt", "bmp", "png", "ansi"}) {
         SCOPED_TRACE(format);
-        const ToolRun run = RunConvert({QStringLiteral("--format"), QString::fromLatin1(format), path("in.bmp"),
-                                        QStringLiteral("/dev/full")});
+        const ToolRun run = RunConvert(
+            {QStringLiteral("--format"), QString::fromLatin1(format), path("in.bmp"), QStringLiteral("/dev/full")});
         expectOneLine(run, "No space left on device");
     }
 }

@@ -28,8 +28,7 @@ TEST(ConvertInterruptTest, InterruptedRunExitsWith130AndLeavesNoTemporaryFile)
     for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) {
         SCOPED_TRACE(signal);
         QProcess tool;
-        tool.start(QStringLiteral(GMR_CONVERT_PATH),
-                   {QStringLiteral("-q"), input, dir + QStringLiteral("/tall.bmp")});
+        tool.start(QStringLiteral(GMR_CONVERT_PATH), {QStringLiteral("-q"), input, dir + QStringLiteral("/tall.bmp")});
         ASSERT_TRUE(tool.waitForStarted());
         // Interrupt once the conversion has begun writing.
         QElapsedTimer waited;

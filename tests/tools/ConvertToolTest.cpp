@@ -11,10 +11,7 @@
 
 namespace {
 
-ToolRun convert(const QStringList &arguments)
-{
-    return RunConvert(arguments);
-}
+ToolRun convert(const QStringList &arguments) { return RunConvert(arguments); }
 
 class ConvertToolTest : public ::testing::Test {
 protected:
@@ -106,8 +103,9 @@ TEST_F(ConvertToolTest, GrayCharactersDefaultToTheColourThatShows)
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.output) + " " + c.options.join(u' ').toStdString());
         const QString out = dir_ + u'/' + QString::fromLatin1(c.output);
-        const ToolRun run = convert(QStringList{QStringLiteral("-q"), QStringLiteral("--mode"), QStringLiteral("gray")} +
-                                    c.options + QStringList{picture_, out});
+        const ToolRun run =
+            convert(QStringList{QStringLiteral("-q"), QStringLiteral("--mode"), QStringLiteral("gray")} + c.options +
+                    QStringList{picture_, out});
         ASSERT_EQ(run.exitCode, 0) << run.err.constData();
         QFile file(out);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -25,10 +25,7 @@ QFileInfoList corpus()
     return files;
 }
 
-bool readable(const QFileInfo &file)
-{
-    return file.fileName().startsWith(u"readable-");
-}
+bool readable(const QFileInfo &file) { return file.fileName().startsWith(u"readable-"); }
 
 struct ConvertRun {
     int exitCode = -1;
@@ -64,10 +61,7 @@ ConvertRun convert(const QStringList &arguments)
 
 } // namespace
 
-TEST(CorruptPictures, TheCorpusIsThere)
-{
-    EXPECT_GE(corpus().size(), 30);
-}
+TEST(CorruptPictures, TheCorpusIsThere) { EXPECT_GE(corpus().size(), 30); }
 
 TEST(CorruptPictures, TheLoaderRefusesThemAndKeepsTheSurface)
 {

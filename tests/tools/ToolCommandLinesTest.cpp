@@ -61,8 +61,8 @@ QByteArray convertInTerminal(const QString &setup, const QStringList &arguments,
 
 TEST_F(ToolCommandLinesTest, TerminalTextFitsTheTerminalAndAPipeKeepsOneCellPerPixel)
 {
-    if (QProcess::execute(QStringLiteral("script"), {QStringLiteral("-qec"), QStringLiteral("true"),
-                                                     QStringLiteral("/dev/null")}) != 0)
+    if (QProcess::execute(QStringLiteral("script"),
+                          {QStringLiteral("-qec"), QStringLiteral("true"), QStringLiteral("/dev/null")}) != 0)
         GTEST_SKIP() << "script(1) is missing";
     struct Case {
         const char *name;
@@ -75,10 +75,11 @@ TEST_F(ToolCommandLinesTest, TerminalTextFitsTheTerminalAndAPipeKeepsOneCellPerP
     const Case cases[] = {
         {"window size", QStringLiteral("stty cols 30 rows 40"), {}, QSize(30, 8)},
         {"window size, height binds", QStringLiteral("stty cols 100 rows 6"), {}, QSize(20, 5)},
-        {"no window size: COLUMNS and LINES", QStringLiteral("stty cols 0 rows 0"),
-         {QStringLiteral("COLUMNS=16"), QStringLiteral("LINES=50")}, QSize(16, 4)},
-        {"nothing known: 80 x 24, no larger than the picture", QStringLiteral("stty cols 0 rows 0"), {},
-         QSize(40, 10)},
+        {"no window size: COLUMNS and LINES",
+         QStringLiteral("stty cols 0 rows 0"),
+         {QStringLiteral("COLUMNS=16"), QStringLiteral("LINES=50")},
+         QSize(16, 4)},
+        {"nothing known: 80 x 24, no larger than the picture", QStringLiteral("stty cols 0 rows 0"), {}, QSize(40, 10)},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -138,9 +139,11 @@ TEST_F(ToolCommandLinesTest, ControlCharactersAreRefusedAndNeverEchoed)
         {QStringLiteral(GMR_ANIMATE_PATH),
          {QStringLiteral("--gray-chars"), escape + QStringLiteral("@#%*+=-:. "), path("a.html"), path("wide.bmp")},
          "control characters"},
-        {QStringLiteral(GMR_WORDART_PATH), {QStringLiteral("--fg"), QStringLiteral("\x1b"), QStringLiteral("Hi")},
+        {QStringLiteral(GMR_WORDART_PATH),
+         {QStringLiteral("--fg"), QStringLiteral("\x1b"), QStringLiteral("Hi")},
          "--fg takes one half-width character"},
-        {QStringLiteral(GMR_WORDART_PATH), {QStringLiteral("--bg=\t"), QStringLiteral("Hi")},
+        {QStringLiteral(GMR_WORDART_PATH),
+         {QStringLiteral("--bg=\t"), QStringLiteral("Hi")},
          "--bg takes one half-width character"},
         {QStringLiteral(GMR_WORDART_PATH),
          {QStringLiteral("--effect=cycle"), QStringLiteral("--cycle"), QStringLiteral("ab") + escape,
@@ -172,9 +175,9 @@ TEST_F(ToolCommandLinesTest, InputsTooLargeAreRefusedBeforeTheyAreWritten)
     EXPECT_FALSE(QFileInfo::exists(path("zero.html")));
 
     // A small picture whose page would be huge: two frames of 9999 x 9999.
-    const ToolRun page = RunTool(QStringLiteral(GMR_ANIMATE_PATH),
-                                 {QStringLiteral("--same-size=9999x9999"), path("big.html"), path("wide.bmp"),
-                                  path("wide.bmp")});
+    const ToolRun page =
+        RunTool(QStringLiteral(GMR_ANIMATE_PATH),
+                {QStringLiteral("--same-size=9999x9999"), path("big.html"), path("wide.bmp"), path("wide.bmp")});
     EXPECT_EQ(page.exitCode, 1);
     EXPECT_TRUE(page.err.contains("the page would pass 256 MiB")) << page.err.constData();
     EXPECT_FALSE(QFileInfo::exists(path("big.html")));
@@ -184,19 +187,20 @@ TEST_F(ToolCommandLinesTest, InputsTooLargeAreRefusedBeforeTheyAreWritten)
 TEST_F(ToolCommandLinesTest, AMissingFontIsNamedWithTheOneUsedInstead)
 {
     const QString font = QStringLiteral("NoSuchFont Xyz");
-    const ToolRun wordart = RunTool(QStringLiteral(GMR_WORDART_PATH), {QStringLiteral("--font"), font,
-                                                                       QStringLiteral("Hi")});
+    const ToolRun wordart =
+        RunTool(QStringLiteral(GMR_WORDART_PATH), {QStringLiteral("--font"), font, QStringLiteral("Hi")});
     EXPECT_EQ(wordart.exitCode, 0);
     EXPECT_FALSE(wordart.out.isEmpty());
     EXPECT_TRUE(wordart.err.startsWith("gmr-wordart: font 'NoSuchFont Xyz' is not installed; drawing with '"))
         << wordart.err.constData();
     const ToolRun convert = RunConvert({QStringLiteral("--font"), font, path("wide.bmp"), path("art.bmp")});
     EXPECT_EQ(convert.exitCode, 0);
-    EXPECT_TRUE(convert.err.startsWith("gmr-convert: font 'NoSuchFont Xyz' is not installed")) << convert.err.constData();
+    EXPECT_TRUE(convert.err.startsWith("gmr-convert: font 'NoSuchFont Xyz' is not installed"))
+        << convert.err.constData();
     // An installed font, or the program's own stand-in for a Windows name, says nothing.
     for (const char *installed : {"DejaVu Sans Mono", "Courier New"}) {
-        const ToolRun quiet = RunConvert({QStringLiteral("--font"), QString::fromLatin1(installed), path("wide.bmp"),
-                                          path("art.bmp")});
+        const ToolRun quiet =
+            RunConvert({QStringLiteral("--font"), QString::fromLatin1(installed), path("wide.bmp"), path("art.bmp")});
         EXPECT_EQ(quiet.exitCode, 0);
         EXPECT_TRUE(quiet.err.isEmpty()) << installed << ": " << quiet.err.constData();
     }
@@ -259,6 +263,7 @@ TEST(ToolCompletions, ValuesCompleteInBothOptionForms)
                     QStringLiteral(GLYPHMOOR_SOURCE_DIR "/data/glyphmoor.bash-completion"),
                     QString::fromLatin1(c.words)});
         ASSERT_TRUE(bash.waitForFinished(10000));
-        EXPECT_EQ(bash.readAllStandardOutput(), QByteArray(c.expected) + '\n') << bash.readAllStandardError().constData();
+        EXPECT_EQ(bash.readAllStandardOutput(), QByteArray(c.expected) + '\n')
+            << bash.readAllStandardError().constData();
     }
 }

@@ -37,11 +37,15 @@ struct Tool {
 
 const Tool kTools[] = {
     {"gmr-convert", QStringLiteral(GMR_CONVERT_PATH),
-     [](const QString &in, const QString &out) { return QStringList{QStringLiteral("-q"), in, out}; }, true,
-     "<!--Glyphmoor-->"},
+     [](const QString &in, const QString &out) {
+         return QStringList{QStringLiteral("-q"), in, out};
+     },
+     true, "<!--Glyphmoor-->"},
     {"gmr-animate", QStringLiteral(GMR_ANIMATE_PATH),
-     [](const QString &in, const QString &out) { return QStringList{QStringLiteral("-q"), out, in}; }, true,
-     "<!--Glyphmoor-->"},
+     [](const QString &in, const QString &out) {
+         return QStringList{QStringLiteral("-q"), out, in};
+     },
+     true, "<!--Glyphmoor-->"},
     {"gmr-wordart", QStringLiteral(GMR_WORDART_PATH),
      [](const QString &, const QString &out) {
          return QStringList{QStringLiteral("--output"), out, QStringLiteral("--fg"), QStringLiteral("@"),
@@ -50,10 +54,7 @@ const Tool kTools[] = {
      false, "  "},
 };
 
-void PrintTo(const Tool &tool, std::ostream *out)
-{
-    *out << tool.name;
-}
+void PrintTo(const Tool &tool, std::ostream *out) { *out << tool.name; }
 
 class ToolOutputRulesTest : public ::testing::TestWithParam<Tool> {
 protected:

@@ -20,8 +20,7 @@ namespace animate {
 AnimateCommand::AnimateCommand(AnimateOptions options)
     : options_(std::move(options)), maker_(gmr::create<gmr::AAM>()),
       showProgress_(!options_.quiet && ::isatty(STDERR_FILENO))
-{
-}
+{}
 
 AnimateCommand::~AnimateCommand() = default;
 
@@ -44,8 +43,7 @@ QString AnimateCommand::graySet() const
 {
     if (!options_.grayChars.isEmpty() && !options_.sortGray)
         return options_.grayChars;
-    const QString set =
-        options_.grayChars.isEmpty() ? animation::AnimationDefaults::commonSet() : options_.grayChars;
+    const QString set = options_.grayChars.isEmpty() ? animation::AnimationDefaults::commonSet() : options_.grayChars;
     return common::GrayCharSorter().sorted(set);
 }
 
@@ -79,9 +77,9 @@ int AnimateCommand::writePage(const QString &partPath)
     platform::Ui::install(std::make_unique<platform::HeadlessUi>(platform::HeadlessUi::Questions::Accepted,
                                                                  platform::HeadlessUi::Messages::Kept));
     stopRequest().clear();
-    const bool written = animation::WriteAnimationPage(partPath, graySet(), options_.sameWidth, options_.sameHeight,
-                                                       options_.page, pictures_,
-                                                       animation::FrameMaking{*maker_, image_}, *this);
+    const bool written =
+        animation::WriteAnimationPage(partPath, graySet(), options_.sameWidth, options_.sameHeight, options_.page,
+                                      pictures_, animation::FrameMaking{*maker_, image_}, *this);
     if (progressShown_)
         std::fputs("\r\033[K", stderr);
     if (written)

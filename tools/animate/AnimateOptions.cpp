@@ -24,7 +24,8 @@ int wholeNumber(const QString &option, const QString &text, int low, int high)
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
     if (!ok || value < low || value > high)
-        throw BadValue{QStringLiteral("--%1 takes a whole number from %2 to %3, not '%4'").arg(option).arg(low).arg(high).arg(text)};
+        throw BadValue{
+            QStringLiteral("--%1 takes a whole number from %2 to %3, not '%4'").arg(option).arg(low).arg(high).arg(text)};
     return value;
 }
 
@@ -34,7 +35,8 @@ QString lineHeight(const QString &text)
     if (text == u"0" || text.compare(u"auto", Qt::CaseInsensitive) == 0)
         return QStringLiteral("0");
     if (!css.match(text).hasMatch())
-        throw BadValue{QStringLiteral("--line-height takes auto or a CSS length such as 1px, 1pt or 10%, not '%1'").arg(text)};
+        throw BadValue{
+            QStringLiteral("--line-height takes auto or a CSS length such as 1px, 1pt or 10%, not '%1'").arg(text)};
     return text;
 }
 
@@ -64,18 +66,24 @@ void sameSize(const QString &text, AnimateOptions &o)
 const QList<QCommandLineOption> &options()
 {
     static const QList<QCommandLineOption> list{
-        {QStringLiteral("gray-chars"), QStringLiteral("Gray set, darkest first, used as given (default: the Common set sorted by ink)."), QStringLiteral("CHARS")},
+        {QStringLiteral("gray-chars"),
+         QStringLiteral("Gray set, darkest first, used as given (default: the Common set sorted by ink)."),
+         QStringLiteral("CHARS")},
         {QStringLiteral("sort-gray"), QStringLiteral("Re-sort the gray set by measured ink first.")},
-        {QStringLiteral("caption"), QStringLiteral("Page title (default \"Glyphmoor ASCII Animation\")."), QStringLiteral("TEXT")},
-        {QStringLiteral("font"), QStringLiteral("Font of the text area (default \"Courier New\")."), QStringLiteral("NAME")},
+        {QStringLiteral("caption"), QStringLiteral("Page title (default \"Glyphmoor ASCII Animation\")."),
+         QStringLiteral("TEXT")},
+        {QStringLiteral("font"), QStringLiteral("Font of the text area (default \"Courier New\")."),
+         QStringLiteral("NAME")},
         {QStringLiteral("size"), QStringLiteral("Font size in pixels, 1 to 144 (default 1)."), QStringLiteral("PX")},
         {QStringLiteral("bold"), QStringLiteral("Bold text.")},
         {QStringLiteral("italic"), QStringLiteral("Italic text.")},
-        {QStringLiteral("line-height"), QStringLiteral("auto (default) or a CSS length such as 1px, 1pt or 10%."), QStringLiteral("LH")},
+        {QStringLiteral("line-height"), QStringLiteral("auto (default) or a CSS length such as 1px, 1pt or 10%."),
+         QStringLiteral("LH")},
         {QStringLiteral("fore"), QStringLiteral("Text colour (default 000000)."), QStringLiteral("RRGGBB")},
         {QStringLiteral("back"), QStringLiteral("Text-area background (default FFFFFF)."), QStringLiteral("RRGGBB")},
         {QStringLiteral("page"), QStringLiteral("Page background (default 000000)."), QStringLiteral("RRGGBB")},
-        {QStringLiteral("interval"), QStringLiteral("Milliseconds between frames, 0 to 10000 (default 200)."), QStringLiteral("MS")},
+        {QStringLiteral("interval"), QStringLiteral("Milliseconds between frames, 0 to 10000 (default 200)."),
+         QStringLiteral("MS")},
         {QStringLiteral("align"), QStringLiteral("center (default), left or right."), QStringLiteral("ALIGN")},
         {QStringLiteral("rows"), QStringLiteral("Text-area rows, 1 to 9999 (default 30)."), QStringLiteral("N")},
         {QStringLiteral("cols"), QStringLiteral("Text-area columns, 1 to 9999 (default 60)."), QStringLiteral("N")},
@@ -98,7 +106,8 @@ void readColours(const QCommandLineParser &p, AnimateOptions &o)
             continue;
         const std::optional<int> value = tools::ParseColour(p.value(name));
         if (!value)
-            throw BadValue{QStringLiteral("--%1 takes a colour as six hex digits RRGGBB, not '%2'").arg(name, p.value(name))};
+            throw BadValue{
+                QStringLiteral("--%1 takes a colour as six hex digits RRGGBB, not '%2'").arg(name, p.value(name))};
         c.into = platform::Colour::fromBgr(*value);
     }
 }
@@ -116,11 +125,14 @@ void readLook(const QCommandLineParser &p, AnimateOptions &o)
         s.lineHeight = lineHeight(p.value(QStringLiteral("line-height")));
     readColours(p, o);
     if (p.isSet(QStringLiteral("interval")))
-        s.interval = QString::number(wholeNumber(QStringLiteral("interval"), p.value(QStringLiteral("interval")), 0, 10000));
+        s.interval =
+            QString::number(wholeNumber(QStringLiteral("interval"), p.value(QStringLiteral("interval")), 0, 10000));
     if (p.isSet(QStringLiteral("align"))) {
         s.alignment = p.value(QStringLiteral("align")).toLower();
-        if (!QStringList({QStringLiteral("center"), QStringLiteral("left"), QStringLiteral("right")}).contains(s.alignment))
-            throw BadValue{QStringLiteral("--align takes center, left or right, not '%1'").arg(p.value(QStringLiteral("align")))};
+        if (!QStringList({QStringLiteral("center"), QStringLiteral("left"), QStringLiteral("right")})
+                 .contains(s.alignment))
+            throw BadValue{
+                QStringLiteral("--align takes center, left or right, not '%1'").arg(p.value(QStringLiteral("align")))};
     }
     if (p.isSet(QStringLiteral("rows")))
         s.rows = QString::number(wholeNumber(QStringLiteral("rows"), p.value(QStringLiteral("rows")), 1, 9999));
@@ -163,7 +175,8 @@ std::optional<AnimateOptions> parseArguments(const QStringList &arguments, int &
     tools::SetUpParser(parser, info);
     parser.addOptions(options());
     parser.addPositionalArgument(QStringLiteral("OUTPUT.html"), QStringLiteral("The page to write."));
-    parser.addPositionalArgument(QStringLiteral("PICTURE"), QStringLiteral("Pictures (JPG, BMP, GIF, ICO, PNG) in frame order."),
+    parser.addPositionalArgument(QStringLiteral("PICTURE"),
+                                 QStringLiteral("Pictures (JPG, BMP, GIF, ICO, PNG) in frame order."),
                                  QStringLiteral("PICTURE..."));
     if (const std::optional<int> status = tools::EndingStatus(tools::Parse(parser, arguments, info))) {
         exitCode = *status;

@@ -31,10 +31,7 @@ bool copyInto(const QString &path, QFile &out)
     return true;
 }
 
-bool isStream(const QFileInfo &info)
-{
-    return info.exists() && !info.isFile() && !info.isDir();
-}
+bool isStream(const QFileInfo &info) { return info.exists() && !info.isFile() && !info.isDir(); }
 
 } // namespace
 

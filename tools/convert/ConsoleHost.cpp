@@ -5,15 +5,9 @@
 
 namespace convert {
 
-ConsoleHost::ConsoleHost(bool showProgress)
-    : showProgress_(showProgress)
-{
-}
+ConsoleHost::ConsoleHost(bool showProgress) : showProgress_(showProgress) {}
 
-ConsoleHost::~ConsoleHost()
-{
-    clearBar();
-}
+ConsoleHost::~ConsoleHost() { clearBar(); }
 
 void ConsoleHost::rowStarting(int row, int rows)
 {

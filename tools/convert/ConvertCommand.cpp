@@ -52,10 +52,7 @@ QString decodeText(const QByteArray &bytes)
     return utf8.hasError() ? platform::cp936::decode(bytes) : text;
 }
 
-bool stderrIsTerminal()
-{
-    return ::isatty(STDERR_FILENO) != 0;
-}
+bool stderrIsTerminal() { return ::isatty(STDERR_FILENO) != 0; }
 
 } // namespace
 
@@ -196,10 +193,9 @@ conversion::ConversionRequest ConvertCommand::makeRequest(const platform::Surfac
     conversion::ConversionRequest request;
     request.Picture = &picture;
     request.BackColor = platform::Colour::fromBgr(options_.background);
-    request.CharColor = options_.foregroundGiven
-                            ? platform::Colour::fromBgr(options_.foreground)
-                            : conversion::ConversionDefaults::charColor(options_.format,
-                                                                        platform::Colour::fromBgr(options_.background));
+    request.CharColor = options_.foregroundGiven ? platform::Colour::fromBgr(options_.foreground)
+                                                 : conversion::ConversionDefaults::charColor(
+                                                       options_.format, platform::Colour::fromBgr(options_.background));
     request.FontSize = options_.size;
     request.PageCaption = options_.caption;
     request.CssSize = options_.css;

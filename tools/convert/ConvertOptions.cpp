@@ -42,10 +42,7 @@ QString formatFromExtension(const QString &path)
     return QStringLiteral("HTML");
 }
 
-QString extensionOf(const QString &format)
-{
-    return format == u"ANSI" ? QStringLiteral("ans") : format.toLower();
-}
+QString extensionOf(const QString &format) { return format == u"ANSI" ? QStringLiteral("ans") : format.toLower(); }
 
 bool isCssLength(const QString &text)
 {
@@ -57,14 +54,17 @@ QString checkSize(const ConvertOptions &o)
 {
     if (o.format == u"HTML") {
         if (o.css)
-            return isCssLength(o.size) ? QString() : QStringLiteral("--size with --css must be a CSS size such as 60%, 9px or 7pt");
+            return isCssLength(o.size) ? QString()
+                                       : QStringLiteral("--size with --css must be a CSS size such as 60%, 9px or 7pt");
         static const QRegularExpression htmlSize(QStringLiteral("^[+-]?[1-7]$"));
-        return htmlSize.match(o.size).hasMatch() ? QString()
-                                                 : QStringLiteral("--size for html must be an HTML font size such as -1 or -2 (or use --css)");
+        return htmlSize.match(o.size).hasMatch()
+                   ? QString()
+                   : QStringLiteral("--size for html must be an HTML font size such as -1 or -2 (or use --css)");
     }
     bool ok = false;
     const double points = o.size.toDouble(&ok);
-    return ok && points >= 1 && points <= 144 ? QString() : QStringLiteral("--size must be a number of points from 1 to 144");
+    return ok && points >= 1 && points <= 144 ? QString()
+                                              : QStringLiteral("--size must be a number of points from 1 to 144");
 }
 
 QString checkGrayChars(const QString &set)
@@ -80,10 +80,7 @@ QString checkGrayChars(const QString &set)
 }
 
 // The style whose defaults a format takes: PNG is BMP in another file.
-QString styleOf(const QString &format)
-{
-    return format == u"PNG" ? QStringLiteral("BMP") : format;
-}
+QString styleOf(const QString &format) { return format == u"PNG" ? QStringLiteral("BMP") : format; }
 
 // Shape matching: --mode shape, or gray mode given --symbols (shapes in the
 // one character colour on the page colour, as TXT always is).
@@ -97,7 +94,8 @@ QString completeShape(ConvertOptions &o)
     if (o.symbols.isEmpty())
         o.symbols = o.format == u"ANSI" ? QStringLiteral("blocks") : QStringLiteral("ascii");
     if (o.format == u"TXT" && o.symbols != u"ascii" && !o.utf8)
-        return QStringLiteral("--symbols %1 in txt needs --encoding utf-8 (code page 936 has no such symbols)").arg(o.symbols);
+        return QStringLiteral("--symbols %1 in txt needs --encoding utf-8 (code page 936 has no such symbols)")
+            .arg(o.symbols);
     return QString();
 }
 
@@ -128,8 +126,8 @@ QString complete(ConvertOptions &o)
     if (o.lineHeight != u"0" && !isCssLength(o.lineHeight))
         return QStringLiteral("--line-height must be 0 or a CSS length such as 1px, 1pt or 10%");
     if (!o.grayChars.isEmpty() || o.sortGray)
-        if (const QString e = checkGrayChars(o.grayChars.isEmpty() ? conversion::ConversionDefaults::grayChars()
-                                                                   : o.grayChars);
+        if (const QString e =
+                checkGrayChars(o.grayChars.isEmpty() ? conversion::ConversionDefaults::grayChars() : o.grayChars);
             !e.isEmpty())
             return e;
     if (o.utf8 && o.format != u"HTML" && o.format != u"TXT" && o.format != u"ANSI")
@@ -189,7 +187,8 @@ struct Options {
                             QStringLiteral("Font size. html: -1, -2 ... or a CSS size with --css; rtf, txt, bmp, "
                                            "png: points. Defaults: html -1, txt 9, others 2."),
                             QStringLiteral("SIZE")};
-    QCommandLineOption css{QStringLiteral("css"), QStringLiteral("html: SIZE is a CSS size (60%, 9px, 7pt); 60% when no --size.")};
+    QCommandLineOption css{QStringLiteral("css"),
+                           QStringLiteral("html: SIZE is a CSS size (60%, 9px, 7pt); 60% when no --size.")};
     QCommandLineOption lineHeight{QStringLiteral("line-height"),
                                   QStringLiteral("html: 0 (default) for automatic, else a CSS length."),
                                   QStringLiteral("LH")};
@@ -198,11 +197,11 @@ struct Options {
                              QStringLiteral("ALIGN")};
     QCommandLineOption bg{QStringLiteral("bg"), QStringLiteral("Page background (default 000000)."),
                           QStringLiteral("RRGGBB")};
-    QCommandLineOption fg{QStringLiteral("fg"), QStringLiteral("Colour of the gray-mode characters (default: white or black, "
-                                                         "whichever shows on the page; black in rtf)."),
+    QCommandLineOption fg{QStringLiteral("fg"),
+                          QStringLiteral("Colour of the gray-mode characters (default: white or black, "
+                                         "whichever shows on the page; black in rtf)."),
                           QStringLiteral("RRGGBB")};
-    QCommandLineOption caption{QStringLiteral("caption"), QStringLiteral("Page title (html)."),
-                               QStringLiteral("TEXT")};
+    QCommandLineOption caption{QStringLiteral("caption"), QStringLiteral("Page title (html)."), QStringLiteral("TEXT")};
     QCommandLineOption doubleWidth{QStringLiteral("double-width"),
                                    QStringLiteral("Two columns per cell (default, except ansi, bmp and png).")};
     QCommandLineOption noDoubleWidth{QStringLiteral("no-double-width"), QStringLiteral("One column per cell.")};
@@ -215,10 +214,10 @@ struct Options {
 
     void addTo(QCommandLineParser &parser) const
     {
-        parser.addOptions({format, sizeCells, width, height, outputDir, mode, symbols, text, textFile, grayChars, sortGray,
-                           font, size, css,
-                           lineHeight, align, bg, fg, caption, doubleWidth, noDoubleWidth, bold, italic, encoding,
-                           quiet});
+        parser.addOptions({format,     sizeCells, width,     height,   outputDir, mode,        symbols,
+                           text,       textFile,  grayChars, sortGray, font,      size,        css,
+                           lineHeight, align,     bg,        fg,       caption,   doubleWidth, noDoubleWidth,
+                           bold,       italic,    encoding,  quiet});
     }
 };
 
@@ -265,13 +264,15 @@ QString readOptions(const QCommandLineParser &parser, const Options &opt, Conver
     if (parser.isSet(opt.format)) {
         const QString v = parser.value(opt.format).toUpper();
         if (!kFormats.contains(v))
-            return QStringLiteral("unknown format '%1' (html, rtf, txt, bmp, png or ansi)").arg(parser.value(opt.format));
+            return QStringLiteral("unknown format '%1' (html, rtf, txt, bmp, png or ansi)")
+                .arg(parser.value(opt.format));
         o.format = v;
     }
     if (parser.isSet(opt.mode)) {
         const QString v = parser.value(opt.mode).toLower();
         if (!kModes.contains(v))
-            return QStringLiteral("unknown mode '%1' (gray, user, rl, rll, rlu, rn, bn, hn or shape)").arg(parser.value(opt.mode));
+            return QStringLiteral("unknown mode '%1' (gray, user, rl, rll, rlu, rn, bn, hn or shape)")
+                .arg(parser.value(opt.mode));
         o.mode = v;
     }
     if (parser.isSet(opt.symbols)) {

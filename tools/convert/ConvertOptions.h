@@ -18,22 +18,22 @@ struct ConvertOptions {
     QStringList inputs;
     QString output;
     QString outputDir;
-    QString format;         // "HTML", "RTF", "TXT", "BMP", "PNG", "ANSI"
-    QString mode;           // "gray" or a character mode code
+    QString format; // "HTML", "RTF", "TXT", "BMP", "PNG", "ANSI"
+    QString mode;   // "gray" or a character mode code
     // Shape matching (--mode shape, or gray with --symbols), with its
     // symbols: "ascii", "blocks", "braille" or "all".
     bool shape = false;
     QString symbols;
     QString text;
     QString textFile;
-    QString grayChars;      // empty: the window's default set, re-sorted
+    QString grayChars; // empty: the window's default set, re-sorted
     bool sortGray = false;
     QString fontName;
-    QString size;           // empty: the style's default
+    QString size; // empty: the style's default
     bool css = false;
     QString lineHeight = QStringLiteral("0");
-    QString align;          // empty: the style's default
-    int background = 0;     // 0x00BBGGRR
+    QString align;      // empty: the style's default
+    int background = 0; // 0x00BBGGRR
     int foreground = 0xFFFFFF;
     // Without --fg the characters take the colour that shows on the page
     // (on white paper in RTF).
@@ -43,7 +43,7 @@ struct ConvertOptions {
     bool bold = false;
     bool italic = false;
     bool quiet = false;
-    bool utf8 = false;      // --encoding utf-8
+    bool utf8 = false; // --encoding utf-8
     // --size-cells: the picture is scaled to this many cells first; a side
     // of 0 follows the picture's proportions. Empty: one cell per pixel.
     QSize sizeCells;

@@ -15,8 +15,8 @@ namespace convert {
 // JPEG may be decoded at a smaller size, never below twice the cells. With
 // `samples` set, `cells` counts samples that are averaged further: the
 // decode keeps at least that many.
-QString LoadPicture(const QString &input, platform::Surface &picture, QSize cells = QSize(),
-                    double cellAspect = 1.0, bool samples = false);
+QString LoadPicture(const QString &input, platform::Surface &picture, QSize cells = QSize(), double cellAspect = 1.0,
+                    bool samples = false);
 
 // Scales the picture to `cells` (a side of 0 follows its proportions,
 // shown in cells `cellAspect` times as tall as wide). Nothing when cells is

@@ -28,8 +28,9 @@ int main(int argc, char **argv)
     if (const std::optional<int> status = tools::EndingStatus(tools::Parse(parser, arguments, info)))
         return *status;
     if (!parser.positionalArguments().isEmpty()) {
-        tools::PrintError(info.name, QStringLiteral("unexpected argument '%1' (see --help)")
-                                         .arg(parser.positionalArguments().constFirst()));
+        tools::PrintError(
+            info.name,
+            QStringLiteral("unexpected argument '%1' (see --help)").arg(parser.positionalArguments().constFirst()));
         return tools::kExitFailure;
     }
     QCoreApplication app(argc, argv);

@@ -87,7 +87,8 @@ QString readTexts(const QCommandLineParser &parser, WordArtOptions &o)
     if (o.joinTexts) {
         const QString mode = parser.value(QStringLiteral("join")).toLower();
         if (mode != u"horizontal" && mode != u"vertical")
-            return QStringLiteral("--join takes horizontal or vertical, not '%1'").arg(parser.value(QStringLiteral("join")));
+            return QStringLiteral("--join takes horizontal or vertical, not '%1'")
+                .arg(parser.value(QStringLiteral("join")));
         o.joint = mode == u"horizontal" ? JointMode::Horizontal : JointMode::Vertical;
     } else {
         // Like words typed into the window's box: one line, one blank apart.
@@ -122,7 +123,8 @@ void AddWordArtOptions(QCommandLineParser &parser)
                         "one line)."),
          QStringLiteral("MODE")},
         {QStringLiteral("crlf"), QStringLiteral("End printed rows with CR LF instead of LF.")},
-        {QStringLiteral("output"), QStringLiteral("Write the art to FILE in code page 936 with CR LF (- prints it as without --output)."),
+        {QStringLiteral("output"),
+         QStringLiteral("Write the art to FILE in code page 936 with CR LF (- prints it as without --output)."),
          QStringLiteral("FILE")},
     });
     parser.addPositionalArgument(QStringLiteral("TEXT"), QStringLiteral("The words to draw."),

@@ -14,10 +14,10 @@ class QCommandLineParser;
 namespace wordart::tool {
 
 struct WordArtOptions {
-    QStringList texts;          // one art each, or one text of all words
-    bool joinTexts = false;     // --join given: each TEXT its own art
+    QStringList texts;      // one art each, or one text of all words
+    bool joinTexts = false; // --join given: each TEXT its own art
     JointMode joint = JointMode::Vertical;
-    QString fontName;           // empty: the display font setting
+    QString fontName; // empty: the display font setting
     double points = 10.5;
     bool bold = false;
     bool italic = false;
@@ -26,7 +26,7 @@ struct WordArtOptions {
     QString background = QStringLiteral("#");
     QString cycleString;
     bool crlf = false;
-    QString output;             // empty: standard output
+    QString output; // empty: standard output
 };
 
 // Declares the tool's options and its TEXT arguments.

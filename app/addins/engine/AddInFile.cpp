@@ -26,35 +26,17 @@ QString expandAppPath(const QString &path, const QString &programFolder)
 }
 } // namespace
 
-QString AddInFile::Header()
-{
-    return QStringLiteral("%Glyphmoor AddIn File");
-}
+QString AddInFile::Header() { return QStringLiteral("%Glyphmoor AddIn File"); }
 
-QString AddInFile::NameKey()
-{
-    return QStringLiteral("[Name]=");
-}
+QString AddInFile::NameKey() { return QStringLiteral("[Name]="); }
 
-QString AddInFile::VersionKey()
-{
-    return QStringLiteral("[Version]=");
-}
+QString AddInFile::VersionKey() { return QStringLiteral("[Version]="); }
 
-QString AddInFile::PathKey()
-{
-    return QStringLiteral("[Path]=");
-}
+QString AddInFile::PathKey() { return QStringLiteral("[Path]="); }
 
-QString AddInFile::DescriptionKey()
-{
-    return QStringLiteral("[Description]=");
-}
+QString AddInFile::DescriptionKey() { return QStringLiteral("[Description]="); }
 
-QString AddInFile::AppPathMarker()
-{
-    return QStringLiteral("{app.path}");
-}
+QString AddInFile::AppPathMarker() { return QStringLiteral("{app.path}"); }
 
 AddInRecord AddInFile::Parse(const QStringList &lines, const QString &programFolder)
 {

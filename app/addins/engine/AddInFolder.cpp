@@ -14,15 +14,9 @@ QStringList AddInFolder::List() const
     return folder.entryList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name);
 }
 
-QString AddInFolder::FilePath(const QString &fileName) const
-{
-    return path_ + u'/' + fileName;
-}
+QString AddInFolder::FilePath(const QString &fileName) const { return path_ + u'/' + fileName; }
 
-QString AddInFolder::DescriptionPath(const QString &name) const
-{
-    return FilePath(name + QStringLiteral(".ini"));
-}
+QString AddInFolder::DescriptionPath(const QString &name) const { return FilePath(name + QStringLiteral(".ini")); }
 
 QString AddInFolder::ListName(const QString &fileName)
 {

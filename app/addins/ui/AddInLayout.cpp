@@ -12,7 +12,7 @@
 namespace addins {
 
 namespace {
-constexpr int kRight = 270;    // left edge of the right column
+constexpr int kRight = 270; // left edge of the right column
 constexpr int kRightWidth = 271;
 constexpr int kFrameHeight = 156;
 constexpr int kLabelWidth = 78;
@@ -51,7 +51,8 @@ FrameParts frame(QGroupBox *box, const QString &first, const QString &second)
     p.name = row(box, QStringLiteral("Name:"), 14, false);
     p.version = row(box, QStringLiteral("Version:"), 42, false);
     p.path = row(box, QStringLiteral("Path:"), 70, true);
-    p.browse = button(box, QStringLiteral("..."), QRect(kBoxLeft + kBoxWidth - kBrowseWidth, 70, kBrowseWidth, kRowHeight));
+    p.browse =
+        button(box, QStringLiteral("..."), QRect(kBoxLeft + kBoxWidth - kBrowseWidth, 70, kBrowseWidth, kRowHeight));
     p.description = row(box, QStringLiteral("Description:"), 98, false);
     p.first = button(box, first, QRect(kBoxLeft, 126, 82, 24));
     p.second = button(box, second, QRect(kBoxLeft + 89, 126, 82, 24));

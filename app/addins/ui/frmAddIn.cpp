@@ -63,8 +63,9 @@ void frmAddIn::connectControls()
                                                  platform::MsgIcon::Error};
     const common::ActionFailure readFailure{texts::CannotRead(), common::ErrorTitle(), platform::MsgIcon::Error};
     const auto on = [this](QPushButton *button, const common::ActionFailure &failure, void (frmAddIn::*handler)()) {
-        connect(button, &QPushButton::clicked, this,
-                [this, failure, handler] { common::RunAction(ui_, this, failure, [this, handler] { (this->*handler)(); }); });
+        connect(button, &QPushButton::clicked, this, [this, failure, handler] {
+            common::RunAction(ui_, this, failure, [this, handler] { (this->*handler)(); });
+        });
     };
     on(c_.btnCJ[0], runFailure, &frmAddIn::runSelected);
     on(c_.btnCJ[1], saveFailure, &frmAddIn::saveCurrent);
@@ -99,15 +100,9 @@ void frmAddIn::chooseNewMode()
     applyMode();
 }
 
-void frmAddIn::CJActCur(bool flag)
-{
-    c_.Frame[0]->setEnabled(flag);
-}
+void frmAddIn::CJActCur(bool flag) { c_.Frame[0]->setEnabled(flag); }
 
-void frmAddIn::CJActNew(bool flag)
-{
-    c_.Frame[1]->setEnabled(flag);
-}
+void frmAddIn::CJActNew(bool flag) { c_.Frame[1]->setEnabled(flag); }
 
 void frmAddIn::CJRefresh()
 {
@@ -174,10 +169,7 @@ AddInRecord frmAddIn::ReadCJFile(const QString &fileN)
     return result.record;
 }
 
-int frmAddIn::FindCJNameInd(const QString &cjName) const
-{
-    return AddInFolder::FindNameIndex(files_, cjName);
-}
+int frmAddIn::FindCJNameInd(const QString &cjName) const { return AddInFolder::FindNameIndex(files_, cjName); }
 
 QString frmAddIn::selectedFile() const
 {

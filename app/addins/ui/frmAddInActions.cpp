@@ -23,16 +23,13 @@
 namespace addins {
 
 namespace {
-bool available(const QString &path)
-{
-    return gmr::shared<gmr::Common>().AvailFile(path);
-}
+bool available(const QString &path) { return gmr::shared<gmr::Common>().AvailFile(path); }
 
 AddInRecord trimmedRecord(const QLineEdit *name, const QLineEdit *version, const QLineEdit *path,
                           const QLineEdit *description)
 {
-    return {name->text().trimmed(), version->text().trimmed(), path->text().trimmed(),
-            description->text().trimmed(), true};
+    return {name->text().trimmed(), version->text().trimmed(), path->text().trimmed(), description->text().trimmed(),
+            true};
 }
 
 // Save As keeps a name that already ends with ".ini" in any case.
@@ -45,15 +42,9 @@ QString withIniExtension(const QString &chosen)
 }
 } // namespace
 
-AddInRecord frmAddIn::newFields() const
-{
-    return trimmedRecord(c_.CJNName, c_.CJNVer, c_.CJNPath, c_.CJNDes);
-}
+AddInRecord frmAddIn::newFields() const { return trimmedRecord(c_.CJNName, c_.CJNVer, c_.CJNPath, c_.CJNDes); }
 
-AddInRecord frmAddIn::editFields() const
-{
-    return trimmedRecord(c_.CJCName, c_.CJCVer, c_.CJCPath, c_.CJCDes);
-}
+AddInRecord frmAddIn::editFields() const { return trimmedRecord(c_.CJCName, c_.CJCVer, c_.CJCPath, c_.CJCDes); }
 
 bool frmAddIn::refuses(const AddInRecord &record)
 {
@@ -80,15 +71,9 @@ bool frmAddIn::writeRecord(const QString &fileN, const AddInRecord &record)
     return false;
 }
 
-bool frmAddIn::WriteCJNewFile(const QString &fileN)
-{
-    return writeRecord(fileN, newFields());
-}
+bool frmAddIn::WriteCJNewFile(const QString &fileN) { return writeRecord(fileN, newFields()); }
 
-bool frmAddIn::WriteCJCurFile(const QString &fileN)
-{
-    return writeRecord(fileN, record_);
-}
+bool frmAddIn::WriteCJCurFile(const QString &fileN) { return writeRecord(fileN, record_); }
 
 void frmAddIn::runSelected()
 {

@@ -12,10 +12,7 @@
 namespace animation::AnimationDefaults {
 
 // 18 characters, the last a blank.
-inline QString commonSet()
-{
-    return QStringLiteral("MN$QHOC7?>!\"-';:. ");
-}
+inline QString commonSet() { return QStringLiteral("MN$QHOC7?>!\"-';:. "); }
 
 // 94 characters, the last a blank.
 inline QString ninetyFourLevelSet()
@@ -25,10 +22,7 @@ inline QString ninetyFourLevelSet()
 }
 
 // 21 characters, the last a blank; put back when an entered set is refused.
-inline QString customDefaultSet()
-{
-    return QStringLiteral("MMMNN$QHOC7?>!\"-';:. ");
-}
+inline QString customDefaultSet() { return QStringLiteral("MMMNN$QHOC7?>!\"-';:. "); }
 
 inline QStringList fontSizes()
 {
@@ -52,10 +46,7 @@ inline QStringList charModes()
     return {QStringLiteral("Common"), QStringLiteral("94 Level"), QStringLiteral("Custom")};
 }
 
-inline QStringList alignments()
-{
-    return {QStringLiteral("Center"), QStringLiteral("Left"), QStringLiteral("Right")};
-}
+inline QStringList alignments() { return {QStringLiteral("Center"), QStringLiteral("Left"), QStringLiteral("Right")}; }
 
 // The look a fresh window, a style without a key and the command line
 // start from.

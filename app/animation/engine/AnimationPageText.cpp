@@ -7,15 +7,9 @@ namespace animation {
 
 namespace {
 
-QString joinLines(const QStringList &lines)
-{
-    return lines.join(QStringLiteral("\r\n"));
-}
+QString joinLines(const QStringList &lines) { return lines.join(QStringLiteral("\r\n")); }
 
-QString colourDigits(platform::Colour colour)
-{
-    return gmr::shared<gmr::Tesslo>().GetRGBStr(colour.toBgr());
-}
+QString colourDigits(platform::Colour colour) { return gmr::shared<gmr::Tesslo>().GetRGBStr(colour.toBgr()); }
 
 // VB's Trim: blanks only, not tabs or line breaks.
 QString trimBlanks(const QString &text)
@@ -104,8 +98,8 @@ QStringList AnimationPageText::head(const AnimationPageSettings &settings)
         QStringLiteral("<title>") + title(settings.caption) + QStringLiteral("</title>"),
         QString(),
     });
-    const QString body = QStringLiteral("<body bgcolor=#") + colourDigits(settings.pageColor) +
-                         QStringLiteral(" onload=tick()>");
+    const QString body =
+        QStringLiteral("<body bgcolor=#") + colourDigits(settings.pageColor) + QStringLiteral(" onload=tick()>");
     const QString listStart = joinLines({
         QStringLiteral("<SCRIPT language=JavaScript type=text/javascript>"),
         QStringLiteral("var max=0;"),

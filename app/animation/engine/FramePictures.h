@@ -34,9 +34,9 @@ public:
 private:
     struct Frame {
         QString path;
-        int frame;      // 0 for the first
-        bool animated;  // read through the sequential reader
-        QSize size;     // as the file declares it
+        int frame;     // 0 for the first
+        bool animated; // read through the sequential reader
+        QSize size;    // as the file declares it
     };
     bool loadAnimated(const Frame &frame, platform::Surface &surface) const;
 

@@ -31,14 +31,8 @@ bool PictureList::frameImage(int index, std::int32_t width, std::int32_t height,
 
 PictureFiles::PictureFiles(QStringList paths) : paths_(std::move(paths)) {}
 
-int PictureFiles::count() const
-{
-    return static_cast<int>(paths_.size());
-}
+int PictureFiles::count() const { return static_cast<int>(paths_.size()); }
 
-bool PictureFiles::load(int index, platform::Surface &surface) const
-{
-    return surface.load(paths_.at(index));
-}
+bool PictureFiles::load(int index, platform::Surface &surface) const { return surface.load(paths_.at(index)); }
 
 } // namespace animation

@@ -65,20 +65,13 @@ bool waitUntilFinished(Reading &reading, const std::function<bool()> &whileWaiti
 
 PicturesAhead::PicturesAhead(std::shared_ptr<const PictureList> pictures, common::RunHost &host)
     : pictures_(std::move(pictures)), host_(host)
-{
-}
+{}
 
 PicturesAhead::~PicturesAhead() = default;
 
-int PicturesAhead::count() const
-{
-    return pictures_->count();
-}
+int PicturesAhead::count() const { return pictures_->count(); }
 
-bool PicturesAhead::load(int index, platform::Surface &surface) const
-{
-    return pictures_->load(index, surface);
-}
+bool PicturesAhead::load(int index, platform::Surface &surface) const { return pictures_->load(index, surface); }
 
 std::shared_ptr<PicturesAhead::Reading> PicturesAhead::start(int index, std::int32_t width, std::int32_t height,
                                                              std::unique_ptr<gmr::cDIBImage> reuse) const

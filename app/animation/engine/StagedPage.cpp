@@ -63,8 +63,8 @@ bool StagedPage::commit()
         return false;
     // A replaced page keeps its mode; a new one gets the user's default.
     struct stat old {};
-    const mode_t mode = ::stat(QFile::encodeName(target_).constData(), &old) == 0 ? old.st_mode & 07777
-                                                                                   : 0666 & ~currentUmask();
+    const mode_t mode =
+        ::stat(QFile::encodeName(target_).constData(), &old) == 0 ? old.st_mode & 07777 : 0666 & ~currentUmask();
     if (::chmod(QFile::encodeName(part_).constData(), mode) != 0)
         return false;
     if (std::rename(QFile::encodeName(part_).constData(), QFile::encodeName(target_).constData()) != 0)

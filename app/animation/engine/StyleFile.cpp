@@ -64,10 +64,7 @@ bool validChars(const QString &text)
 }
 
 // Quoted, so that the reader keeps leading and trailing blanks.
-QString quoted(const QString &text)
-{
-    return u'"' + text + u'"';
-}
+QString quoted(const QString &text) { return u'"' + text + u'"'; }
 
 struct Key {
     const char *name;
@@ -95,11 +92,17 @@ const std::vector<Key> &keys()
     using S = TextAreaStyle;
     static const std::vector<Key> table{
         {"Rows", [](const S &s) { return QString::number(s.rows); },
-         [](const QString &t, S &s) { return take(t, s.rows, [](const QString &v) { return wholeNumber(v, 1, 9999); }); }},
+         [](const QString &t, S &s) {
+             return take(t, s.rows, [](const QString &v) { return wholeNumber(v, 1, 9999); });
+         }},
         {"Cols", [](const S &s) { return QString::number(s.cols); },
-         [](const QString &t, S &s) { return take(t, s.cols, [](const QString &v) { return wholeNumber(v, 1, 9999); }); }},
+         [](const QString &t, S &s) {
+             return take(t, s.cols, [](const QString &v) { return wholeNumber(v, 1, 9999); });
+         }},
         {"Interval", [](const S &s) { return QString::number(s.interval); },
-         [](const QString &t, S &s) { return take(t, s.interval, [](const QString &v) { return wholeNumber(v, 0, 10000); }); }},
+         [](const QString &t, S &s) {
+             return take(t, s.interval, [](const QString &v) { return wholeNumber(v, 0, 10000); });
+         }},
         {"FontName", [](const S &s) { return quoted(s.fontName); },
          [](const QString &t, S &s) {
              return take(t, s.fontName, [](const QString &v) {
@@ -116,7 +119,8 @@ const std::vector<Key> &keys()
          [](const QString &t, S &s) { return take(t, s.bold, flag); }},
         {"LineHeight", [](const S &s) { return s.lineHeight; },
          [](const QString &t, S &s) {
-             return take(t, s.lineHeight, [](const QString &v) { return listEntry(v, AnimationDefaults::lineHeights()); });
+             return take(t, s.lineHeight,
+                         [](const QString &v) { return listEntry(v, AnimationDefaults::lineHeights()); });
          }},
         {"CustomLineHeightNumber", [](const S &s) { return QString::number(s.customLineHeightNumber); },
          [](const QString &t, S &s) {

@@ -29,8 +29,7 @@ public:
     FrameRun(const QString &pagePath, const AnimationPageSettings &settings, const PictureList &pictures,
              FrameMaking frames, common::RunHost &host)
         : pagePath_(pagePath), settings_(settings), pictures_(pictures), frames_(frames), host_(host)
-    {
-    }
+    {}
 
     void resampleTo(std::int32_t width, std::int32_t height)
     {
@@ -75,8 +74,8 @@ bool writeFrames(const QString &pagePath, std::int32_t targetWidth, std::int32_t
 } // namespace
 
 bool WriteAnimationPage(const QString &pagePath, const QString &graySet, std::int32_t targetWidth,
-                        std::int32_t targetHeight, const AnimationPageSettings &settings,
-                        const PictureList &pictures, FrameMaking frames, common::RunHost &host)
+                        std::int32_t targetHeight, const AnimationPageSettings &settings, const PictureList &pictures,
+                        FrameMaking frames, common::RunHost &host)
 {
     // The Stop button sets the host's request; the frame maker reads it.
     struct StopLink {

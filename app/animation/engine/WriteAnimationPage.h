@@ -35,7 +35,7 @@ struct FrameMaking {
 // stays, the tail is missing, and the later pictures are not read. The
 // frame maker reads the host's stop request for the time of the run.
 bool WriteAnimationPage(const QString &pagePath, const QString &graySet, std::int32_t targetWidth,
-                        std::int32_t targetHeight, const AnimationPageSettings &settings,
-                        const PictureList &pictures, FrameMaking frames, common::RunHost &host);
+                        std::int32_t targetHeight, const AnimationPageSettings &settings, const PictureList &pictures,
+                        FrameMaking frames, common::RunHost &host);
 
 } // namespace animation

@@ -133,8 +133,10 @@ void buildInput(AniMakerControls &c)
     c.cmdRemoveImg = button(f, QStringLiteral("Remove"), 60, 141, 50, 19, QStringLiteral("Remove"));
     c.cmdPosUp = button(f, QStringLiteral("Up"), 112, 141, 50, 19, QStringLiteral("Up"));
     c.cmdPosDown = button(f, QStringLiteral("Down"), 8, 161, 50, 19, QStringLiteral("Down"));
-    c.cmdOpenImgList = button(f, QStringLiteral("Open..."), 60, 161, 50, 19, QStringLiteral("Open image file(s) list..."));
-    c.cmdSaveImgList = button(f, QStringLiteral("Save..."), 112, 161, 50, 19, QStringLiteral("Save image file(s) list..."));
+    c.cmdOpenImgList =
+        button(f, QStringLiteral("Open..."), 60, 161, 50, 19, QStringLiteral("Open image file(s) list..."));
+    c.cmdSaveImgList =
+        button(f, QStringLiteral("Save..."), 112, 161, 50, 19, QStringLiteral("Save image file(s) list..."));
 }
 
 void buildOutput(AniMakerControls &c)
@@ -148,7 +150,8 @@ void buildOutput(AniMakerControls &c)
     label(f, QStringLiteral("Page Caption:"), 2, 38, 124);
     c.txtPageCaption = lineEdit(f, 130, 38, 107, QStringLiteral("The caption of the output file..."), false);
     label(f, QStringLiteral("TextArea Alignment:"), 2, 60, 124);
-    c.cAlign = list(f, 130, 60, 107, AnimationDefaults::alignments(), QStringLiteral("The alignment of the output file..."));
+    c.cAlign =
+        list(f, 130, 60, 107, AnimationDefaults::alignments(), QStringLiteral("The alignment of the output file..."));
     label(f, QStringLiteral("Page Background Color:"), 2, 82, 124);
     c.pageBGColor = swatch(f, 130, 82, QStringLiteral("The background color of the output file..."));
 
@@ -157,8 +160,10 @@ void buildOutput(AniMakerControls &c)
     c.txtSameWidth = scrollBox(f, 50, 124, 42, 1, 9999, 1, 10);
     c.lblSameHeight = label(f, QStringLiteral("Height"), 112, 124, 38);
     c.txtSameHeight = scrollBox(f, 152, 124, 42, 1, 9999, 1, 10);
-    c.Chk[kChkDoubleWidth] = check(f, QStringLiteral("Auto enlarge the width"), 144, QStringLiteral("Auto enlarge the width of the output file"));
-    c.Chk[kChkAutoBrowse] = check(f, QStringLiteral("Auto browse in the Browser"), 162, QStringLiteral("Auto browse in the Browser"));
+    c.Chk[kChkDoubleWidth] = check(f, QStringLiteral("Auto enlarge the width"), 144,
+                                   QStringLiteral("Auto enlarge the width of the output file"));
+    c.Chk[kChkAutoBrowse] =
+        check(f, QStringLiteral("Auto browse in the Browser"), 162, QStringLiteral("Auto browse in the Browser"));
 }
 
 void buildPreview(QWidget &window, AniMakerControls &c)
@@ -201,9 +206,11 @@ void buildFont(AniMakerControls &c)
     c.chkFontI = toggle(f, QStringLiteral("I"), 214, 16, QStringLiteral("Italic"), false, true);
     c.chkFontB = toggle(f, QStringLiteral("B"), 236, 16, QStringLiteral("Bold"), true, false);
     label(f, QStringLiteral("Size:"), 4, 38, 66);
-    c.cRtfFontSize = list(f, 74, 38, 60, AnimationDefaults::fontSizes(), QStringLiteral("The font-size of the output file..."));
+    c.cRtfFontSize =
+        list(f, 74, 38, 60, AnimationDefaults::fontSizes(), QStringLiteral("The font-size of the output file..."));
     label(f, QStringLiteral("Line Height:"), 4, 60, 66);
-    c.cFLineHeight = list(f, 74, 60, 112, AnimationDefaults::lineHeights(), QStringLiteral("The line-height of the output file..."));
+    c.cFLineHeight =
+        list(f, 74, 60, 112, AnimationDefaults::lineHeights(), QStringLiteral("The line-height of the output file..."));
 }
 
 void buildCharMode(AniMakerControls &c)
@@ -215,7 +222,8 @@ void buildCharMode(AniMakerControls &c)
                     QStringLiteral("The char mode of the output file.Different modes,different effects."));
     c.chkEveryGifFrame = new QCheckBox(QStringLiteral("Every frame of animated GIFs"), f);
     c.chkEveryGifFrame->setGeometry(172, 20, 200, 18);
-    c.chkEveryGifFrame->setToolTip(QStringLiteral("Make a frame of every frame of an animated GIF, not only its first"));
+    c.chkEveryGifFrame->setToolTip(
+        QStringLiteral("Make a frame of every frame of an animated GIF, not only its first"));
     label(f, QStringLiteral("Char:"), 4, 46, 40);
     c.textMYGraySet = lineEdit(f, 48, 46, 324, QString(), true);
     c.textMYGraySet->setMaxLength(AnimationDefaults::kMaxGrayChars);
@@ -242,9 +250,12 @@ void buildStyle(QWidget &window, AniMakerControls &c)
     buildFont(c);
     buildCharMode(c);
     buildColor(c);
-    c.cmdOpenStyle = button(c.fraStyle, QStringLiteral("Open Style..."), 426, 22, 109, 24, QStringLiteral("Open style from file..."));
-    c.cmdSaveStyle = button(c.fraStyle, QStringLiteral("Save Style..."), 426, 49, 109, 24, QStringLiteral("Save style to file..."));
-    c.chkOptionShow = button(c.fraStyle, QStringLiteral("Option"), 426, 76, 109, 24, QStringLiteral("Show/Hide the options"));
+    c.cmdOpenStyle = button(c.fraStyle, QStringLiteral("Open Style..."), 426, 22, 109, 24,
+                            QStringLiteral("Open style from file..."));
+    c.cmdSaveStyle =
+        button(c.fraStyle, QStringLiteral("Save Style..."), 426, 49, 109, 24, QStringLiteral("Save style to file..."));
+    c.chkOptionShow =
+        button(c.fraStyle, QStringLiteral("Option"), 426, 76, 109, 24, QStringLiteral("Show/Hide the options"));
     c.chkOptionShow->setCheckable(true);
 }
 
@@ -257,7 +268,8 @@ void buildBottom(QWidget &window, AniMakerControls &c)
     c.lblState->setAutoFillBackground(true);
     c.Btn[kBtnMake] = button(&window, QStringLiteral("Make"), 308, y, 76, 25, QStringLiteral("Make animation"));
     c.Btn[kBtnStop] = button(&window, QStringLiteral("Stop"), 388, y, 76, 25, QStringLiteral("Stop making animation"));
-    c.Btn[kBtnBrowse] = button(&window, QStringLiteral("Browse"), 468, y, 77, 25, QStringLiteral("Browse the output file"));
+    c.Btn[kBtnBrowse] =
+        button(&window, QStringLiteral("Browse"), 468, y, 77, 25, QStringLiteral("Browse the output file"));
 }
 
 } // namespace

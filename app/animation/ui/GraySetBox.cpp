@@ -12,8 +12,7 @@
 
 namespace animation {
 
-GraySetBox::GraySetBox(AniMakerControls &c, QWidget &window, platform::Ui &ui)
-    : c_(c), window_(window), ui_(ui)
+GraySetBox::GraySetBox(AniMakerControls &c, QWidget &window, platform::Ui &ui) : c_(c), window_(window), ui_(ui)
 {
     reset();
 }
@@ -29,8 +28,7 @@ void GraySetBox::reset()
 
 QString GraySetBox::refuse(const QString &message)
 {
-    ui_.messageBox(&window_, message, common::ErrorTitle(), platform::MsgIcon::Error,
-                                        platform::MsgButtons::Ok);
+    ui_.messageBox(&window_, message, common::ErrorTitle(), platform::MsgIcon::Error, platform::MsgButtons::Ok);
     return customDefault_;
 }
 

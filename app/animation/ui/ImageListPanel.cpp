@@ -25,14 +25,12 @@ using platform::MsgIcon;
 
 void tellReadError(platform::Ui &ui, QWidget *parent, const QString &path)
 {
-    ui.messageBox(parent, AniMakerTexts::imageReadError(path), common::ErrorTitle(),
-                                        MsgIcon::Warning, MsgButtons::Ok);
+    ui.messageBox(parent, AniMakerTexts::imageReadError(path), common::ErrorTitle(), MsgIcon::Warning, MsgButtons::Ok);
 }
 
 } // namespace
 
-ImageListPanel::ImageListPanel(AniMakerControls &c, QWidget &window, platform::Ui &ui)
-    : c_(c), window_(window), ui_(ui)
+ImageListPanel::ImageListPanel(AniMakerControls &c, QWidget &window, platform::Ui &ui) : c_(c), window_(window), ui_(ui)
 {
     preview_.setBackColor(0xFFFFFF);
 }
@@ -67,14 +65,13 @@ void ImageListPanel::clearPreview()
 
 void ImageListPanel::add()
 {
-    const auto chosen = ui_.openFile(&window_, QStringLiteral("Add"),
-                                                          AniMakerTexts::pictureFilter(), QString());
+    const auto chosen = ui_.openFile(&window_, QStringLiteral("Add"), AniMakerTexts::pictureFilter(), QString());
     if (!chosen || chosen->trimmed().isEmpty())
         return;
     const QString name = *chosen;
     if (!gmr::shared<gmr::Common>().AvailFile(name.trimmed()) || !QFileInfo(name).isFile()) {
-        ui_.messageBox(&window_, AniMakerTexts::invalidPicturePath(), common::InformationTitle(),
-                                            MsgIcon::Information, MsgButtons::Ok);
+        ui_.messageBox(&window_, AniMakerTexts::invalidPicturePath(), common::InformationTitle(), MsgIcon::Information,
+                       MsgButtons::Ok);
         return;
     }
     if (!PreviewImage(name))

@@ -25,10 +25,7 @@ UpwardScrollBox::UpwardScrollBox(QWidget *parent, int minimum, int maximum, int 
     barMoved();
 }
 
-int UpwardScrollBox::value() const
-{
-    return maximum_ - bar_->value();
-}
+int UpwardScrollBox::value() const { return maximum_ - bar_->value(); }
 
 void UpwardScrollBox::setValue(int value)
 {
@@ -36,10 +33,7 @@ void UpwardScrollBox::setValue(int value)
     barMoved();
 }
 
-void UpwardScrollBox::barMoved()
-{
-    box_->setText(QString::number(value()));
-}
+void UpwardScrollBox::barMoved() { box_->setText(QString::number(value())); }
 
 void UpwardScrollBox::setGeometry(int x, int y, int boxWidth, int height)
 {

@@ -54,15 +54,9 @@ common::ActionFailure makeFailure()
     return {AniMakerTexts::makingFailed(), common::InformationTitle(), MsgIcon::Information};
 }
 
-common::ActionFailure openFailure()
-{
-    return {AniMakerTexts::openError(), common::AppTitle(), MsgIcon::Warning};
-}
+common::ActionFailure openFailure() { return {AniMakerTexts::openError(), common::AppTitle(), MsgIcon::Warning}; }
 
-common::ActionFailure saveFailure()
-{
-    return {AniMakerTexts::saveError(), common::AppTitle(), MsgIcon::Warning};
-}
+common::ActionFailure saveFailure() { return {AniMakerTexts::saveError(), common::AppTitle(), MsgIcon::Warning}; }
 
 void tell(platform::Ui &ui, QWidget *parent, const QString &text)
 {
@@ -131,7 +125,8 @@ void frmASCAniMaker::Form_Load()
 {
     for (QWidget *w : std::initializer_list<QWidget *>{this, c_.panel, c_.fraInput, c_.fraOutput, c_.fraPreview,
                                                        c_.fraStyle, c_.fraCommon, c_.fraFont, c_.fraCharMode,
-                                                       c_.fraColor, c_.Chk[kChkAutoBrowse], c_.Chk[kChkSameSize], c_.Chk[kChkDoubleWidth], c_.chkEveryGifFrame, c_.lblState})
+                                                       c_.fraColor, c_.Chk[kChkAutoBrowse], c_.Chk[kChkSameSize],
+                                                       c_.Chk[kChkDoubleWidth], c_.chkEveryGifFrame, c_.lblState})
         common::ApplyBackColor(w, ctx_.settings.gBackColor);
     c_.Chk[kChkAutoBrowse]->setChecked(true);
     c_.Chk[kChkSameSize]->setChecked(false);
@@ -175,8 +170,7 @@ void frmASCAniMaker::connectInput()
     connect(c_.cmdAddImg, &QPushButton::clicked, this, [this] {
         try {
             images_.add();
-        } catch (...) {
-        }
+        } catch (...) {}
     });
     action(c_.cmdRemoveImg, [this] { images_.remove(); });
     action(c_.cmdPosUp, [this] { images_.moveUp(); });
@@ -200,7 +194,8 @@ void frmASCAniMaker::connectOutput()
             c_.txtPageCaption->setToolTip(AniMakerTexts::captionTooltip(text));
     });
     connect(c_.pageBGColor, &QPushButton::clicked, this, [this] { chooseColour(pageColor_, c_.pageBGColor); });
-    connect(c_.Chk[kChkAutoBrowse], &QCheckBox::toggled, this, [this](bool on) { c_.Btn[kBtnBrowse]->setEnabled(!on); });
+    connect(c_.Chk[kChkAutoBrowse], &QCheckBox::toggled, this,
+            [this](bool on) { c_.Btn[kBtnBrowse]->setEnabled(!on); });
     connect(c_.Chk[kChkSameSize], &QCheckBox::toggled, this, [this](bool on) { sameSizeToggled(on); });
 }
 
@@ -253,10 +248,7 @@ bool frmASCAniMaker::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-QString frmASCAniMaker::alignmentWord() const
-{
-    return c_.cAlign->currentText().toLower();
-}
+QString frmASCAniMaker::alignmentWord() const { return c_.cAlign->currentText().toLower(); }
 
 void frmASCAniMaker::showColours()
 {
@@ -276,8 +268,7 @@ void frmASCAniMaker::sameSizeToggled(bool on)
 void frmASCAniMaker::chooseOutput()
 {
     common::RunAction(ctx_.ui, this, generalFailure(), [this] {
-        const auto chosen =
-            ctx_.ui.saveFile(this, QStringLiteral("Save As"), AniMakerTexts::pageFilter(), QString());
+        const auto chosen = ctx_.ui.saveFile(this, QStringLiteral("Save As"), AniMakerTexts::pageFilter(), QString());
         if (chosen && !chosen->trimmed().isEmpty())
             c_.txtOutputFile->setText(*chosen);
     });
@@ -285,9 +276,8 @@ void frmASCAniMaker::chooseOutput()
 
 void frmASCAniMaker::chooseFont()
 {
-    common::RunAction(ctx_.ui, this, generalFailure(), [this] {
-        common::ChooseFontInto(ctx_.ui, this, c_.txtFontName, c_.chkFontB, c_.chkFontI);
-    });
+    common::RunAction(ctx_.ui, this, generalFailure(),
+                      [this] { common::ChooseFontInto(ctx_.ui, this, c_.txtFontName, c_.chkFontB, c_.chkFontI); });
 }
 
 void frmASCAniMaker::chooseColour(platform::Colour &colour, QPushButton *swatch)
@@ -345,10 +335,7 @@ AnimationPageSettings frmASCAniMaker::pageSettings() const
     return s;
 }
 
-void frmASCAniMaker::setStatusText(const QString &text)
-{
-    c_.lblState->setText(text);
-}
+void frmASCAniMaker::setStatusText(const QString &text) { c_.lblState->setText(text); }
 
 gmr::AAM &frmASCAniMaker::frameMaker()
 {
@@ -375,8 +362,8 @@ void frmASCAniMaker::MakeAnimation()
     const RunLock locked(c_);
     const QString path = c_.txtOutputFile->text();
     if (QFileInfo::exists(path) &&
-        ctx_.ui.messageBox(this, AniMakerTexts::overwriteQuestion(path), common::InformationTitle(),
-                                            MsgIcon::Question, MsgButtons::YesNo) != platform::MsgAnswer::Yes)
+        ctx_.ui.messageBox(this, AniMakerTexts::overwriteQuestion(path), common::InformationTitle(), MsgIcon::Question,
+                           MsgButtons::YesNo) != platform::MsgAnswer::Yes)
         return;
     gmr::AAM &maker = frameMaker();
     bool written = false;
@@ -414,10 +401,7 @@ std::shared_ptr<const PictureList> frmASCAniMaker::pictureList() const
     return frames;
 }
 
-void frmASCAniMaker::yield()
-{
-    platform::MessagePump::doEvents();
-}
+void frmASCAniMaker::yield() { platform::MessagePump::doEvents(); }
 
 bool frmASCAniMaker::confirmStop()
 {
@@ -425,10 +409,7 @@ bool frmASCAniMaker::confirmStop()
                               MsgButtons::YesNoCancel) == platform::MsgAnswer::Yes;
 }
 
-void frmASCAniMaker::openPage()
-{
-    common::OpenWithProgram(ctx_, this, c_.txtOutputFile->text());
-}
+void frmASCAniMaker::openPage() { common::OpenWithProgram(ctx_, this, c_.txtOutputFile->text()); }
 
 void frmASCAniMaker::browse()
 {
@@ -446,8 +427,7 @@ void frmASCAniMaker::browse()
 void frmASCAniMaker::openImageList()
 {
     common::RunAction(ctx_.ui, this, openFailure(), [this] {
-        const auto chosen = ctx_.ui.openFile(this, QStringLiteral("Open"),
-                                                              AniMakerTexts::imageListFilter(), QString());
+        const auto chosen = ctx_.ui.openFile(this, QStringLiteral("Open"), AniMakerTexts::imageListFilter(), QString());
         if (!chosen || chosen->trimmed().isEmpty())
             return;
         const std::optional<QStringList> pictures = ImageListFile::read(*chosen);
@@ -460,8 +440,8 @@ void frmASCAniMaker::openImageList()
 void frmASCAniMaker::saveImageList()
 {
     common::RunAction(ctx_.ui, this, saveFailure(), [this] {
-        const auto chosen = ctx_.ui.saveFile(this, QStringLiteral("Save As"),
-                                                              AniMakerTexts::imageListFilter(), QString());
+        const auto chosen =
+            ctx_.ui.saveFile(this, QStringLiteral("Save As"), AniMakerTexts::imageListFilter(), QString());
         if (!chosen || chosen->trimmed().isEmpty())
             return;
         if (!ImageListFile::write(*chosen, images_.paths()))
@@ -521,8 +501,7 @@ void frmASCAniMaker::applyTextAreaStyle(const TextAreaStyle &s)
 void frmASCAniMaker::openStyle()
 {
     common::RunAction(ctx_.ui, this, openFailure(), [this] {
-        const auto chosen =
-            ctx_.ui.openFile(this, QStringLiteral("Open"), AniMakerTexts::styleFilter(), QString());
+        const auto chosen = ctx_.ui.openFile(this, QStringLiteral("Open"), AniMakerTexts::styleFilter(), QString());
         if (!chosen || chosen->trimmed().isEmpty())
             return;
         TextAreaStyle style = textAreaStyle();
@@ -535,8 +514,7 @@ void frmASCAniMaker::openStyle()
 void frmASCAniMaker::saveStyle()
 {
     common::RunAction(ctx_.ui, this, saveFailure(), [this] {
-        const auto chosen = ctx_.ui.saveFile(this, QStringLiteral("Save As"),
-                                                              AniMakerTexts::styleFilter(), QString());
+        const auto chosen = ctx_.ui.saveFile(this, QStringLiteral("Save As"), AniMakerTexts::styleFilter(), QString());
         if (!chosen || chosen->trimmed().isEmpty())
             return;
         if (!StyleFile::write(*chosen, textAreaStyle()))

@@ -14,14 +14,8 @@ std::optional<float> ParseFontSize(const QString &answer)
     return static_cast<float>(value);
 }
 
-QString FontSizeText(float size)
-{
-    return QString::number(size);
-}
+QString FontSizeText(float size) { return QString::number(size); }
 
-bool ViewTakesFontSize(float size)
-{
-    return size > 0.0f && size <= kMaxFontSize;
-}
+bool ViewTakesFontSize(float size) { return size > 0.0f && size <= kMaxFontSize; }
 
 } // namespace artlib

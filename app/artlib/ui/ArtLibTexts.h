@@ -7,8 +7,8 @@
 
 namespace artlib::texts {
 
-QString ArtListLabel();        // "Art List:"
-QString ArtContentLabel();     // the view's caption before anything is shown
+QString ArtListLabel();    // "Art List:"
+QString ArtContentLabel(); // the view's caption before anything is shown
 QString EntryContent(const QString &name);
 QString FavoriteContent();
 QString ReadOnlyCaption();

@@ -37,18 +37,12 @@ int captionWidth(const QPushButton *button)
     return button->fontMetrics().horizontalAdvance(button->text()) + kButtonPadding;
 }
 
-common::ActionFailure readFailure()
-{
-    return {texts::ReadFailed(), common::ErrorTitle(), platform::MsgIcon::Warning};
-}
+common::ActionFailure readFailure() { return {texts::ReadFailed(), common::ErrorTitle(), platform::MsgIcon::Warning}; }
 } // namespace
 
 frmMyArtLib::frmMyArtLib(common::ModuleContext &context, QWidget *parent)
-    : QWidget(parent, Qt::FramelessWindowHint),
-      settings_(context.settings),
-      ui_(context.ui),
-      files_(context.settings.gArtLibPath),
-      fontSize_(kStartFontSize)
+    : QWidget(parent, Qt::FramelessWindowHint), settings_(context.settings), ui_(context.ui),
+      files_(context.settings.gArtLibPath), fontSize_(kStartFontSize)
 {
     setObjectName(QStringLiteral("frmMyArtLib"));
     setFixedSize(kWidth, kHeight);
@@ -123,8 +117,8 @@ void frmMyArtLib::connectControls()
     });
     connect(chkMJReadOnly_, &QCheckBox::toggled, this, [this] { SetTextPicViewLocked(); });
     const std::pair<int, void (frmMyArtLib::*)()> actions[] = {
-        {0, &frmMyArtLib::NewArtFile},    {1, &frmMyArtLib::DeleteArtFile}, {2, &frmMyArtLib::RenameArtFile},
-        {3, &frmMyArtLib::SetFontSize},   {4, &frmMyArtLib::ShowMyFavorite},
+        {0, &frmMyArtLib::NewArtFile},  {1, &frmMyArtLib::DeleteArtFile},  {2, &frmMyArtLib::RenameArtFile},
+        {3, &frmMyArtLib::SetFontSize}, {4, &frmMyArtLib::ShowMyFavorite},
     };
     for (const auto &[index, action] : actions)
         connect(btnMyAL(index), &QPushButton::clicked, this, action);
@@ -230,19 +224,15 @@ void frmMyArtLib::reselectShown()
     lstPicType_->setToolTip(entryShown ? currentName_ : QString());
 }
 
-bool frmMyArtLib::SaveModifiedText(const QString &oldN)
-{
-    return askToSave(oldN, platform::MsgButtons::YesNo);
-}
+bool frmMyArtLib::SaveModifiedText(const QString &oldN) { return askToSave(oldN, platform::MsgButtons::YesNo); }
 
 bool frmMyArtLib::askToSave(const QString &oldN, platform::MsgButtons buttons)
 {
     // Text that belongs to no file (nothing shown yet) has nowhere to go.
     if (!modified_ || oldN.isEmpty())
         return true;
-    const platform::MsgAnswer answer = ui_.question(
-        this, texts::SaveQuestion(), common::InformationTitle(), platform::MsgIcon::Question, buttons,
-        platform::MsgAnswer::Yes);
+    const platform::MsgAnswer answer = ui_.question(this, texts::SaveQuestion(), common::InformationTitle(),
+                                                    platform::MsgIcon::Question, buttons, platform::MsgAnswer::Yes);
     if (answer == platform::MsgAnswer::Cancel)
         return false;
     if (answer == platform::MsgAnswer::Yes && !saveShownText(oldN)) {
@@ -266,15 +256,12 @@ bool frmMyArtLib::saveShownText(const QString &path)
     if (!common::ArtLibraryFiles::SaveViewText(path, text))
         return false;
     if (path == shownFile_)
-        shownFileText_ = common::ArtLibraryFiles::FileTextOfView(text).replace(QStringLiteral("\r\n"),
-                                                                              QStringLiteral("\n"));
+        shownFileText_ =
+            common::ArtLibraryFiles::FileTextOfView(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return true;
 }
 
-void frmMyArtLib::SetTextPicViewLocked()
-{
-    textPicView_->setReadOnly(chkMJReadOnly_->isChecked());
-}
+void frmMyArtLib::SetTextPicViewLocked() { textPicView_->setReadOnly(chkMJReadOnly_->isChecked()); }
 
 bool frmMyArtLib::SaveBeforeClose()
 {

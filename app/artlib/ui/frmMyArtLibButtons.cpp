@@ -94,9 +94,9 @@ void frmMyArtLib::DeleteArtFile()
         if (currentName_.isEmpty())
             return;
         // Enter must not delete: No is the default.
-        const platform::MsgAnswer answer = ui_.question(
-            this, texts::DeleteQuestion(currentName_), common::InformationTitle(), platform::MsgIcon::Question,
-            platform::MsgButtons::YesNo, platform::MsgAnswer::No);
+        const platform::MsgAnswer answer =
+            ui_.question(this, texts::DeleteQuestion(currentName_), common::InformationTitle(),
+                         platform::MsgIcon::Question, platform::MsgButtons::YesNo, platform::MsgAnswer::No);
         if (answer != platform::MsgAnswer::Yes)
             return;
         const QString deleted = files_.artFilePath(currentName_);
@@ -154,8 +154,8 @@ void frmMyArtLib::RenameArtFile()
 void frmMyArtLib::SetFontSize()
 {
     common::RunAction(ui_, this, failure(texts::ActionFailed(), common::ErrorTitle()), [this] {
-        const std::optional<QString> answer = ui_.inputBox(
-            this, texts::FontSizePrompt(), texts::FontSizeTitle(), FontSizeText(fontSize_));
+        const std::optional<QString> answer =
+            ui_.inputBox(this, texts::FontSizePrompt(), texts::FontSizeTitle(), FontSizeText(fontSize_));
         if (answer)
             if (const std::optional<float> size = ParseFontSize(*answer))
                 fontSize_ = *size;

@@ -15,15 +15,9 @@ namespace common {
 namespace {
 
 // The number grows upwards: the scroll bar's top end is 100.
-int numberFromPosition(int position)
-{
-    return 100 - position;
-}
+int numberFromPosition(int position) { return 100 - position; }
 
-int positionFromNumber(int number)
-{
-    return 100 - number;
-}
+int positionFromNumber(int number) { return 100 - number; }
 
 } // namespace
 

@@ -36,8 +36,7 @@ public:
     QPushButton *cancelButton() const { return cancel_; }
 
 protected:
-    CustomCssDialog(const QString &caption, const QString &frameCaption, const QString &resultLabel,
-                    QWidget *parent);
+    CustomCssDialog(const QString &caption, const QString &frameCaption, const QString &resultLabel, QWidget *parent);
     // OK was pressed: the subclass clears its cancel property.
     virtual void confirmed() = 0;
     void showEvent(QShowEvent *event) override;

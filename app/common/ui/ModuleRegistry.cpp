@@ -12,20 +12,11 @@ std::map<ModuleKind, ModuleFactory> &factories()
 }
 } // namespace
 
-void ModuleRegistry::add(ModuleKind kind, ModuleFactory factory)
-{
-    factories()[kind] = std::move(factory);
-}
+void ModuleRegistry::add(ModuleKind kind, ModuleFactory factory) { factories()[kind] = std::move(factory); }
 
-void ModuleRegistry::remove(ModuleKind kind)
-{
-    factories().erase(kind);
-}
+void ModuleRegistry::remove(ModuleKind kind) { factories().erase(kind); }
 
-void ModuleRegistry::clear()
-{
-    factories().clear();
-}
+void ModuleRegistry::clear() { factories().clear(); }
 
 const ModuleFactory *ModuleRegistry::find(ModuleKind kind)
 {

@@ -6,7 +6,6 @@ frmImgConvCustomLineHeight::frmImgConvCustomLineHeight(QWidget *parent)
     : CustomCssDialog(QStringLiteral("Custom Line Height Selection"),
                       QStringLiteral("Please select a custom line height below"), QStringLiteral("Line-Height:"),
                       parent)
-{
-}
+{}
 
 } // namespace common

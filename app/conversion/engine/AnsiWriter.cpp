@@ -21,10 +21,7 @@ char *putBytes(const QByteArray &bytes, char *at)
 
 } // namespace
 
-AnsiWriter::AnsiWriter(const WriterContext &context)
-    : TextArtWriter(context, &Utf8Escapes::appendTerminal)
-{
-}
+AnsiWriter::AnsiWriter(const WriterContext &context) : TextArtWriter(context, &Utf8Escapes::appendTerminal) {}
 
 bool AnsiWriter::open(QFileDevice &scratch)
 {

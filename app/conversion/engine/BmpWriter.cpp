@@ -4,9 +4,7 @@
 
 namespace conversion {
 
-BmpWriter::BmpWriter(const WriterContext &context) : DrawnArtWriter(context)
-{
-}
+BmpWriter::BmpWriter(const WriterContext &context) : DrawnArtWriter(context) {}
 
 BmpWriter::~BmpWriter() = default;
 
@@ -17,8 +15,8 @@ bool BmpWriter::open(QFileDevice &)
         tooLarge_ = true;
         return false;
     }
-    opened_ = join_.WriteBMPHeadInformation(request().OutputPath, pictureWidth(),
-                                            static_cast<std::int32_t>(pictureHeight()));
+    opened_ =
+        join_.WriteBMPHeadInformation(request().OutputPath, pictureWidth(), static_cast<std::int32_t>(pictureHeight()));
     tooLarge_ = !opened_ && stride() * pictureHeight() > std::numeric_limits<std::uint32_t>::max();
     return opened_;
 }

@@ -1,6 +1,5 @@
 #include "conversion/engine/CellTextSource.h"
 
-
 #include <gmr/CharFun.h>
 #include <gmr/Create.h>
 #include <gmr/RandomCharPools.h>
@@ -14,8 +13,7 @@ namespace conversion {
 
 CellTextSource::CellTextSource(CellTextState &state, const QString &customText, bool doubleWidth)
     : state_(state), customText_(customText), doubleWidth_(doubleWidth)
-{
-}
+{}
 
 void CellTextSource::setMode(CharMode mode)
 {

@@ -98,8 +98,7 @@ std::unique_ptr<ArtWriter> ConversionRun::makeWriter(const WriterContext &contex
 bool ConversionRun::prepareText()
 {
     state_.CustomTextFresh = true;
-    state_.PairHalfWidth =
-        request_.CharMode == CharMode::User && CellTextSource::pairsHalfWidth(request_.CustomText);
+    state_.PairHalfWidth = request_.CharMode == CharMode::User && CellTextSource::pairsHalfWidth(request_.CustomText);
     cells_.setMode(request_.CharMode);
     // This first call loads and checks the custom text, and moves the
     // cursor like any other call.
@@ -123,13 +122,15 @@ QString ConversionRun::openFiles()
 void ConversionRun::startProgress()
 {
     if (platform::Surface *strip = host_.progressStrip())
-        common::PaintProgressStart(*strip, host_.progressBackColor().toBgr(), height_, common::kConversionProgressStart, common::kProgressEnd);
+        common::PaintProgressStart(*strip, host_.progressBackColor().toBgr(), height_, common::kConversionProgressStart,
+                                   common::kProgressEnd);
 }
 
 void ConversionRun::advanceProgress(int row)
 {
     if (platform::Surface *strip = host_.progressStrip())
-        common::PaintProgressStep(*strip, static_cast<double>(row) / height_, common::kConversionProgressStart, common::kProgressEnd);
+        common::PaintProgressStep(*strip, static_cast<double>(row) / height_, common::kConversionProgressStart,
+                                  common::kProgressEnd);
     const auto percent = static_cast<int>(std::floor(row * 100.0 / height_ + 0.5));
     // The label only changes when the number does.
     if (percent != lastPercent_) {
@@ -179,7 +180,8 @@ void ConversionRun::endProgress()
     // The status line as it was before the run.
     host_.setStatusText(QStringLiteral("State:Idle :)"));
     if (platform::Surface *strip = host_.progressStrip())
-        common::PaintProgressStart(*strip, host_.progressBackColor().toBgr(), height_, common::kConversionProgressStart, common::kProgressEnd);
+        common::PaintProgressStart(*strip, host_.progressBackColor().toBgr(), height_, common::kConversionProgressStart,
+                                   common::kProgressEnd);
 }
 
 ConversionResult ConversionRun::closeFiles()

@@ -15,10 +15,7 @@ DrawnArtWriter::DrawnArtWriter(const WriterContext &context) : ArtWriter(context
 
 DrawnArtWriter::~DrawnArtWriter() = default;
 
-std::int64_t DrawnArtWriter::stride() const
-{
-    return clsBMPJoin::stride(surface_.width());
-}
+std::int64_t DrawnArtWriter::stride() const { return clsBMPJoin::stride(surface_.width()); }
 
 void DrawnArtWriter::prepare()
 {
@@ -64,10 +61,7 @@ void DrawnArtWriter::sizeSurface()
     }
 }
 
-void DrawnArtWriter::grayPrelude()
-{
-    surface_.setForeColor(request().CharColor.toBgr());
-}
+void DrawnArtWriter::grayPrelude() { surface_.setForeColor(request().CharColor.toBgr()); }
 
 void DrawnArtWriter::grayRow(const QRgb *line)
 {

@@ -9,8 +9,7 @@
 
 namespace conversion {
 
-GrayLevelTable::GrayLevelTable(gmr::Tesslo &tesslo, const QString &grayChars, bool doubleWidth,
-                               EscapeFunction escape)
+GrayLevelTable::GrayLevelTable(gmr::Tesslo &tesslo, const QString &grayChars, bool doubleWidth, EscapeFunction escape)
 {
     for (int gray = 0; gray < 256; ++gray) {
         const QChar ch = tesslo.GetRelationChar(grayChars, gray);

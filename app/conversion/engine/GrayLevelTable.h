@@ -28,10 +28,7 @@ public:
     GrayLevelTable(gmr::Tesslo &tesslo, const QString &grayChars, bool doubleWidth, EscapeFunction escape);
 
     // ImgColor.GrayValue of a pixel.
-    static int grayOf(QRgb pixel)
-    {
-        return gmr::ImgColor::grayOfComponents(qRed(pixel), qGreen(pixel), qBlue(pixel));
-    }
+    static int grayOf(QRgb pixel) { return gmr::ImgColor::grayOfComponents(qRed(pixel), qGreen(pixel), qBlue(pixel)); }
 
     QChar charOf(int gray) const { return chars_[static_cast<std::size_t>(gray)]; }
     // Copies the bytes of a level to out; returns the new end.

@@ -24,8 +24,7 @@ char *put(char *at, const char (&text)[N])
 
 HtmlWriter::HtmlWriter(const WriterContext &context)
     : TextArtWriter(context, &TextEscapes::appendHtml), current_(context.firstColor & 0xFFFFFF)
-{
-}
+{}
 
 QString HtmlWriter::headText() const
 {
@@ -56,20 +55,18 @@ QString HtmlWriter::bodyStart() const
                           QStringLiteral("<pre>") + kCrLf + fontOpen + bold + italic + kCrLf;
 
     if (request().CssSize) {
-        const QString rule = autoLineHeight
-                                 ? QStringLiteral("  pre { font-size: ") + size + QStringLiteral("; }")
-                                 : QStringLiteral("  pre { font-size: ") + size + QStringLiteral("; line-height:") +
-                                       lineHeight + QStringLiteral("; }");
+        const QString rule = autoLineHeight ? QStringLiteral("  pre { font-size: ") + size + QStringLiteral("; }")
+                                            : QStringLiteral("  pre { font-size: ") + size +
+                                                  QStringLiteral("; line-height:") + lineHeight + QStringLiteral("; }");
         return QStringLiteral("<body bgcolor=\"") + bg + QStringLiteral("\"><style type=\"text/css\">") + kCrLf +
                QStringLiteral("<!--") + kCrLf + rule + kCrLf + QStringLiteral(" -->") + kCrLf +
                QStringLiteral("</style>") + kCrLf + align;
     }
     const QString style = autoLineHeight
                               ? QString()
-                              : QStringLiteral("<style type=\"text/css\">") + kCrLf + QStringLiteral("<!--") +
-                                    kCrLf + QStringLiteral("  pre { line-height:") + lineHeight +
-                                    QStringLiteral("; }") + kCrLf + QStringLiteral(" -->") + kCrLf +
-                                    QStringLiteral("</style>");
+                              : QStringLiteral("<style type=\"text/css\">") + kCrLf + QStringLiteral("<!--") + kCrLf +
+                                    QStringLiteral("  pre { line-height:") + lineHeight + QStringLiteral("; }") +
+                                    kCrLf + QStringLiteral(" -->") + kCrLf + QStringLiteral("</style>");
     return QStringLiteral("<body bgcolor=\"") + bg + QStringLiteral("\">") + kCrLf + style + align + kCrLf +
            QStringLiteral("<font size=\"") + size + QStringLiteral("\">");
 }
@@ -88,8 +85,7 @@ void HtmlWriter::writeHead()
 {
     out().appendLine(headText());
     out().appendLine(QStringLiteral("<title>") + TextEscapes::htmlText(request().PageCaption) +
-                     QStringLiteral("</title>") + kCrLf +
-                     QStringLiteral("</head>"));
+                     QStringLiteral("</title>") + kCrLf + QStringLiteral("</head>"));
     out().appendLine(bodyStart());
 }
 
@@ -99,10 +95,7 @@ void HtmlWriter::grayPrelude()
                      QStringLiteral("\">"));
 }
 
-void HtmlWriter::grayRow(const QRgb *line)
-{
-    writeGrayRow(line, "\r\n");
-}
+void HtmlWriter::grayRow(const QRgb *line) { writeGrayRow(line, "\r\n"); }
 
 void HtmlWriter::colorRow(const QRgb *line)
 {

@@ -9,10 +9,7 @@ namespace conversion {
 
 OutputBuffer::OutputBuffer() = default;
 
-OutputBuffer::~OutputBuffer()
-{
-    std::free(data_);
-}
+OutputBuffer::~OutputBuffer() { std::free(data_); }
 
 void OutputBuffer::attach(QFileDevice *device)
 {

@@ -17,10 +17,7 @@ namespace {
 
 // libpng ends a failing call by jumping back to the caller's jump point.
 // Only plain values live in the functions that set one.
-PngRowFile *ownerOf(png_structp png)
-{
-    return static_cast<PngRowFile *>(png_get_io_ptr(png));
-}
+PngRowFile *ownerOf(png_structp png) { return static_cast<PngRowFile *>(png_get_io_ptr(png)); }
 
 } // namespace
 
@@ -53,7 +50,7 @@ void PngRowFile::writeBytes(png_structp png, std::uint8_t *bytes, std::size_t le
     if (!ok) {
         if (self->error_.isEmpty())
             self->error_ = self->file_.error() != QFileDevice::NoError ? self->file_.errorString()
-                                                                        : QStringLiteral("out of memory");
+                                                                       : QStringLiteral("out of memory");
         png_error(png, "write failed");
     }
 }
@@ -116,8 +113,8 @@ bool PngRowFile::startPicture(std::uint32_t width, std::uint32_t height)
     png_infop info = png_->info;
     if (setjmp(png_jmpbuf(write)))
         return false;
-    png_set_IHDR(write, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(write, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
     png_write_info(write, info);
     // The drawn lines are in the BMP order of the channels.
     png_set_bgr(write);
@@ -171,9 +168,6 @@ bool PngRowFile::close()
     return ok;
 }
 
-QString PngRowFile::errorString() const
-{
-    return error_.isEmpty() ? file_.errorString() : error_;
-}
+QString PngRowFile::errorString() const { return error_.isEmpty() ? file_.errorString() : error_; }
 
 } // namespace conversion

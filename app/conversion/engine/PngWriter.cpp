@@ -63,9 +63,6 @@ void PngWriter::finish(int rowsDone)
     releaseSurface();
 }
 
-bool PngWriter::close()
-{
-    return file_.close();
-}
+bool PngWriter::close() { return file_.close(); }
 
 } // namespace conversion

@@ -121,8 +121,8 @@ std::vector<Box> medianCut(std::vector<Point> &points, int count)
     std::vector<Box> boxes{{0, points.size()}};
     measure(points, boxes.front());
     while (static_cast<int>(boxes.size()) < count) {
-        const auto widest = std::max_element(boxes.begin(), boxes.end(),
-                                             [](const Box &a, const Box &b) { return a.error < b.error; });
+        const auto widest =
+            std::max_element(boxes.begin(), boxes.end(), [](const Box &a, const Box &b) { return a.error < b.error; });
         if (widest->error <= 0)
             break;
         Box box = *widest;

@@ -22,8 +22,7 @@ char *put(char *at, const char *text)
 
 RtfWriter::RtfWriter(const WriterContext &context)
     : TextArtWriter(context, &TextEscapes::appendRtf), current_(context.firstColor & 0xFFFFFF)
-{
-}
+{}
 
 RtfWriter::~RtfWriter() = default;
 
@@ -68,10 +67,7 @@ void RtfWriter::grayPrelude()
     out().appendLine(u"\\cf0 ");
 }
 
-void RtfWriter::grayRow(const QRgb *line)
-{
-    writeGrayRow(line, "\\par \r\n");
-}
+void RtfWriter::grayRow(const QRgb *line) { writeGrayRow(line, "\\par \r\n"); }
 
 char *RtfWriter::openRunBody(char *at, QRgb color)
 {
@@ -93,10 +89,7 @@ char *RtfWriter::openRunBody(char *at, QRgb color)
     return at;
 }
 
-void RtfWriter::WriteRtfRun()
-{
-    runOpen_ = false;
-}
+void RtfWriter::WriteRtfRun() { runOpen_ = false; }
 
 void RtfWriter::colorRow(const QRgb *line)
 {
@@ -140,15 +133,9 @@ void RtfWriter::finish(int)
     copyScratchToOutput();
 }
 
-void RtfWriter::copyScratchToOutput()
-{
-    copyFailed_ = !CopyScratchBehind(body_, *scratch(), out());
-}
+void RtfWriter::copyScratchToOutput() { copyFailed_ = !CopyScratchBehind(body_, *scratch(), out()); }
 
-bool RtfWriter::failed() const
-{
-    return TextArtWriter::failed() || body_.failed() || copyFailed_;
-}
+bool RtfWriter::failed() const { return TextArtWriter::failed() || body_.failed() || copyFailed_; }
 
 QString RtfWriter::errorString() const
 {

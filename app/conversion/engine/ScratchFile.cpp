@@ -10,10 +10,7 @@ ScratchFile::ScratchFile()
     file_.setAutoRemove(true);
 }
 
-ScratchFile::~ScratchFile()
-{
-    remove();
-}
+ScratchFile::~ScratchFile() { remove(); }
 
 bool ScratchFile::create()
 {

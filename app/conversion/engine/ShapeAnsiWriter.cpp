@@ -15,10 +15,8 @@ constexpr int kSwitchBytes = 40;
 
 } // namespace
 
-ShapeAnsiWriter::ShapeAnsiWriter(const WriterContext &context)
-    : ShapeTextWriter(context, &Utf8Escapes::appendTerminal)
-{
-}
+ShapeAnsiWriter::ShapeAnsiWriter(const WriterContext &context) : ShapeTextWriter(context, &Utf8Escapes::appendTerminal)
+{}
 
 void ShapeAnsiWriter::writeRow(const std::vector<ShapeChoice> &cells)
 {

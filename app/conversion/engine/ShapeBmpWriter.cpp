@@ -13,8 +13,7 @@ namespace conversion {
 
 ShapeBmpWriter::ShapeBmpWriter(const WriterContext &context)
     : ArtWriter(context), rows_(context), png_(context.settings.OutputFormat == ArtFormat::Png)
-{
-}
+{}
 
 ShapeBmpWriter::~ShapeBmpWriter() = default;
 
@@ -30,8 +29,8 @@ void ShapeBmpWriter::prepare()
     cellHeight_ = std::clamp(measure.textHeight(probe) / 2, 1, BmpWriter::kMaxSurfaceSide);
     font_ = measure.font();
     ascent_ = QFontMetrics(font_).ascent();
-    const std::int64_t width = std::clamp<std::int64_t>(std::int64_t{cellWidth_} * rows_.columns(), 1,
-                                                        BmpWriter::kMaxSurfaceSide);
+    const std::int64_t width =
+        std::clamp<std::int64_t>(std::int64_t{cellWidth_} * rows_.columns(), 1, BmpWriter::kMaxSurfaceSide);
     strip_ = QImage(static_cast<int>(width), cellHeight_, QImage::Format_RGB32);
     rowData_.resize(static_cast<qsizetype>(clsBMPJoin::stride(width) * cellHeight_));
 }
@@ -166,9 +165,6 @@ bool ShapeBmpWriter::close()
     return !join_.hadErrors();
 }
 
-QString ShapeBmpWriter::errorString() const
-{
-    return png_ ? pngFile_.errorString() : join_.errorString();
-}
+QString ShapeBmpWriter::errorString() const { return png_ ? pngFile_.errorString() : join_.errorString(); }
 
 } // namespace conversion

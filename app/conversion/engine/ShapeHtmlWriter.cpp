@@ -40,10 +40,7 @@ bool ShapeHtmlWriter::open(QFileDevice &scratch)
     return HtmlWriter::open(scratch);
 }
 
-void ShapeHtmlWriter::grayRow(const QRgb *)
-{
-    WriteSymbolRow(rows_.row(pass_++), symbols_, out(), "\r\n");
-}
+void ShapeHtmlWriter::grayRow(const QRgb *) { WriteSymbolRow(rows_.row(pass_++), symbols_, out(), "\r\n"); }
 
 void ShapeHtmlWriter::colorRow(const QRgb *)
 {

@@ -36,8 +36,7 @@ ShapeMatcher::ShapeMatcher(std::vector<SymbolMask> masks) : masks_(std::move(mas
     layOut();
 }
 
-ShapeMatcher::ShapeMatcher(std::vector<SymbolMask> masks, QRgb ink, QRgb paper)
-    : masks_(std::move(masks)), fixed_(true)
+ShapeMatcher::ShapeMatcher(std::vector<SymbolMask> masks, QRgb ink, QRgb paper) : masks_(std::move(masks)), fixed_(true)
 {
     fixedInk_[0] = qRed(ink);
     fixedInk_[1] = qGreen(ink);
@@ -61,8 +60,8 @@ void ShapeMatcher::layOut()
                 const int begin = x;
                 while (x < kW && m.test(x, y))
                     ++x;
-                runs_.push_back({static_cast<std::uint8_t>(y * kStride + begin),
-                                 static_cast<std::uint8_t>(y * kStride + x)});
+                runs_.push_back(
+                    {static_cast<std::uint8_t>(y * kStride + begin), static_cast<std::uint8_t>(y * kStride + x)});
             }
         runStart_.push_back(static_cast<std::uint32_t>(runs_.size()));
         inkCount_.push_back(m.ink());

@@ -15,8 +15,8 @@ ShapeRows::ShapeRows(const WriterContext &context)
     : columns_(context.width * (context.settings.DoubleWidth ? 2 : 1)), rows_(context.height),
       fixed_(context.settings.GrayMode)
 {
-    const platform::Surface *source = context.request.ShapeSource ? context.request.ShapeSource
-                                                                   : context.request.Picture;
+    const platform::Surface *source =
+        context.request.ShapeSource ? context.request.ShapeSource : context.request.Picture;
     sampler_ = std::make_unique<ShapeSampler>(source->image(), columns_, rows_);
     // Only ASCII needs the font (and so a GUI application).
     const bool ascii = context.request.Symbols == ShapeSymbols::Ascii || context.request.Symbols == ShapeSymbols::All;

@@ -47,9 +47,6 @@ private:
 };
 
 // 0x00BBGGRR as 0x00RRGGBB.
-inline QRgb RgbOf(platform::Colour colour)
-{
-    return qRgb(colour.r, colour.g, colour.b);
-}
+inline QRgb RgbOf(platform::Colour colour) { return qRgb(colour.r, colour.g, colour.b); }
 
 } // namespace conversion

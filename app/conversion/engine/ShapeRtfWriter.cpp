@@ -28,8 +28,7 @@ constexpr int kSwitchBytes = 60;
 
 } // namespace
 
-ShapeRtfWriter::ShapeRtfWriter(const WriterContext &context)
-    : ShapeTextWriter(context, &TextEscapes::appendRtf)
+ShapeRtfWriter::ShapeRtfWriter(const WriterContext &context) : ShapeTextWriter(context, &TextEscapes::appendRtf)
 {
     // The document's head and paragraph are those of the other modes.
     const RtfWriter plain(context);
@@ -114,10 +113,7 @@ void ShapeRtfWriter::finish(int)
     copyFailed_ = !CopyScratchBehind(body_, *scratch(), out());
 }
 
-bool ShapeRtfWriter::failed() const
-{
-    return TextArtWriter::failed() || body_.failed() || copyFailed_;
-}
+bool ShapeRtfWriter::failed() const { return TextArtWriter::failed() || body_.failed() || copyFailed_; }
 
 QString ShapeRtfWriter::errorString() const
 {

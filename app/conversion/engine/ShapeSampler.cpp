@@ -8,11 +8,10 @@ namespace conversion {
 ShapeSampler::ShapeSampler(const QImage &source, int columns, int rows)
     : source_(source), columns_(columns), outWidth_(columns * ShapeCell::kColumns),
       xTaps_(tapsFor(source.width(), columns * ShapeCell::kColumns)),
-      yTaps_(tapsFor(source.height(), rows * ShapeCell::kRows)),
-      cache_(static_cast<std::size_t>(outWidth_) * 3 * 4), accumulated_(static_cast<std::size_t>(outWidth_) * 3),
+      yTaps_(tapsFor(source.height(), rows * ShapeCell::kRows)), cache_(static_cast<std::size_t>(outWidth_) * 3 * 4),
+      accumulated_(static_cast<std::size_t>(outWidth_) * 3),
       band_(static_cast<std::size_t>(columns) * ShapeCell::kSamples)
-{
-}
+{}
 
 ShapeSampler::Taps ShapeSampler::tapsFor(int sourceSize, int outputSize)
 {

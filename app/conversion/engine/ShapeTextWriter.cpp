@@ -6,8 +6,7 @@ namespace conversion {
 
 ShapeTextWriter::ShapeTextWriter(const WriterContext &context, EscapeFunction escape)
     : TextArtWriter(context, escape), rows_(context), symbolEscape_(escape)
-{
-}
+{}
 
 ShapeTextWriter::~ShapeTextWriter() = default;
 

@@ -6,8 +6,7 @@ namespace conversion {
 
 ShapeTxtWriter::ShapeTxtWriter(const WriterContext &context)
     : ShapeTextWriter(context, context.settings.Utf8Text ? &Utf8Escapes::appendTxt : &TextEscapes::appendTxt)
-{
-}
+{}
 
 void ShapeTxtWriter::writeRow(const std::vector<ShapeChoice> &cells)
 {

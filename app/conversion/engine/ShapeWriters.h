@@ -6,7 +6,6 @@
 
 #include <memory>
 
-
 namespace conversion {
 
 std::unique_ptr<ArtWriter> MakeShapeWriter(const WriterContext &context);

@@ -48,16 +48,13 @@ constexpr int kRenderPixels = 64;
 
 } // namespace
 
-int SymbolMask::ink() const
-{
-    return std::popcount(bits[0]) + std::popcount(bits[1]);
-}
+int SymbolMask::ink() const { return std::popcount(bits[0]) + std::popcount(bits[1]); }
 
 std::vector<SymbolMask> SymbolMasks::blockMasks()
 {
     std::vector<SymbolMask> m;
     m.push_back(rect(U' ', 0, 0, 0, 0));
-    m.push_back(rect(U'\u2588', 0, 0, W, H)); // full block
+    m.push_back(rect(U'\u2588', 0, 0, W, H));     // full block
     m.push_back(rect(U'\u2580', 0, 0, W, H / 2)); // upper half
     m.push_back(rect(U'\u2594', 0, 0, W, H / 8)); // upper eighth
     // Lower one to seven eighths: U+2581..U+2587.
@@ -66,7 +63,7 @@ std::vector<SymbolMask> SymbolMasks::blockMasks()
     // Left seven to one eighths: U+2589..U+258F.
     for (int eighths = 7; eighths >= 1; --eighths)
         m.push_back(rect(U'\u2590' - static_cast<char32_t>(eighths), 0, 0, eighths * W / 8, H));
-    m.push_back(rect(U'\u2590', W / 2, 0, W, H)); // right half
+    m.push_back(rect(U'\u2590', W / 2, 0, W, H));     // right half
     m.push_back(rect(U'\u2595', W - W / 8, 0, W, H)); // right eighth
     m.push_back(quadrants(U'\u2596', false, false, true, false));
     m.push_back(quadrants(U'\u2597', false, false, false, true));

@@ -6,10 +6,8 @@
 
 namespace conversion {
 
-TextArtWriter::TextArtWriter(const WriterContext &context, EscapeFunction escape)
-    : ArtWriter(context), escape_(escape)
-{
-}
+TextArtWriter::TextArtWriter(const WriterContext &context, EscapeFunction escape) : ArtWriter(context), escape_(escape)
+{}
 
 TextArtWriter::~TextArtWriter() = default;
 
@@ -22,8 +20,7 @@ bool TextArtWriter::open(QFileDevice &scratch)
         escape_ = Utf8Escapes::variantOf(escape_);
     // The custom text is loaded by now, so its characters can be encoded.
     if (settings().GrayMode)
-        grayTable_ = std::make_unique<GrayLevelTable>(context().tesslo, grayChars(), settings().DoubleWidth,
-                                                      escape_);
+        grayTable_ = std::make_unique<GrayLevelTable>(context().tesslo, grayChars(), settings().DoubleWidth, escape_);
     else
         cellChars_ = EncodedChars(context().cells.chars(), escape_);
     if (request().OutputDescriptor >= 0) {
@@ -42,8 +39,7 @@ bool TextArtWriter::open(QFileDevice &scratch)
 
 char *TextArtWriter::reserveRow(qsizetype extraPerCell)
 {
-    const qsizetype perCell =
-        (grayTable_ ? grayTable_->maxLength() : 2 * cellChars_.maxLength()) + extraPerCell;
+    const qsizetype perCell = (grayTable_ ? grayTable_->maxLength() : 2 * cellChars_.maxLength()) + extraPerCell;
     return out_.reserve(static_cast<qsizetype>(context().width) * perCell + 64);
 }
 
@@ -73,9 +69,6 @@ bool TextArtWriter::close()
     return ok;
 }
 
-QString TextArtWriter::errorString() const
-{
-    return error_.isEmpty() ? file_.errorString() : error_;
-}
+QString TextArtWriter::errorString() const { return error_.isEmpty() ? file_.errorString() : error_; }
 
 } // namespace conversion

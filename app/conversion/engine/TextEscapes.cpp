@@ -8,10 +8,7 @@
 
 namespace conversion::TextEscapes {
 
-void appendTxt(char16_t ch, QByteArray &out)
-{
-    platform::cp936::encodeAppend(QStringView(&ch, 1), out);
-}
+void appendTxt(char16_t ch, QByteArray &out) { platform::cp936::encodeAppend(QStringView(&ch, 1), out); }
 
 void appendHtml(char16_t ch, QByteArray &out)
 {
@@ -82,14 +79,8 @@ QString escapeMarkup(QStringView text, bool inAttribute)
 
 } // namespace
 
-QString htmlText(QStringView text)
-{
-    return escapeMarkup(text, false);
-}
+QString htmlText(QStringView text) { return escapeMarkup(text, false); }
 
-QString htmlAttribute(QStringView text)
-{
-    return escapeMarkup(text, true);
-}
+QString htmlAttribute(QStringView text) { return escapeMarkup(text, true); }
 
 } // namespace conversion::TextEscapes

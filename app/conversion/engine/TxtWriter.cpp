@@ -4,10 +4,7 @@ namespace conversion {
 
 TxtWriter::TxtWriter(const WriterContext &context) : TextArtWriter(context, &TextEscapes::appendTxt) {}
 
-void TxtWriter::grayRow(const QRgb *line)
-{
-    writeGrayRow(line, "\r\n");
-}
+void TxtWriter::grayRow(const QRgb *line) { writeGrayRow(line, "\r\n"); }
 
 void TxtWriter::colorRow(const QRgb *)
 {

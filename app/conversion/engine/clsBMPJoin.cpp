@@ -9,15 +9,9 @@ namespace conversion {
 
 namespace {
 
-void put16(char *at, std::uint16_t value)
-{
-    qToLittleEndian(value, at);
-}
+void put16(char *at, std::uint16_t value) { qToLittleEndian(value, at); }
 
-void put32(char *at, std::uint32_t value)
-{
-    qToLittleEndian(value, at);
-}
+void put32(char *at, std::uint32_t value) { qToLittleEndian(value, at); }
 
 // Height 0 is a valid (empty) picture after a stop in the first pass. The
 // whole file's size must fit its 32-bit field.
@@ -25,8 +19,7 @@ bool fitsFormat(std::int64_t width, std::int64_t height)
 {
     return width >= 0 && height >= 0 && width <= std::numeric_limits<std::int32_t>::max() &&
            height <= std::numeric_limits<std::int32_t>::max() &&
-           clsBMPJoin::stride(width) * height + clsBMPJoin::kHeaderBytes <=
-               std::numeric_limits<std::uint32_t>::max();
+           clsBMPJoin::stride(width) * height + clsBMPJoin::kHeaderBytes <= std::numeric_limits<std::uint32_t>::max();
 }
 
 } // namespace
@@ -100,8 +93,8 @@ bool clsBMPJoin::RewriteBMPHeight(std::int32_t BMPHeight)
     put32(height, static_cast<std::uint32_t>(BMPHeight));
     put32(size, static_cast<std::uint32_t>(stride(width_) * BMPHeight));
     const qint64 end = file_.pos();
-    const bool ok = file_.seek(22) && file_.write(height, 4) == 4 && file_.seek(34) && file_.write(size, 4) == 4 &&
-                    file_.seek(end);
+    const bool ok =
+        file_.seek(22) && file_.write(height, 4) == 4 && file_.seek(34) && file_.write(size, 4) == 4 && file_.seek(end);
     if (!ok)
         reportWritingError();
     return ok;

@@ -19,8 +19,8 @@ void ShowConversionNotice(platform::Ui &ui, QWidget *parent, ConversionResult::N
                       platform::MsgIcon::Information, platform::MsgButtons::Ok);
         return;
     case Notice::WritingFailed:
-        ui.messageBox(parent, ImgConvTexts::writingFailed(), ImgConvTexts::errorTitle(),
-                      platform::MsgIcon::Information, platform::MsgButtons::Ok);
+        ui.messageBox(parent, ImgConvTexts::writingFailed(), ImgConvTexts::errorTitle(), platform::MsgIcon::Information,
+                      platform::MsgButtons::Ok);
         return;
     }
 }

@@ -19,8 +19,7 @@ constexpr int kMinimumChars = 8;
 
 GrayCharBox::GrayCharBox(ImgConvControls &c, ImgConvState &state, QWidget &window, platform::Ui &ui)
     : c_(c), state_(state), window_(window), ui_(ui)
-{
-}
+{}
 
 QString GrayCharBox::refuse(const QString &message, const QString &title)
 {
@@ -44,10 +43,7 @@ QString GrayCharBox::ReSortGrayChars(const QString &text)
     return sorted;
 }
 
-void GrayCharBox::setSet(const QString &set)
-{
-    state_.GraySet = set;
-}
+void GrayCharBox::setSet(const QString &set) { state_.GraySet = set; }
 
 void GrayCharBox::InitGrayChars()
 {
@@ -59,14 +55,8 @@ void GrayCharBox::InitGrayChars()
     c_.textMYGraySet->setToolTip(ImgConvTexts::grayTooltip(sorted));
 }
 
-void GrayCharBox::edited()
-{
-    setSet(ReSortGrayChars(c_.textMYGraySet->text()));
-}
+void GrayCharBox::edited() { setSet(ReSortGrayChars(c_.textMYGraySet->text())); }
 
-void GrayCharBox::left()
-{
-    c_.textMYGraySet->setText(state_.GraySet);
-}
+void GrayCharBox::left() { c_.textMYGraySet->setText(state_.GraySet); }
 
 } // namespace conversion

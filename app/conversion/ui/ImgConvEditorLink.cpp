@@ -13,15 +13,9 @@ bool ImgConvEditorLink::open()
     return true;
 }
 
-QImage ImgConvEditorLink::previewPicture() const
-{
-    return window_.picture().image();
-}
+QImage ImgConvEditorLink::previewPicture() const { return window_.picture().image(); }
 
-QImage ImgConvEditorLink::detailPicture() const
-{
-    return window_.detailPicture();
-}
+QImage ImgConvEditorLink::detailPicture() const { return window_.detailPicture(); }
 
 void ImgConvEditorLink::acceptEditedPicture(const QImage &picture, const QImage &detail, int width, int height)
 {

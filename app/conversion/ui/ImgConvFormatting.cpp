@@ -21,10 +21,7 @@ constexpr int kCustomSizeIndex = 8;
 constexpr int kCustomLineHeightIndex = 6;
 
 // The value of a "CSS - 60%" entry.
-QString cssValue(const QString &entry)
-{
-    return entry.mid(QStringLiteral("CSS - ").size());
-}
+QString cssValue(const QString &entry) { return entry.mid(QStringLiteral("CSS - ").size()); }
 
 QString customTooltip(const QString &prefix, const QString &value)
 {
@@ -36,14 +33,14 @@ QString customTooltip(const QString &prefix, const QString &value)
 ImgConvFormatting::ImgConvFormatting(ImgConvControls &c, ImgConvState &state, common::CustomCssMemory &memory,
                                      QWidget &window, platform::Ui &ui)
     : c_(c), state_(state), memory_(memory), window_(window), ui_(ui)
-{
-}
+{}
 
 void ImgConvFormatting::connectLists()
 {
     for (QComboBox *list : {c_.cStyle, c_.cFMode, c_.cFSize, c_.cRtfFontSize, c_.cFLineHeight, c_.cAlign})
-        QObject::connect(list, &QComboBox::activated, &window_,
-                         [this, list] { RunAction(ui_, &window_, GeneralFailure(), [this, list] { runHandler(list); }); });
+        QObject::connect(list, &QComboBox::activated, &window_, [this, list] {
+            RunAction(ui_, &window_, GeneralFailure(), [this, list] { runHandler(list); });
+        });
 }
 
 void ImgConvFormatting::fillLists()
@@ -77,23 +74,33 @@ void ImgConvFormatting::select(QComboBox *list, int index)
     runHandler(list);
 }
 
-void ImgConvFormatting::selectText(QComboBox *list, const QString &text)
-{
-    select(list, list->findText(text));
-}
+void ImgConvFormatting::selectText(QComboBox *list, const QString &text) { select(list, list->findText(text)); }
 
-QString ImgConvFormatting::style() const
-{
-    return c_.cStyle->currentText();
-}
+QString ImgConvFormatting::style() const { return c_.cStyle->currentText(); }
 
 void ImgConvFormatting::EnableFormatting(bool on)
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{
-             c_.txtPageCaption, c_.pageBGColor, c_.cAlign, c_.cFMode, c_.Frame[4], c_.Chk[kChkDefaultColors], c_.Chk[kChkAutoCaption],
-             c_.lblFontName, c_.lblSize, c_.lblLineHeight, c_.lblBackColor, c_.lblPageCaption,
-             c_.LblFM, c_.lblUserChar, c_.txtFontName, c_.cmdFont, c_.chkFontI, c_.chkFontB, c_.cFSize,
-             c_.cRtfFontSize, c_.cFLineHeight})
+    for (QWidget *w : std::initializer_list<QWidget *>{c_.txtPageCaption,
+                                                       c_.pageBGColor,
+                                                       c_.cAlign,
+                                                       c_.cFMode,
+                                                       c_.Frame[4],
+                                                       c_.Chk[kChkDefaultColors],
+                                                       c_.Chk[kChkAutoCaption],
+                                                       c_.lblFontName,
+                                                       c_.lblSize,
+                                                       c_.lblLineHeight,
+                                                       c_.lblBackColor,
+                                                       c_.lblPageCaption,
+                                                       c_.LblFM,
+                                                       c_.lblUserChar,
+                                                       c_.txtFontName,
+                                                       c_.cmdFont,
+                                                       c_.chkFontI,
+                                                       c_.chkFontB,
+                                                       c_.cFSize,
+                                                       c_.cRtfFontSize,
+                                                       c_.cFLineHeight})
         w->setEnabled(on);
     // The character colour only means something in gray-chars mode.
     c_.GrayCharColor->setEnabled(on && state_.GrayMode);
@@ -231,10 +238,7 @@ void ImgConvFormatting::cFSize_Click()
     }
 }
 
-void ImgConvFormatting::cRtfFontSize_Click()
-{
-    state_.FontSize = c_.cRtfFontSize->currentText();
-}
+void ImgConvFormatting::cRtfFontSize_Click() { state_.FontSize = c_.cRtfFontSize->currentText(); }
 
 void ImgConvFormatting::cFLineHeight_Click()
 {

@@ -140,16 +140,19 @@ void buildOutput(QWidget &window, ImgConvControls &c)
     c.cmdSave = button(window, QStringLiteral("Browse..."), 272, 70, 60);
 
     c.lblStyle = leftLabel(window, QStringLiteral("Style:"), 96);
-    c.cStyle = list(window, kLeftFieldX, 96, 70, ImgConvTexts::styles(), QStringLiteral("The style of the output file..."));
+    c.cStyle =
+        list(window, kLeftFieldX, 96, 70, ImgConvTexts::styles(), QStringLiteral("The style of the output file..."));
     c.lblAlign = label(window, QStringLiteral("Alignment:"), 182, 96, 68);
-    c.cAlign = list(window, 254, 96, 78, ImgConvTexts::alignments(), QStringLiteral("The alignment of the output file..."));
+    c.cAlign =
+        list(window, 254, 96, 78, ImgConvTexts::alignments(), QStringLiteral("The alignment of the output file..."));
 
     c.LblFM = leftLabel(window, QStringLiteral("Char mode:"), 121);
     c.cFMode = list(window, kLeftFieldX, 121, fieldWidth, ImgConvTexts::charModes(),
                     QStringLiteral("The char mode of the output file.Different modes,different effects."));
 
     c.lblPageCaption = leftLabel(window, QStringLiteral("Page caption:"), 146);
-    c.txtPageCaption = lineEdit(window, kLeftFieldX, 146, fieldWidth, QStringLiteral("The caption of the output file..."), false);
+    c.txtPageCaption =
+        lineEdit(window, kLeftFieldX, 146, fieldWidth, QStringLiteral("The caption of the output file..."), false);
 
     c.lblBackColor = leftLabel(window, QStringLiteral("Background color:"), 171);
     c.pageBGColor = swatch(window, kLeftFieldX, 171, QStringLiteral("The background color of the output file..."));
@@ -158,7 +161,8 @@ void buildOutput(QWidget &window, ImgConvControls &c)
     c.txtUserChar = new QPlainTextEdit(&window);
     c.txtUserChar->setGeometry(kLeftFieldX, 196, fieldWidth, 78);
     c.txtUserChar->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    c.txtUserChar->setToolTip(QStringLiteral("Please input custom text here...    [Double Click will load text from file]"));
+    c.txtUserChar->setToolTip(
+        QStringLiteral("Please input custom text here...    [Double Click will load text from file]"));
 
     const int checkWidth = kLeftWidth - 16;
     auto autoCheck = [&](int index, const QString &text, int y) {
@@ -167,7 +171,7 @@ void buildOutput(QWidget &window, ImgConvControls &c)
     autoCheck(1, QStringLiteral("Auto fill the output file path"), 282);
     autoCheck(2, QStringLiteral("Auto fill the page caption"), 303);
     c.Chk[kChkDoubleWidth] = check(window, QStringLiteral("Auto enlarge the width"), kLeftX + 8, 324, checkWidth,
-                     QStringLiteral("Auto enlarge the width of the output file"));
+                                   QStringLiteral("Auto enlarge the width of the output file"));
     autoCheck(0, QStringLiteral("Auto browse in the Browser"), 345);
 }
 
@@ -218,7 +222,8 @@ void buildGray(QWidget &window, ImgConvControls &c)
     c.textMYGraySet->setMaxLength(256);
     c.lblCharColor = rightLabel(window, QStringLiteral("Char color:"), 321);
     c.GrayCharColor = swatch(window, kRightFieldX, 321, QString());
-    c.Chk[kChkDefaultColors] = check(window, QStringLiteral("Default Background Color"), kRightX + 8, 348, kRightWidth - 16, QString());
+    c.Chk[kChkDefaultColors] =
+        check(window, QStringLiteral("Default Background Color"), kRightX + 8, 348, kRightWidth - 16, QString());
 }
 
 void buildBottom(QWidget &window, ImgConvControls &c)

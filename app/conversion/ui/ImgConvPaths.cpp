@@ -22,20 +22,11 @@ QString ImgConvPaths::OutputPathFor(const QString &input, const QString &style)
     return stem + (style == u"BMP" ? QStringLiteral("_m") : QString()) + u'.' + style.toLower();
 }
 
-QString ImgConvPaths::input() const
-{
-    return c_.txtInputFile->text();
-}
+QString ImgConvPaths::input() const { return c_.txtInputFile->text(); }
 
-QString ImgConvPaths::output() const
-{
-    return c_.txtOutputFile->text();
-}
+QString ImgConvPaths::output() const { return c_.txtOutputFile->text(); }
 
-QString ImgConvPaths::style() const
-{
-    return c_.cStyle->currentText();
-}
+QString ImgConvPaths::style() const { return c_.cStyle->currentText(); }
 
 void ImgConvPaths::fillOutputPath()
 {
@@ -76,8 +67,7 @@ void ImgConvPaths::outputChanged()
 
 void ImgConvPaths::chooseOutput()
 {
-    const auto chosen = ui_.saveFile(&window_, QStringLiteral("Save As"),
-                                                          ImgConvTexts::saveFilter(style()), output());
+    const auto chosen = ui_.saveFile(&window_, QStringLiteral("Save As"), ImgConvTexts::saveFilter(style()), output());
     if (chosen && !chosen->trimmed().isEmpty())
         c_.txtOutputFile->setText(*chosen);
 }

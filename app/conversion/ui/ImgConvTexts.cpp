@@ -19,17 +19,18 @@ QStringList styles()
     return {QStringLiteral("HTML"), QStringLiteral("RTF"), QStringLiteral("BMP"), QStringLiteral("TXT")};
 }
 
-QStringList alignments()
-{
-    return {QStringLiteral("Center"), QStringLiteral("Left"), QStringLiteral("Right")};
-}
+QStringList alignments() { return {QStringLiteral("Center"), QStringLiteral("Left"), QStringLiteral("Right")}; }
 
 QStringList charModes()
 {
-    return {QStringLiteral("Custom Text"),    QStringLiteral("Random Letters(All)"),
-            QStringLiteral("Random Letters(Lowercase)"), QStringLiteral("Random Letters(Uppercase)"),
-            QStringLiteral("Random Numbers"), QStringLiteral("Binary Numbers"),
-            QStringLiteral("Hex Numbers"),    grayCharsMode(),
+    return {QStringLiteral("Custom Text"),
+            QStringLiteral("Random Letters(All)"),
+            QStringLiteral("Random Letters(Lowercase)"),
+            QStringLiteral("Random Letters(Uppercase)"),
+            QStringLiteral("Random Numbers"),
+            QStringLiteral("Binary Numbers"),
+            QStringLiteral("Hex Numbers"),
+            grayCharsMode(),
             QStringLiteral("Shape")};
 }
 
@@ -59,8 +60,12 @@ QStringList pointSizes()
 
 QStringList lineHeights()
 {
-    return {QStringLiteral("Auto Line Height"), QStringLiteral("CSS - 1Pixel"), QStringLiteral("CSS - 1Point"),
-            QStringLiteral("CSS - 10%"),        QStringLiteral("CSS - 20%"),    QStringLiteral("CSS - 30%"),
+    return {QStringLiteral("Auto Line Height"),
+            QStringLiteral("CSS - 1Pixel"),
+            QStringLiteral("CSS - 1Point"),
+            QStringLiteral("CSS - 10%"),
+            QStringLiteral("CSS - 20%"),
+            QStringLiteral("CSS - 30%"),
             customEntry()};
 }
 

@@ -47,15 +47,12 @@ namespace {
 using platform::MsgButtons;
 using platform::MsgIcon;
 
-bool fileExists(const QString &path)
-{
-    return gmr::shared<gmr::Common>().AvailFile(path) && QFileInfo(path).isFile();
-}
+bool fileExists(const QString &path) { return gmr::shared<gmr::Common>().AvailFile(path) && QFileInfo(path).isFile(); }
 
 void tellInvalidPath(platform::Ui &ui, QWidget *parent)
 {
-    ui.messageBox(parent, ImgConvTexts::invalidPath(), ImgConvTexts::invalidPathTitle(),
-                                        MsgIcon::Information, MsgButtons::Ok);
+    ui.messageBox(parent, ImgConvTexts::invalidPath(), ImgConvTexts::invalidPathTitle(), MsgIcon::Information,
+                  MsgButtons::Ok);
 }
 
 ActionFailure imageFailure()
@@ -118,8 +115,8 @@ public:
 
 frmImgConv::frmImgConv(common::ModuleContext &context, QWidget *parent)
     : QWidget(parent), ctx_(context), formatting_(c_, state_, memory_, *this, context.ui),
-      paths_(c_, *this, context.ui), gray_(c_, state_, *this, context.ui),
-      strip_(230, 25), editorLink_(std::make_unique<ImgConvEditorLink>(*this))
+      paths_(c_, *this, context.ui), gray_(c_, state_, *this, context.ui), strip_(230, 25),
+      editorLink_(std::make_unique<ImgConvEditorLink>(*this))
 {
     setObjectName(QStringLiteral("frmImgConv"));
     setWindowTitle(ImgConvTexts::moduleCaption());
@@ -175,11 +172,10 @@ void frmImgConv::connectControls()
     connect(c_.txtOutputFile, &QLineEdit::textChanged, this, [this] { paths_.outputChanged(); });
     connect(c_.txtPageCaption, &QLineEdit::textChanged, this,
             [this](const QString &text) { c_.txtPageCaption->setToolTip(ImgConvTexts::captionTooltip(text)); });
-    connect(c_.txtFontName, &QLineEdit::textChanged, this,
-            [this](const QString &text) {
-                c_.txtFontName->setToolTip(text.trimmed());
-                c_.txtFontName->setCursorPosition(0); // show the name's start, not its end
-            });
+    connect(c_.txtFontName, &QLineEdit::textChanged, this, [this](const QString &text) {
+        c_.txtFontName->setToolTip(text.trimmed());
+        c_.txtFontName->setCursorPosition(0); // show the name's start, not its end
+    });
     connect(c_.textMYGraySet, &QLineEdit::textEdited, this,
             [this] { RunAction(ctx_.ui, this, GeneralFailure(), [this] { gray_.edited(); }); });
     connect(c_.cmdOpen, &QPushButton::clicked, this, [this] { cmdOpen_Click(); });
@@ -217,9 +213,9 @@ void frmImgConv::connectButtons()
 
 void frmImgConv::watchDoubleClicks()
 {
-    for (QObject *watched : std::initializer_list<QObject *>{c_.txtInputFile, c_.txtOutputFile, c_.txtFontName,
-                                                             c_.txtUserChar->viewport(), c_.imgMYPre,
-                                                             c_.picMYPreBox, c_.textMYGraySet})
+    for (QObject *watched :
+         std::initializer_list<QObject *>{c_.txtInputFile, c_.txtOutputFile, c_.txtFontName, c_.txtUserChar->viewport(),
+                                          c_.imgMYPre, c_.picMYPreBox, c_.textMYGraySet})
         watched->installEventFilter(this);
 }
 
@@ -273,20 +269,11 @@ void frmImgConv::followDefaultCharColor()
     ShowSwatchColor(c_.GrayCharColor, state_.CharColor);
 }
 
-platform::Colour frmImgConv::progressBackColor() const
-{
-    return ctx_.settings.gBackColor;
-}
+platform::Colour frmImgConv::progressBackColor() const { return ctx_.settings.gBackColor; }
 
-bool frmImgConv::confirmStop()
-{
-    return AskToStopConverting(ctx_.ui, this);
-}
+bool frmImgConv::confirmStop() { return AskToStopConverting(ctx_.ui, this); }
 
-void frmImgConv::setStatusText(const QString &text)
-{
-    c_.lblState->setText(text);
-}
+void frmImgConv::setStatusText(const QString &text) { c_.lblState->setText(text); }
 
 QString frmImgConv::customText() const
 {
@@ -404,9 +391,8 @@ void frmImgConv::openEditor()
 
 void frmImgConv::cmdFont_Click()
 {
-    RunAction(ctx_.ui, this, GeneralFailure(), [this] {
-        common::ChooseFontInto(ctx_.ui, this, c_.txtFontName, c_.chkFontB, c_.chkFontI);
-    });
+    RunAction(ctx_.ui, this, GeneralFailure(),
+              [this] { common::ChooseFontInto(ctx_.ui, this, c_.txtFontName, c_.chkFontB, c_.chkFontI); });
 }
 
 void frmImgConv::pageBGColor_Click()

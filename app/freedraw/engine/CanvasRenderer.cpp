@@ -32,11 +32,8 @@ void clearCell(QImage &image, int x, int y, QRgb grid, QRgb back)
 } // namespace
 
 CanvasRenderer::CanvasRenderer(platform::Surface &surface, QString fontName, int gridColor)
-    : surface_(surface)
-    , fontName_(std::move(fontName))
-    , gridColor_(gridColor)
-{
-}
+    : surface_(surface), fontName_(std::move(fontName)), gridColor_(gridColor)
+{}
 
 void CanvasRenderer::setGridColor(int color)
 {
@@ -134,9 +131,6 @@ QImage CanvasRenderer::makeTile(char32_t ch)
     return pixels;
 }
 
-QRect CanvasRenderer::takeTouched()
-{
-    return std::exchange(touched_, QRect());
-}
+QRect CanvasRenderer::takeTouched() { return std::exchange(touched_, QRect()); }
 
 } // namespace freedraw

@@ -5,11 +5,9 @@
 namespace freedraw {
 
 CellTable::CellTable(int cols, int rows)
-    : cols_(std::max(cols, 0))
-    , rows_(std::max(rows, 0))
-    , cells_(static_cast<std::size_t>(cols_) * static_cast<std::size_t>(rows_))
-{
-}
+    : cols_(std::max(cols, 0)), rows_(std::max(rows, 0)),
+      cells_(static_cast<std::size_t>(cols_) * static_cast<std::size_t>(rows_))
+{}
 
 CellTable CopyOverlap(const CellTable &source, int cols, int rows)
 {

@@ -7,10 +7,7 @@
 
 namespace freedraw {
 
-CharCanvas::CharCanvas()
-    : cells_(THStartCols, THStartRows)
-{
-}
+CharCanvas::CharCanvas() : cells_(THStartCols, THStartRows) {}
 
 void CharCanvas::CreateCanvas(int cols, int rows)
 {

@@ -26,7 +26,10 @@ inline QString pickerTip()
 {
     return QStringLiteral("You can use the Keyboard to change the Char Set when you are drawing the picture.");
 }
-inline QString autoSizeTip() { return QStringLiteral("Auto resize the canvas when you import the picture from files."); }
+inline QString autoSizeTip()
+{
+    return QStringLiteral("Auto resize the canvas when you import the picture from files.");
+}
 inline QString createTip() { return QStringLiteral("Create the canvas. This operation will clear the canvas."); }
 
 inline QString inputChar() { return QStringLiteral("Please input the char."); }

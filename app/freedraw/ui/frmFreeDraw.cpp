@@ -41,18 +41,13 @@ int buttonFaceColor(const QWidget &widget)
     return face.red() | (face.green() << 8) | (face.blue() << 16);
 }
 
-QString charText(char32_t ch)
-{
-    return QString::fromUcs4(&ch, 1);
-}
+QString charText(char32_t ch) { return QString::fromUcs4(&ch, 1); }
 
 } // namespace
 
 frmFreeDraw::frmFreeDraw(common::ModuleContext &context, QWidget *parent)
-    : QWidget(parent)
-    , ctx_(context)
-    , renderer_(surface_, context.settings.gDisplayFont)
-    , importYield_([] { gmr::shared<gmr::Common>().DoEventsE(); })
+    : QWidget(parent), ctx_(context), renderer_(surface_, context.settings.gDisplayFont),
+      importYield_([] { gmr::shared<gmr::Common>().DoEventsE(); })
 {
     canvas_.setPainter(&renderer_);
     buildControls();
@@ -68,7 +63,8 @@ void frmFreeDraw::connectControls()
     connect(thQJChar_, &QComboBox::editTextChanged, this, [this] { thQJChar_Change(); });
     connect(thQJChar_, &QComboBox::activated, this, [this](int index) { thQJChar_Click(index); });
     for (int i = 0; i < 2; ++i) {
-        connect(thOptChar_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] { thOptChar_Click(i); });
+        connect(thOptChar_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
+                [this, i] { thOptChar_Click(i); });
         connect(thOptTool_[static_cast<std::size_t>(i)], &QToolButton::toggled, this,
                 [this] { PencilOn_ = thOptTool_[0]->isChecked(); });
     }
@@ -223,10 +219,7 @@ bool frmFreeDraw::tableKeyPress(QKeyEvent &event)
     return true; // every key ends here
 }
 
-void frmFreeDraw::takeCurChar()
-{
-    CurChar_ = PencilOn_ ? activePickerChar() : kBlank;
-}
+void frmFreeDraw::takeCurChar() { CurChar_ = PencilOn_ ? activePickerChar() : kBlank; }
 
 char32_t frmFreeDraw::activePickerChar() const
 {

@@ -34,16 +34,10 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 // Thrown to end an action with its own failure message.
 struct ActionError : std::runtime_error {
-    ActionError()
-        : std::runtime_error("Free Draw action failed")
-    {
-    }
+    ActionError() : std::runtime_error("Free Draw action failed") {}
 };
 
-void serveMessageLoop()
-{
-    gmr::shared<gmr::Common>().DoEventsE();
-}
+void serveMessageLoop() { gmr::shared<gmr::Common>().DoEventsE(); }
 
 } // namespace
 
@@ -58,10 +52,7 @@ void frmFreeDraw::CreateCanvas(int cols, int rows)
     showPointerCell();
 }
 
-void frmFreeDraw::thCopyToTextBox()
-{
-    setViewText(CanvasToText(canvas_.THCells()));
-}
+void frmFreeDraw::thCopyToTextBox() { setViewText(CanvasToText(canvas_.THCells())); }
 
 void frmFreeDraw::thCopyToTable()
 {
@@ -111,10 +102,12 @@ void frmFreeDraw::btnTH_Click(int index)
         common::RunAction(ctx_.ui, this, general, [this] { clearCanvas(); });
         break;
     case BtnImport:
-        common::RunAction(ctx_.ui, this, {texts::cannotOpen(), common::ErrorTitle(), MsgIcon::Error}, [this] { importFile(); });
+        common::RunAction(ctx_.ui, this, {texts::cannotOpen(), common::ErrorTitle(), MsgIcon::Error},
+                          [this] { importFile(); });
         break;
     case BtnSave:
-        common::RunAction(ctx_.ui, this, {texts::cannotSave(), common::ErrorTitle(), MsgIcon::Warning}, [this] { saveFile(); });
+        common::RunAction(ctx_.ui, this, {texts::cannotSave(), common::ErrorTitle(), MsgIcon::Warning},
+                          [this] { saveFile(); });
         break;
     case BtnCreate:
         common::RunAction(ctx_.ui, this, general, [this] { createFromFields(); });
@@ -168,9 +161,8 @@ void frmFreeDraw::saveFile()
                            MsgButtons::Ok);
         return;
     }
-    if (QFileInfo::exists(name) &&
-        ctx_.ui.messageBox(this, texts::overwriteQuestion(name), common::InformationTitle(), MsgIcon::Question,
-                           MsgButtons::YesNo) != platform::MsgAnswer::Yes)
+    if (QFileInfo::exists(name) && ctx_.ui.messageBox(this, texts::overwriteQuestion(name), common::InformationTitle(),
+                                                      MsgIcon::Question, MsgButtons::YesNo) != platform::MsgAnswer::Yes)
         return;
     if (CanvasMode_)
         thCopyToTextBox();

@@ -31,9 +31,8 @@ struct ButtonPlace {
 };
 
 constexpr ButtonPlace kButtons[] = {
-    {1, 80, 277, 81, 22, "Import..."}, {2, 168, 277, 81, 22, "Save"},
-    {0, 280, 277, 81, 22, "Clear"},                  {5, 448, 277, 89, 22, "Spacefold"},
-    {3, 200, 16, 89, 41, "Create"},                  {4, 384, 308, 153, 57, "Text Mode"},
+    {1, 80, 277, 81, 22, "Import..."},  {2, 168, 277, 81, 22, "Save"},  {0, 280, 277, 81, 22, "Clear"},
+    {5, 448, 277, 89, 22, "Spacefold"}, {3, 200, 16, 89, 41, "Create"}, {4, 384, 308, 153, 57, "Text Mode"},
 };
 
 template <class W>
@@ -53,10 +52,7 @@ QGroupBox *frame(QWidget *parent, int index, const char *title, int x, int y, in
     return box;
 }
 
-QFont pickerFont()
-{
-    return platform::Fonts::make(QStringLiteral("Fixedsys"), 12);
-}
+QFont pickerFont() { return platform::Fonts::make(QStringLiteral("Fixedsys"), 12); }
 
 } // namespace
 

@@ -10,13 +10,32 @@ namespace imageeditor {
 
 enum class Effect {
     // ApplyEffect's pixel effects; an unknown code copies the picture.
-    Red, Green, Blue, Gray, CopyUnchanged,
+    Red,
+    Green,
+    Blue,
+    Gray,
+    CopyUnchanged,
     // ApplyEffect's block copies ("newmethod"); an unknown code draws nothing.
-    Inverse, FlipH, FlipV, Transparence, Atomization,
+    Inverse,
+    FlipH,
+    FlipV,
+    Transparence,
+    Atomization,
     // ApplySpecialEffect's effects; an unknown code draws nothing, and
     // Quality without a known fraction fails (no side to divide by).
-    Light, Shade, Soften, Sharpen, Relief, Canvas, Woodcut, Lamplight, Mosaic,
-    QualityHalf, QualityThird, QualityFifth, QualityUnknownFraction,
+    Light,
+    Shade,
+    Soften,
+    Sharpen,
+    Relief,
+    Canvas,
+    Woodcut,
+    Lamplight,
+    Mosaic,
+    QualityHalf,
+    QualityThird,
+    QualityFifth,
+    QualityUnknownFraction,
     DrawNothing,
 };
 

@@ -17,12 +17,7 @@ const QString kStateIdle = QStringLiteral("State:Idle :)");
 } // namespace
 using common::kProgressEnd;
 
-EffectRun::EffectRun(common::RunHost &host, int rows)
-    : host_(host)
-    , rows_(rows)
-{
-    clearStrip(rows_);
-}
+EffectRun::EffectRun(common::RunHost &host, int rows) : host_(host), rows_(rows) { clearStrip(rows_); }
 
 void EffectRun::clearStrip(int steps)
 {
@@ -33,10 +28,7 @@ void EffectRun::clearStrip(int steps)
         throw gmr::Error::divisionByZero();
 }
 
-void EffectRun::restartProgress(int steps)
-{
-    clearStrip(steps);
-}
+void EffectRun::restartProgress(int steps) { clearStrip(steps); }
 
 void EffectRun::progress(int i, int total)
 {

@@ -15,10 +15,7 @@ constexpr int kLampX = 30;
 constexpr int kLampY = 40;
 constexpr int kLampRadius = 40;
 
-int limitComponent(int c)
-{
-    return std::clamp(c, 0, 255);
-}
+int limitComponent(int c) { return std::clamp(c, 0, 255); }
 
 } // namespace
 

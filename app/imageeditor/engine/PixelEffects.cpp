@@ -71,9 +71,8 @@ void ApplyToneTable(const Raster &picture, EffectRun &run, const ToneTable &tabl
 void Woodcut(const Raster &picture, EffectRun &run)
 {
     // (R + G + B) / 3 >= 128 exactly when the sum reaches 384.
-    mapPixels(picture, run, [](QRgb p) {
-        return qRed(p) + qGreen(p) + qBlue(p) >= 384 ? packRgb(255, 255, 255) : packRgb(0, 0, 0);
-    });
+    mapPixels(picture, run,
+              [](QRgb p) { return qRed(p) + qGreen(p) + qBlue(p) >= 384 ? packRgb(255, 255, 255) : packRgb(0, 0, 0); });
 }
 
 } // namespace imageeditor

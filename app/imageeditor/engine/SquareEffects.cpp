@@ -19,10 +19,7 @@ void fillSquare(const Raster &to, int x, int y, int side, QRgb colour)
 }
 
 // Half to even, as the strip's step count is rounded.
-int blockRows(int height, int side)
-{
-    return static_cast<int>(std::nearbyint(static_cast<double>(height) / side));
-}
+int blockRows(int height, int side) { return static_cast<int>(std::nearbyint(static_cast<double>(height) / side)); }
 
 QRgb meanOfNine(const ConstRaster &source, int x, int y)
 {

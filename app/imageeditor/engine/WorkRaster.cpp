@@ -41,8 +41,7 @@ Raster WriteRaster(platform::Surface &picture)
     return rasterOf(image);
 }
 
-WorkRaster::WorkRaster(const platform::Surface &source, platform::Surface &destination)
-    : destination_(destination)
+WorkRaster::WorkRaster(const platform::Surface &source, platform::Surface &destination) : destination_(destination)
 {
     const ConstRaster from = ReadRaster(source);
     if (destination.image().isNull())

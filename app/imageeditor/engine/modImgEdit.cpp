@@ -15,7 +15,6 @@
 
 namespace imageeditor {
 
-
 namespace {
 
 std::optional<BlockEffect> blockEffectOf(Effect effect)
@@ -36,10 +35,7 @@ std::optional<BlockEffect> blockEffectOf(Effect effect)
     }
 }
 
-bool isBlockEffect(Effect effect)
-{
-    return blockEffectOf(effect).has_value() || effect == Effect::DrawNothing;
-}
+bool isBlockEffect(Effect effect) { return blockEffectOf(effect).has_value() || effect == Effect::DrawNothing; }
 
 void runPixelEffect(Effect effect, const Raster &picture, EffectRun &run)
 {

@@ -46,5 +46,4 @@ bool ApplySpecialEffect(common::RunHost &host, const platform::Surface &source, 
 bool StretchPicture(const platform::Surface &source, platform::Surface &destination, int width, int height,
                     common::RunHost *host = nullptr);
 
-
 } // namespace imageeditor

@@ -51,8 +51,8 @@ QMenu *BuildEffectMenu(QWidget *parent, const std::function<void(const EffectCal
     menu->addSeparator();
     add(menu, {{"eGray", "Grayscale", Kind::Plain, Effect::Gray, false},
                {"eInverse", "Inverse Color", Kind::Plain, Effect::Inverse, false}});
-    add(addSubmenu(menu, "eMA", "Light and Shade"), {{"eML", "Light", Kind::Special, Effect::Light, false},
-                                                     {"eBA", "Shade", Kind::Special, Effect::Shade, false}});
+    add(addSubmenu(menu, "eMA", "Light and Shade"),
+        {{"eML", "Light", Kind::Special, Effect::Light, false}, {"eBA", "Shade", Kind::Special, Effect::Shade, false}});
     menu->addSeparator();
     add(menu, {{"eRH", "Soften", Kind::Special, Effect::Soften, false},
                {"eRuiHua", "Sharpen", Kind::Special, Effect::Sharpen, false},

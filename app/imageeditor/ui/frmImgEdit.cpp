@@ -46,9 +46,8 @@ struct ButtonPlace {
 };
 
 constexpr ButtonPlace kButtons[] = {
-    {4, 8, 280, 65, "Flip H"},  {5, 80, 280, 65, "Flip V"},  {3, 152, 280, 73, "Shrink"},
-    {6, 232, 280, 73, "Grow"},  {0, 312, 280, 73, "Effects"}, {7, 408, 280, 73, "Reload"},
-    {1, 312, 320, 73, "OK"},    {2, 408, 320, 73, "Cancel"},
+    {4, 8, 280, 65, "Flip H"},    {5, 80, 280, 65, "Flip V"},  {3, 152, 280, 73, "Shrink"}, {6, 232, 280, 73, "Grow"},
+    {0, 312, 280, 73, "Effects"}, {7, 408, 280, 73, "Reload"}, {1, 312, 320, 73, "OK"},     {2, 408, 320, 73, "Cancel"},
 };
 
 // A white picture of w × h, without copying what the surface held.
@@ -69,9 +68,8 @@ int scrollMaximum(int picture, int viewport)
 
 frmImgEdit::frmImgEdit(common::ModuleContext &context, QWidget *parent)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
-    , ctx_(context)
-    , strip_(297, 24)
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      ctx_(context), strip_(297, 24)
 {
     setObjectName(QStringLiteral("frmImgEdit"));
     setWindowTitle(kEditorCaption);
@@ -292,10 +290,7 @@ void frmImgEdit::dropPicture()
     stopRequest().request();
 }
 
-void frmImgEdit::Unload()
-{
-    stopRequest().request();
-}
+void frmImgEdit::Unload() { stopRequest().request(); }
 
 void frmImgEdit::closeEvent(QCloseEvent *event)
 {
@@ -335,15 +330,9 @@ void frmImgEdit::paintEvent(QPaintEvent *)
     painter.drawLine(8, 313, 480, 313);
 }
 
-void frmImgEdit::setStatusText(const QString &text)
-{
-    lblState_->setText(text);
-}
+void frmImgEdit::setStatusText(const QString &text) { lblState_->setText(text); }
 
-void frmImgEdit::runFailed()
-{
-    ReportEffectFailure(ctx_.ui, this);
-}
+void frmImgEdit::runFailed() { ReportEffectFailure(ctx_.ui, this); }
 
 void frmImgEdit::pictureChanged()
 {

@@ -59,8 +59,16 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    enum ButtonIndex { BtnEffects = 0, BtnOk = 1, BtnCancel = 2, BtnShrink = 3, BtnFlipH = 4, BtnFlipV = 5,
-                       BtnGrow = 6, BtnReload = 7 };
+    enum ButtonIndex {
+        BtnEffects = 0,
+        BtnOk = 1,
+        BtnCancel = 2,
+        BtnShrink = 3,
+        BtnFlipH = 4,
+        BtnFlipV = 5,
+        BtnGrow = 6,
+        BtnReload = 7
+    };
 
     void InitFirst();
     void buildControls();

@@ -114,15 +114,9 @@ QImage heading(int width, int height, int textureLeft)
     return image;
 }
 
-QImage banner()
-{
-    return heading(731, 112, 290);
-}
+QImage banner() { return heading(731, 112, 290); }
 
-QImage about()
-{
-    return heading(330, 112, 250);
-}
+QImage about() { return heading(330, 112, 250); }
 
 QImage leftBar()
 {

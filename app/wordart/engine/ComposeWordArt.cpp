@@ -46,12 +46,10 @@ std::size_t followSlot(const WZCell &cell, std::size_t count)
 class Composer {
 public:
     Composer(const WZGrid &grid, qsizetype longestCell)
-        : grid_(grid),
-          out_(static_cast<qsizetype>(grid.H() + 1) * ((grid.W() + 1) * longestCell + kLineEnd.size()),
-               Qt::Uninitialized),
+        : grid_(grid), out_(static_cast<qsizetype>(grid.H() + 1) * ((grid.W() + 1) * longestCell + kLineEnd.size()),
+                            Qt::Uninitialized),
           end_(out_.data())
-    {
-    }
+    {}
 
     // Ink cells take ink(x, y), the others blank(x, y).
     template <typename Ink, typename Blank>
@@ -100,8 +98,7 @@ qsizetype longest(std::initializer_list<QStringView> texts, const QStringList &m
 } // namespace
 
 std::optional<QString> ComposeWordArt(const WZGrid &grid, const QString &text, WordArtEffect effect,
-                                      const QString &foreground, const QString &background,
-                                      const QString &cycleString)
+                                      const QString &foreground, const QString &background, const QString &cycleString)
 {
     const QStringList cycle = WordArtCharacters(cycleString);
     if (effect == WordArtEffect::Cycle && cycle.isEmpty())
@@ -122,8 +119,7 @@ std::optional<QString> ComposeWordArt(const WZGrid &grid, const QString &text, W
         composer.write([fg](int, int, const WZCell &) { return fg; }, blankCell);
         break;
     case WordArtEffect::Common:
-        composer.write([fg](int, int, const WZCell &) { return fg; },
-                       [bg](int, int, const WZCell &) { return bg; });
+        composer.write([fg](int, int, const WZCell &) { return fg; }, [bg](int, int, const WZCell &) { return bg; });
         break;
     case WordArtEffect::Follow: {
         const FollowTable table = makeFollowTable(chars);

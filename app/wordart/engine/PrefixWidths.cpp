@@ -20,8 +20,7 @@ bool isSimpleCharacter(const QString &ch)
     if (ch.size() != 1)
         return false;
     const QChar c = ch[0];
-    if (c.isMark() || c.category() == QChar::Other_Control || c.category() == QChar::Other_Format ||
-        c.isSurrogate())
+    if (c.isMark() || c.category() == QChar::Other_Control || c.category() == QChar::Other_Format || c.isSurrogate())
         return false;
     switch (c.script()) {
     case QChar::Script_Common:
@@ -39,10 +38,7 @@ bool isSimpleCharacter(const QString &ch)
 }
 
 // Rounded as the font metrics round a measured text.
-int rounded(qreal width)
-{
-    return static_cast<int>(std::floor(width + 0.5));
-}
+int rounded(qreal width) { return static_cast<int>(std::floor(width + 0.5)); }
 
 // Advances of short texts; a long text repeats the same few again and again.
 class AdvanceCache {

@@ -27,10 +27,7 @@ struct PrefixExtent {
     int height;
 };
 
-bool isLineBreak(const QString &ch)
-{
-    return ch == QLatin1String("\n") || ch == QLatin1String("\r");
-}
+bool isLineBreak(const QString &ch) { return ch == QLatin1String("\n") || ch == QLatin1String("\r"); }
 
 // Every prefix's extent as drawn alone: the widest of its lines by the
 // number of its lines, as the surface measures a text (CR LF, CR and LF
@@ -100,8 +97,7 @@ void readInk(const platform::Surface &surface, WZGrid &grid)
 
 bool allAsTallAsTheGrid(const std::vector<PrefixExtent> &extents, const WZGrid &grid)
 {
-    return std::all_of(extents.cbegin(), extents.cend(),
-                       [&](const PrefixExtent &e) { return e.height >= grid.H(); });
+    return std::all_of(extents.cbegin(), extents.cend(), [&](const PrefixExtent &e) { return e.height >= grid.H(); });
 }
 
 // One line: every prefix is as tall as the grid, so a column has the same
@@ -131,8 +127,7 @@ qsizetype missingGlyphs(const QFont &font, const QString &text)
 {
     QTextLayout layout(text, font);
     layout.beginLayout();
-    while (layout.createLine().isValid()) {
-    }
+    while (layout.createLine().isValid()) {}
     layout.endLayout();
     qsizetype missing = 0;
     for (const QGlyphRun &run : layout.glyphRuns())

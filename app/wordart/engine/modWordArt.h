@@ -43,8 +43,7 @@ void RenderWordArtGrid(platform::Surface &surface, const QString &text, WZGrid &
 // One line per grid row, each followed by CR LF; nothing for the Cycle
 // effect with an empty cycle string.
 std::optional<QString> ComposeWordArt(const WZGrid &grid, const QString &text, WordArtEffect effect,
-                                      const QString &foreground, const QString &background,
-                                      const QString &cycleString);
+                                      const QString &foreground, const QString &background, const QString &cycleString);
 
 // The display text after art is joined to it.
 QString JoinWordArt(const QString &displayText, const QString &art, JointMode mode);

@@ -43,8 +43,7 @@ QPushButton *button(QWidget *parent, const char *name, const QString &text, int 
     return place(new QPushButton(text, parent), name, x, y, w, 24);
 }
 
-QToolButton *styleButton(QWidget *parent, const char *name, const QString &text, bool bold, bool italic, int x,
-                         int y)
+QToolButton *styleButton(QWidget *parent, const char *name, const QString &text, bool bold, bool italic, int x, int y)
 {
     auto *b = place(new QToolButton(parent), name, x, y, 26, 24);
     b->setText(text);
@@ -93,8 +92,7 @@ void buildOptions(QWidget &window, WordArtControls &c)
     c.comWZEffect = place(new QComboBox(c.frameEffects), "comWZEffect", 10, 22, 110, 22);
     c.comWZEffect->addItems(texts::effectNames());
 
-    c.frameChars =
-        place(new QGroupBox(QStringLiteral("Char Configuration"), &window), "frameChars", 144, 92, 190, 56);
+    c.frameChars = place(new QGroupBox(QStringLiteral("Char Configuration"), &window), "frameChars", 144, 92, 190, 56);
     // Each label as wide as its caption, its one-character box after it.
     int x = 8;
     const auto labelAndBox = [&c, &x](const char *labelName, const QString &caption, const char *boxName) {
@@ -105,14 +103,17 @@ void buildOptions(QWidget &window, WordArtControls &c)
         x = box->geometry().right() + 9;
         return std::pair{l, box};
     };
-    std::tie(c.lblWZbjFront, c.textWZbjFront) = labelAndBox("lblWZbjFront", QStringLiteral("Foreground:"), "textWZbjFront");
+    std::tie(c.lblWZbjFront, c.textWZbjFront) =
+        labelAndBox("lblWZbjFront", QStringLiteral("Foreground:"), "textWZbjFront");
     std::tie(c.lblWZbjBack, c.textWZbjBack) = labelAndBox("lblWZbjBack", QStringLiteral("Background:"), "textWZbjBack");
 
     c.chkWZBeginAddMode =
         place(new QCheckBox(QStringLiteral("Use Joint Mode"), &window), "chkWZBeginAddMode", 344, 92, 190, 18);
     c.frameJoint = place(new QGroupBox(QStringLiteral("Joint Mode"), &window), "frameJoint", 340, 110, 201, 38);
-    c.optWZAddMode[0] = place(new QRadioButton(QStringLiteral("Horizontal"), c.frameJoint), "optWZAddMode0", 10, 15, 90, 20);
-    c.optWZAddMode[1] = place(new QRadioButton(QStringLiteral("Vertical"), c.frameJoint), "optWZAddMode1", 104, 15, 90, 20);
+    c.optWZAddMode[0] =
+        place(new QRadioButton(QStringLiteral("Horizontal"), c.frameJoint), "optWZAddMode0", 10, 15, 90, 20);
+    c.optWZAddMode[1] =
+        place(new QRadioButton(QStringLiteral("Vertical"), c.frameJoint), "optWZAddMode1", 104, 15, 90, 20);
 }
 
 void buildDisplay(QWidget &window, WordArtControls &c)

@@ -18,7 +18,10 @@ inline QStringList effectNames()
     return QStringLiteral("Striking{|}Common{|}Follow{|}Cycle{|}Up - Down{|}Left - Right").split(QStringLiteral("{|}"));
 }
 
-inline QString inputTip() { return QStringLiteral("If the number of input words is large, it will be slow to make Word Art."); }
+inline QString inputTip()
+{
+    return QStringLiteral("If the number of input words is large, it will be slow to make Word Art.");
+}
 inline QString cycleTip() { return QStringLiteral("Now you can only use DBC case words here."); }
 inline QString sizeTip()
 {
@@ -32,7 +35,10 @@ inline QString fontListFailed() { return QStringLiteral("Can not get the system 
 inline QString saveTitle() { return QStringLiteral("Save Word Art to file"); }
 inline QString saveFilter() { return QStringLiteral("Text File(*.txt)|*.txt"); }
 inline QString invalidPath() { return QStringLiteral("The file path is invalid!"); }
-inline QString overwrite(const QString &name) { return QStringLiteral("The file ") + name + QStringLiteral("is exsited, overide it?"); }
+inline QString overwrite(const QString &name)
+{
+    return QStringLiteral("The file ") + name + QStringLiteral("is exsited, overide it?");
+}
 inline QString saveFailed() { return QStringLiteral("Save file error!"); }
 inline QString clearQuestion() { return QStringLiteral("Are you sure to clear Display Area?"); }
 inline QString clearFailed() { return QStringLiteral("Some errors occurred when clearing the Display Area!"); }

@@ -38,15 +38,11 @@ void paint(QWidget *control, const QColor &colour)
     control->setAutoFillBackground(!qobject_cast<QAbstractButton *>(control));
 }
 
-bool isFullWidth(const QString &text)
-{
-    return gmr::shared<gmr::CharFun>().QJChar(text);
-}
+bool isFullWidth(const QString &text) { return gmr::shared<gmr::CharFun>().QJChar(text); }
 
 } // namespace
 
-frmWordArt::frmWordArt(common::ModuleContext &context, QWidget *parent)
-    : QWidget(parent), ctx_(context)
+frmWordArt::frmWordArt(common::ModuleContext &context, QWidget *parent) : QWidget(parent), ctx_(context)
 {
     setObjectName(QStringLiteral("frmWordArt"));
     setWindowTitle(texts::moduleCaption());
@@ -133,10 +129,7 @@ void frmWordArt::setDisplayFont(const QString &name)
     c_.textWZShowBox->setFont(platform::Fonts::make(name, kDisplayPoints));
 }
 
-int frmWordArt::WZFindActEffect() const
-{
-    return c_.comWZEffect->currentIndex();
-}
+int frmWordArt::WZFindActEffect() const { return c_.comWZEffect->currentIndex(); }
 
 void frmWordArt::comWZEffect_Click()
 {
@@ -150,8 +143,8 @@ void frmWordArt::comWZEffect_Click()
         cycle_ = c_.textWZLoop->text();
     }
     const bool chars = effect != WordArtEffect::Follow && effect != WordArtEffect::Cycle;
-    for (QWidget *w : std::initializer_list<QWidget *>{c_.frameChars, c_.lblWZbjFront, c_.lblWZbjBack,
-                                                       c_.textWZbjFront, c_.textWZbjBack})
+    for (QWidget *w : std::initializer_list<QWidget *>{c_.frameChars, c_.lblWZbjFront, c_.lblWZbjBack, c_.textWZbjFront,
+                                                       c_.textWZbjBack})
         w->setEnabled(chars);
 }
 

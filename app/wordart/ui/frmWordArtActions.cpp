@@ -45,7 +45,8 @@ void frmWordArt::Make()
     if (making_)
         return;
     making_ = true;
-    common::RunAction(ctx_.ui, this, {texts::makeFailed(), common::ErrorTitle(), MsgIcon::Warning}, [this] { makeArt(); });
+    common::RunAction(ctx_.ui, this, {texts::makeFailed(), common::ErrorTitle(), MsgIcon::Warning},
+                      [this] { makeArt(); });
     making_ = false;
 }
 
@@ -87,7 +88,8 @@ void frmWordArt::ChooseFont()
 
 void frmWordArt::Save()
 {
-    common::RunAction(ctx_.ui, this, {texts::saveFailed(), common::ErrorTitle(), MsgIcon::Warning}, [this] { saveArt(); });
+    common::RunAction(ctx_.ui, this, {texts::saveFailed(), common::ErrorTitle(), MsgIcon::Warning},
+                      [this] { saveArt(); });
 }
 
 void frmWordArt::saveArt()
@@ -102,9 +104,8 @@ void frmWordArt::saveArt()
         return;
     }
     const QString name = withTextExtension(trimmed);
-    if (QFileInfo::exists(name) &&
-        ctx_.ui.messageBox(this, texts::overwrite(name), common::InformationTitle(), MsgIcon::Question,
-                           MsgButtons::YesNo) != MsgAnswer::Yes)
+    if (QFileInfo::exists(name) && ctx_.ui.messageBox(this, texts::overwrite(name), common::InformationTitle(),
+                                                      MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes)
         return;
     // A new file renamed over the old one: a failed save leaves the old
     // file whole.

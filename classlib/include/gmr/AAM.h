@@ -51,7 +51,7 @@ public:
 
 private:
     GMR_LOCAL bool writeFrame(const QString &FileName, const cDIBImage &image, const QString &graySet, bool LastFrame,
-                    bool DoubleWidth);
+                              bool DoubleWidth);
 
     gmr::StopRequest &stop() noexcept { return external_ ? *external_ : own_; }
     const gmr::StopRequest &stop() const noexcept { return external_ ? *external_ : own_; }

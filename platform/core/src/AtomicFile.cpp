@@ -21,10 +21,7 @@ using Step = AtomicFile::Step;
 // No step fails unless a test asks for it.
 std::atomic<int> gFailingStep{-1};
 
-bool failsForTesting(Step step)
-{
-    return gFailingStep.load() == static_cast<int>(step);
-}
+bool failsForTesting(Step step) { return gFailingStep.load() == static_cast<int>(step); }
 
 constexpr int kNameMax = NAME_MAX;
 const QString kSuffix = QStringLiteral(".XXXXXX.part");

@@ -10,14 +10,8 @@ std::function<bool()> &current()
 }
 } // namespace
 
-bool CommonControls::initialize()
-{
-    return current() ? current()() : true;
-}
+bool CommonControls::initialize() { return current() ? current()() : true; }
 
-void CommonControls::setInitializer(std::function<bool()> initializer)
-{
-    current() = std::move(initializer);
-}
+void CommonControls::setInitializer(std::function<bool()> initializer) { current() = std::move(initializer); }
 
 } // namespace platform

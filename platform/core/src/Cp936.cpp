@@ -86,10 +86,7 @@ const Table &table()
 
 } // namespace
 
-bool isDoubleByte(char16_t ch) noexcept
-{
-    return table().length[ch] == 2;
-}
+bool isDoubleByte(char16_t ch) noexcept { return table().length[ch] == 2; }
 
 void encodeAppend(QStringView text, QByteArray &out)
 {

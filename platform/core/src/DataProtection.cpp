@@ -113,8 +113,8 @@ bool createKey(const QString &path)
     randombytes_buf(key.bytes.data(), key.bytes.size());
     const bool written = ::fchmod(fd.get(), 0600) == 0 && writeAll(fd.get(), key.bytes.data(), key.bytes.size()) &&
                          ::fsync(fd.get()) == 0;
-    const bool linked = written && (::link(scratch.constData(), QFile::encodeName(path).constData()) == 0 ||
-                                    errno == EEXIST);
+    const bool linked =
+        written && (::link(scratch.constData(), QFile::encodeName(path).constData()) == 0 || errno == EEXIST);
     ::unlink(scratch.constData());
     return linked;
 }
@@ -137,10 +137,7 @@ bool sodiumReady()
 
 } // namespace
 
-QString DataProtection::prefix()
-{
-    return QStringLiteral("gmr-protected-1:");
-}
+QString DataProtection::prefix() { return QStringLiteral("gmr-protected-1:"); }
 
 QString DataProtection::keyFilePath()
 {
@@ -150,10 +147,7 @@ QString DataProtection::keyFilePath()
     return config + QStringLiteral("/Glyphmoor/protection.key");
 }
 
-bool DataProtection::isProtected(const QString &stored)
-{
-    return stored.startsWith(prefix());
-}
+bool DataProtection::isProtected(const QString &stored) { return stored.startsWith(prefix()); }
 
 std::optional<QString> DataProtection::protect(const QString &text)
 {
@@ -173,8 +167,8 @@ std::optional<QString> DataProtection::unprotect(const QString &stored)
 {
     if (!isProtected(stored) || !sodiumReady())
         return std::nullopt;
-    const auto decoded = QByteArray::fromBase64Encoding(stored.mid(prefix().size()).toLatin1(),
-                                                        QByteArray::AbortOnBase64DecodingErrors);
+    const auto decoded =
+        QByteArray::fromBase64Encoding(stored.mid(prefix().size()).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded || decoded.decoded.size() < static_cast<qsizetype>(kNonceBytes + kMacBytes))
         return std::nullopt;
     Key key;

@@ -23,10 +23,7 @@ void Fonts::installSubstitutions()
     QFont::insertSubstitutions(QString::fromUtf8("宋体"), {QStringLiteral("WenQuanYi Micro Hei")});
 }
 
-int Fonts::pointsToPixels(double points)
-{
-    return static_cast<int>(std::lround(points * kDpi / 72.0));
-}
+int Fonts::pointsToPixels(double points) { return static_cast<int>(std::lround(points * kDpi / 72.0)); }
 
 QFont Fonts::make(const QString &name, double points, bool bold, bool italic)
 {

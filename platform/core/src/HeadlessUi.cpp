@@ -39,19 +39,10 @@ std::optional<QString> HeadlessUi::saveFile(QWidget *, const QString &, const QS
     return std::nullopt;
 }
 
-std::optional<FontChoice> HeadlessUi::chooseFont(QWidget *, const FontChoice &)
-{
-    return std::nullopt;
-}
+std::optional<FontChoice> HeadlessUi::chooseFont(QWidget *, const FontChoice &) { return std::nullopt; }
 
-std::optional<int> HeadlessUi::chooseColor(QWidget *, int)
-{
-    return std::nullopt;
-}
+std::optional<int> HeadlessUi::chooseColor(QWidget *, int) { return std::nullopt; }
 
-std::optional<QString> HeadlessUi::browseForFolder(QWidget *, const QString &)
-{
-    return std::nullopt;
-}
+std::optional<QString> HeadlessUi::browseForFolder(QWidget *, const QString &) { return std::nullopt; }
 
 } // namespace platform

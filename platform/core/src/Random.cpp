@@ -10,8 +10,8 @@ std::mt19937_64 &generator()
 {
     // Seeded once: re-seeding from the clock per draw would repeat the same
     // number for every draw within one clock tick.
-    static std::mt19937_64 engine(static_cast<unsigned long long>(
-        std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+    static std::mt19937_64 engine(
+        static_cast<unsigned long long>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
     return engine;
 }
 } // namespace
@@ -22,9 +22,6 @@ double Random::uniform()
     return static_cast<double>(generator()() >> 11) * 0x1p-53;
 }
 
-void Random::seed(unsigned long long value)
-{
-    generator().seed(value);
-}
+void Random::seed(unsigned long long value) { generator().seed(value); }
 
 } // namespace platform

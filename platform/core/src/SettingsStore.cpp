@@ -79,14 +79,22 @@ int hexValue(char ch)
 char simpleEscape(char ch)
 {
     switch (ch) {
-    case 'a': return '\a';
-    case 'b': return '\b';
-    case 'f': return '\f';
-    case 'n': return '\n';
-    case 'r': return '\r';
-    case 't': return '\t';
-    case 'v': return '\v';
-    default: return ch;
+    case 'a':
+        return '\a';
+    case 'b':
+        return '\b';
+    case 'f':
+        return '\f';
+    case 'n':
+        return '\n';
+    case 'r':
+        return '\r';
+    case 't':
+        return '\t';
+    case 'v':
+        return '\v';
+    default:
+        return ch;
     }
 }
 
@@ -96,7 +104,7 @@ char simpleEscape(char ch)
 // standing for "@".
 QString unescapedValue(const QByteArray &raw)
 {
-    QByteArray bytes; // UTF-8
+    QByteArray bytes;   // UTF-8
     qsizetype keep = 0; // length without unquoted trailing blanks
     bool quoted = false;
     qsizetype i = 0;

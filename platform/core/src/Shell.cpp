@@ -85,8 +85,7 @@ bool DesktopShell::openDocument(const QString &target, QWidget *)
     return QDesktopServices::openUrl(address ? QUrl(target) : QUrl::fromLocalFile(target));
 }
 
-bool DesktopShell::startProgram(const QString &program, const QStringList &arguments,
-                                const QString &workingFolder)
+bool DesktopShell::startProgram(const QString &program, const QStringList &arguments, const QString &workingFolder)
 {
     if (program.isEmpty())
         return false;

@@ -205,8 +205,7 @@ bool stretchNearest(QImage &dst, int dx, int dy, int dw, int dh, const QImage &s
 
 } // namespace
 
-Surface::Surface(int width, int height)
-    : image_(blankImage(width, height, 0xFFFFFF))
+Surface::Surface(int width, int height) : image_(blankImage(width, height, 0xFFFFFF))
 {
     setFont(QStringLiteral("MS Sans Serif"), 8.25);
     Registry &r = registry();
@@ -364,15 +363,9 @@ int Surface::textWidth(const QString &text) const
     return widest;
 }
 
-int Surface::textHeight(const QString &text) const
-{
-    return static_cast<int>(splitLines(text).size()) * lineHeight();
-}
+int Surface::textHeight(const QString &text) const { return static_cast<int>(splitLines(text).size()) * lineHeight(); }
 
-int Surface::lineHeight() const
-{
-    return QFontMetrics(font_).height();
-}
+int Surface::lineHeight() const { return QFontMetrics(font_).height(); }
 
 void Surface::bitBlt(int dx, int dy, int w, int h, const Surface &src, int sx, int sy, RasterOp op)
 {

@@ -31,10 +31,7 @@ bool TextWriter::open(const QString &path, Mode mode)
     return file_.open(flags);
 }
 
-bool TextWriter::isOpen() const
-{
-    return file_.isOpen();
-}
+bool TextWriter::isOpen() const { return file_.isOpen(); }
 
 void TextWriter::write(QStringView text)
 {
@@ -84,10 +81,7 @@ bool TextWriter::close()
     return !failed_;
 }
 
-QString TextWriter::errorString() const
-{
-    return file_.errorString();
-}
+QString TextWriter::errorString() const { return file_.errorString(); }
 
 bool TextFile::readAll(const QString &path, QString &text)
 {

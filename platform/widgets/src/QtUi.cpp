@@ -21,11 +21,16 @@ namespace {
 QMessageBox::Icon qtIcon(MsgIcon icon)
 {
     switch (icon) {
-    case MsgIcon::None: return QMessageBox::NoIcon;
-    case MsgIcon::Information: return QMessageBox::Information;
-    case MsgIcon::Warning: return QMessageBox::Warning;
-    case MsgIcon::Error: return QMessageBox::Critical;
-    case MsgIcon::Question: return QMessageBox::Question;
+    case MsgIcon::None:
+        return QMessageBox::NoIcon;
+    case MsgIcon::Information:
+        return QMessageBox::Information;
+    case MsgIcon::Warning:
+        return QMessageBox::Warning;
+    case MsgIcon::Error:
+        return QMessageBox::Critical;
+    case MsgIcon::Question:
+        return QMessageBox::Question;
     }
     return QMessageBox::NoIcon;
 }
@@ -33,10 +38,14 @@ QMessageBox::Icon qtIcon(MsgIcon icon)
 QMessageBox::StandardButtons qtButtons(MsgButtons buttons)
 {
     switch (buttons) {
-    case MsgButtons::Ok: return QMessageBox::Ok;
-    case MsgButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-    case MsgButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
-    case MsgButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MsgButtons::Ok:
+        return QMessageBox::Ok;
+    case MsgButtons::OkCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case MsgButtons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case MsgButtons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     }
     return QMessageBox::Ok;
 }
@@ -44,10 +53,14 @@ QMessageBox::StandardButtons qtButtons(MsgButtons buttons)
 QMessageBox::StandardButton qtButton(MsgAnswer answer)
 {
     switch (answer) {
-    case MsgAnswer::Ok: return QMessageBox::Ok;
-    case MsgAnswer::Cancel: return QMessageBox::Cancel;
-    case MsgAnswer::Yes: return QMessageBox::Yes;
-    case MsgAnswer::No: return QMessageBox::No;
+    case MsgAnswer::Ok:
+        return QMessageBox::Ok;
+    case MsgAnswer::Cancel:
+        return QMessageBox::Cancel;
+    case MsgAnswer::Yes:
+        return QMessageBox::Yes;
+    case MsgAnswer::No:
+        return QMessageBox::No;
     }
     return QMessageBox::NoButton;
 }
@@ -60,9 +73,12 @@ constexpr int kTitleBarExtras = 120;
 MsgAnswer escapeAnswer(MsgButtons buttons)
 {
     switch (buttons) {
-    case MsgButtons::Ok: return MsgAnswer::Ok;
-    case MsgButtons::YesNo: return MsgAnswer::No;
-    default: return MsgAnswer::Cancel;
+    case MsgButtons::Ok:
+        return MsgAnswer::Ok;
+    case MsgButtons::YesNo:
+        return MsgAnswer::No;
+    default:
+        return MsgAnswer::Cancel;
     }
 }
 
@@ -110,10 +126,7 @@ std::optional<QString> runFileDialog(QWidget *parent, const QString &title, cons
 // The font Qt actually draws for a name, after our substitutions ("Courier
 // New" is "Liberation Mono" here): the dialog can only show families that
 // exist.
-QString resolvedFamily(const QString &name)
-{
-    return QFontInfo(QFont(name)).family();
-}
+QString resolvedFamily(const QString &name) { return QFontInfo(QFont(name)).family(); }
 
 // The family's own style for bold and italic ("Book" rather than "Normal"
 // for DejaVu): the dialog selects a style by its name and takes its first
@@ -135,15 +148,9 @@ QFont fontFor(const QString &family, double size, bool bold, bool italic)
     return font;
 }
 
-QColor toQColor(int bgr)
-{
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
+QColor toQColor(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
-int toBgr(const QColor &color)
-{
-    return color.red() | (color.green() << 8) | (color.blue() << 16);
-}
+int toBgr(const QColor &color) { return color.red() | (color.green() << 8) | (color.blue() << 16); }
 
 MsgAnswer showMessage(QWidget *parent, const QString &text, const QString &title, MsgIcon icon, MsgButtons buttons,
                       std::optional<MsgAnswer> defaultAnswer)
@@ -153,30 +160,35 @@ MsgAnswer showMessage(QWidget *parent, const QString &text, const QString &title
     // A short text makes a narrow box whose title bar cuts the title; the
     // title sets the least width (its text, the icon and the bar's buttons).
     if (auto *grid = qobject_cast<QGridLayout *>(box.layout())) {
-        const int titleWidth = QFontMetrics(QFontDatabase::systemFont(QFontDatabase::TitleFont)).horizontalAdvance(title);
+        const int titleWidth =
+            QFontMetrics(QFontDatabase::systemFont(QFontDatabase::TitleFont)).horizontalAdvance(title);
         grid->addItem(new QSpacerItem(titleWidth + kTitleBarExtras, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
                       grid->rowCount(), 0, 1, grid->columnCount());
     }
     if (defaultAnswer)
         box.setDefaultButton(qtButton(*defaultAnswer));
     switch (box.exec()) {
-    case QMessageBox::Ok: return MsgAnswer::Ok;
-    case QMessageBox::Yes: return MsgAnswer::Yes;
-    case QMessageBox::No: return MsgAnswer::No;
-    case QMessageBox::Cancel: return MsgAnswer::Cancel;
-    default: return escapeAnswer(buttons);
+    case QMessageBox::Ok:
+        return MsgAnswer::Ok;
+    case QMessageBox::Yes:
+        return MsgAnswer::Yes;
+    case QMessageBox::No:
+        return MsgAnswer::No;
+    case QMessageBox::Cancel:
+        return MsgAnswer::Cancel;
+    default:
+        return escapeAnswer(buttons);
     }
 }
 } // namespace
 
-MsgAnswer QtUi::messageBox(QWidget *parent, const QString &text, const QString &title, MsgIcon icon,
-                           MsgButtons buttons)
+MsgAnswer QtUi::messageBox(QWidget *parent, const QString &text, const QString &title, MsgIcon icon, MsgButtons buttons)
 {
     return showMessage(parent, text, title, icon, buttons, std::nullopt);
 }
 
-MsgAnswer QtUi::question(QWidget *parent, const QString &text, const QString &title, MsgIcon icon,
-                         MsgButtons buttons, MsgAnswer defaultAnswer)
+MsgAnswer QtUi::question(QWidget *parent, const QString &text, const QString &title, MsgIcon icon, MsgButtons buttons,
+                         MsgAnswer defaultAnswer)
 {
     return showMessage(parent, text, title, icon, buttons, defaultAnswer);
 }

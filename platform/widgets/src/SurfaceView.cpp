@@ -6,8 +6,7 @@
 
 namespace platform {
 
-SurfaceView::SurfaceView(QWidget *parent)
-    : QWidget(parent)
+SurfaceView::SurfaceView(QWidget *parent) : QWidget(parent)
 {
     // The surface covers what it shows; the rest takes the palette.
     setAutoFillBackground(true);

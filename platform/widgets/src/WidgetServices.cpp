@@ -29,10 +29,7 @@ bool applyStyle()
 }
 } // namespace
 
-void InstallWidgetStyle()
-{
-    CommonControls::setInitializer(applyStyle);
-}
+void InstallWidgetStyle() { CommonControls::setInitializer(applyStyle); }
 
 void InstallWidgetServices()
 {

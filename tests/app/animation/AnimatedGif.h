@@ -21,13 +21,24 @@ inline QByteArray gif(int width, const std::vector<std::vector<int>> &frames)
     };
     word(width);
     word(1);
-    out.append(QByteArray::fromHex("F10000" "000000" "646464" "FFFFFF" "282828"));
+    out.append(QByteArray::fromHex("F10000"
+                                   "000000"
+                                   "646464"
+                                   "FFFFFF"
+                                   "282828"));
     for (const std::vector<int> &frame : frames) {
-        out.append(QByteArray::fromHex("21F904" "04" "0A00" "00" "00")); // keep the frame, 100 ms
-        out.append(QByteArray::fromHex("2C" "0000" "0000"));
+        out.append(QByteArray::fromHex("21F904"
+                                       "04"
+                                       "0A00"
+                                       "00"
+                                       "00")); // keep the frame, 100 ms
+        out.append(QByteArray::fromHex("2C"
+                                       "0000"
+                                       "0000"));
         word(width);
         word(1);
-        out.append(QByteArray::fromHex("00" "02"));
+        out.append(QByteArray::fromHex("00"
+                                       "02"));
         std::vector<int> codes;
         for (std::size_t i = 0; i < frame.size(); ++i) {
             if (i % 2 == 0)

@@ -69,9 +69,9 @@ TEST_F(ArtLibraryFilesTest, FileFormOfViewTextEndsWithExactlyOneCrLfMore)
         {"", "\r\n"},
         {"ab", "ab\r\n"},
         {"a\nb", "a\r\nb\r\n"},
-        {"a\n", "a\r\n"},         // already ends with a line end: no blank line added
+        {"a\n", "a\r\n"}, // already ends with a line end: no blank line added
         {"a\r\nb\r\n", "a\r\nb\r\n"},
-        {"a\n\n", "a\r\n\r\n"},   // a blank last line the user typed stays
+        {"a\n\n", "a\r\n\r\n"}, // a blank last line the user typed stays
     };
     for (const auto &[view, file] : cases)
         EXPECT_EQ(ArtLibraryFiles::FileTextOfView(view), file) << view.toStdString();
@@ -188,9 +188,9 @@ TEST_F(ArtLibraryFilesTest, NamesTheListCouldNotShowOrASaveNotWriteAreRefusedBef
     writeBytes(path("base.txt"), "base art\r\n");
     const QStringList before = QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     const QString refused[] = {
-        QStringLiteral(".hidden"), QStringLiteral("."), QStringLiteral(".."), QStringLiteral("a\rb"),
-        QStringLiteral("a\nb"), QStringLiteral("a\tb"), QString::fromUtf8("zz\0yy", 5), QStringLiteral("a/b"),
-        QStringLiteral("../up"), QStringLiteral("a\\b"), QStringLiteral("a:b"), QString(),
+        QStringLiteral(".hidden"),  QStringLiteral("."),    QStringLiteral(".."),           QStringLiteral("a\rb"),
+        QStringLiteral("a\nb"),     QStringLiteral("a\tb"), QString::fromUtf8("zz\0yy", 5), QStringLiteral("a/b"),
+        QStringLiteral("../up"),    QStringLiteral("a\\b"), QStringLiteral("a:b"),          QString(),
         QString(85, QChar(0x827a)), // 255 bytes, and ".txt" passes the limit
         QString(252, u'n'),
     };

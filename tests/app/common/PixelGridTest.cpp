@@ -24,7 +24,6 @@ void paintPattern(Surface &s)
             s.setPixel(x, y, (x * 37 + 5) | (y * 53 + 7) << 8 | ((x ^ y) * 11 + 200) % 256 << 16);
 }
 
-
 } // namespace
 
 TEST(PixelGrid, ReadGivesComponentsAndColourOfEveryPixel)
@@ -95,7 +94,8 @@ TEST(PixelGrid, FailuresAreLibraryErrors)
     Surface empty(0, 0);
     ASSERT_TRUE(empty.image().isNull());
     EXPECT_EQ(errorNumberOf([&] { common::ReadPixelGrid(empty); }), gmr::ErrInvalidArgument);
-    EXPECT_EQ(errorNumberOf([&] { common::WritePixelGrid(empty, common::PixelGrid(1, 1), 0, 0); }), gmr::ErrInvalidArgument);
+    EXPECT_EQ(errorNumberOf([&] { common::WritePixelGrid(empty, common::PixelGrid(1, 1), 0, 0); }),
+              gmr::ErrInvalidArgument);
 
     Surface picture(2, 1);
     common::PixelGrid grid(2, 1);

@@ -39,7 +39,8 @@ TEST(ProgressStrip, StepsFillTheWidthLeftToRightWithoutGaps)
         common::PaintProgressStart(strip, kBack, c.steps, common::kConversionProgressStart, common::kProgressEnd);
         const double segment = static_cast<double>(c.width) / c.steps;
         for (int i = 0; i < c.steps; ++i) {
-            common::PaintProgressStep(strip, static_cast<double>(i) / c.steps, common::kConversionProgressStart, common::kProgressEnd);
+            common::PaintProgressStep(strip, static_cast<double>(i) / c.steps, common::kConversionProgressStart,
+                                      common::kProgressEnd);
             // Exactly the columns up to the step's right edge, full height.
             ASSERT_NEAR(painted(strip), (i + 1) * segment, 0.55) << "after step " << i;
             ASSERT_NE(strip.pixel(painted(strip) - 1, 4), kBack);
@@ -54,7 +55,8 @@ TEST(ProgressStrip, ColourRunsFromStartToNearlyEnd)
     const int rows = 50;
     common::PaintProgressStart(strip, kBack, rows, common::kConversionProgressStart, common::kProgressEnd);
     for (int y = 0; y < rows; ++y)
-        common::PaintProgressStep(strip, static_cast<double>(y) / rows, common::kConversionProgressStart, common::kProgressEnd);
+        common::PaintProgressStep(strip, static_cast<double>(y) / rows, common::kConversionProgressStart,
+                                  common::kProgressEnd);
     EXPECT_EQ(strip.pixel(0, 0), componentsOf(common::kConversionProgressStart));
     const int last = strip.pixel(199, 3);
     EXPECT_NEAR(last & 0xFF, 255, 3);
@@ -73,9 +75,9 @@ TEST(ProgressStrip, ShadeIsFlooredAndComponentsRoundHalfToEven)
         int red;
         int green;
     } cases[] = {
-        {0.25, 0, 1},  // shade 1: 0.5 rounds to 0
-        {0.75, 2, 3},  // shade 3: 1.5 rounds to 2
-        {0.99, 2, 3},  // shade floor(3.96) = 3
+        {0.25, 0, 1}, // shade 1: 0.5 rounds to 0
+        {0.75, 2, 3}, // shade 3: 1.5 rounds to 2
+        {0.99, 2, 3}, // shade floor(3.96) = 3
         {0.5, 1, 2},
     };
     for (const auto &c : cases) {

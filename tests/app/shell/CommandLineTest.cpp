@@ -19,11 +19,11 @@ TEST(CommandLine, APictureOptionsAndMistakes)
     const Case cases[] = {
         {{}, QString(), false, false},
         {{"/pics/cat.jpg"}, "/pics/cat.jpg", false, false},
-        {{"cat.jpg"}, cwd + "/cat.jpg", false, false},            // a file manager's relative name
-        {{"--", "-odd.jpg"}, cwd + "/-odd.jpg", false, false},    // a name that looks like an option
+        {{"cat.jpg"}, cwd + "/cat.jpg", false, false},         // a file manager's relative name
+        {{"--", "-odd.jpg"}, cwd + "/-odd.jpg", false, false}, // a name that looks like an option
         {{"--quit-after-start"}, QString(), true, false},
         {{"--bogus"}, QString(), false, true},
-        {{"a.jpg", "b.jpg"}, cwd + "/a.jpg", false, true},         // one picture at a time
+        {{"a.jpg", "b.jpg"}, cwd + "/a.jpg", false, true}, // one picture at a time
     };
     for (const Case &c : cases) {
         const CommandLine line = ReadCommandLine(QStringList{"Glyphmoor"} + c.arguments);

@@ -37,7 +37,10 @@ QByteArray readBytes(const QString &path)
 class MainWindow : public ShellTest {
 protected:
     frmMain &main() { return *shell::MainWindow(); }
-    QPushButton *leftButton(int index) { return main().findChild<QPushButton *>(QStringLiteral("leftBtn%1").arg(index)); }
+    QPushButton *leftButton(int index)
+    {
+        return main().findChild<QPushButton *>(QStringLiteral("leftBtn%1").arg(index));
+    }
     void click(const char *name) { main().findChild<QToolButton *>(QLatin1String(name))->click(); }
     QString favourites() const { return common::Shared().gArtLibPath + "/MyFavor/Favorite.txt"; }
 };
@@ -56,7 +59,7 @@ TEST_F(MainWindow, ShowChildWindowShowsTheModuleAloneAndKeepsTheOthersHidden)
     EXPECT_EQ((*freeDraw)->parentWidget(), main().clientArea());
     EXPECT_EQ((*freeDraw)->pos(), QPoint(0, 0));
     EXPECT_EQ(main().clientArea()->children().last(), *freeDraw); // raised
-    EXPECT_TRUE((*library)->isHidden()); // kept, with its state, but not shown
+    EXPECT_TRUE((*library)->isHidden());                          // kept, with its state, but not shown
     EXPECT_EQ((*library)->parentWidget(), main().clientArea());
     for (int index = 0; index < 10; ++index)
         EXPECT_EQ(leftButton(index)->isChecked(), index == 2) << index;
@@ -224,16 +227,16 @@ TEST_F(MainWindow, ClosingClosesTheModuleWindowsInOrderDespiteAFailureThenEnds)
     addAllFakes();
     common::ModuleRegistry::add(common::ModuleKind::AddInManager, [this](common::ModuleContext &) {
         return common::ModuleWindow{new QWidget, nullptr, [this] {
-                                log_ << "AddInManager";
-                                throw gmr::Error(5, QStringLiteral("Invalid procedure call or argument"));
-                            }};
+                                        log_ << "AddInManager";
+                                        throw gmr::Error(5, QStringLiteral("Invalid procedure call or argument"));
+                                    }};
     });
     start();
 
     click("btnExit");
 
-    EXPECT_EQ(log_, QStringList({"ImageConversion", "AddInManager", "WordArt", "FreeDraw", "ImageEditor",
-                                 "AsciiAnimation"}));
+    EXPECT_EQ(log_,
+              QStringList({"ImageConversion", "AddInManager", "WordArt", "FreeDraw", "ImageEditor", "AsciiAnimation"}));
     EXPECT_EQ(endCalls_, 1);
     EXPECT_FALSE(main().isVisible());
 
@@ -263,9 +266,12 @@ TEST_F(MainWindow, ButtonsCarryTheirToolTips)
 {
     start();
     const std::pair<const char *, const char *> tips[] = {
-        {"btnOptions", "Options"},           {"btnHelp", "Help of Glyphmoor"},
-        {"btnAbout", "About Glyphmoor"},     {"btnExit", "Exit"},
-        {"btnCopyToClipBoard", "Copy to Clipboard"}, {"btnAddToFavor", "Add to MyFavorite"},
+        {"btnOptions", "Options"},
+        {"btnHelp", "Help of Glyphmoor"},
+        {"btnAbout", "About Glyphmoor"},
+        {"btnExit", "Exit"},
+        {"btnCopyToClipBoard", "Copy to Clipboard"},
+        {"btnAddToFavor", "Add to MyFavorite"},
     };
     for (const auto &[name, tip] : tips)
         EXPECT_EQ(main().findChild<QToolButton *>(name)->toolTip(), tip) << name;

@@ -42,8 +42,8 @@ TEST_F(OptionsButton, OpensTheModalOptionsWindowWhoseProxyReachesTheProgramsClie
         seen = true;
         EXPECT_EQ(window->parentWidget(), &main);
         EXPECT_TRUE(window->isModal());
-        window->findChild<QTreeWidget *>("treeOption")->setCurrentItem(
-            window->findChild<QTreeWidget *>("treeOption")->topLevelItem(1));
+        window->findChild<QTreeWidget *>("treeOption")
+            ->setCurrentItem(window->findChild<QTreeWidget *>("treeOption")->topLevelItem(1));
         window->findChild<QCheckBox *>("chkProxy")->click();
         window->findChild<QLineEdit *>("txtProxy")->setText("proxy.lan");
         window->findChild<QLineEdit *>("txtPort")->setText("8080");

@@ -22,7 +22,8 @@ protected:
 
     // Opens (shows) a fresh window that reads the settings again.
     frmOption &open();
-    template <typename T> T *control(const char *name) const
+    template <typename T>
+    T *control(const char *name) const
     {
         T *found = window_ ? window_->findChild<T *>(QLatin1String(name)) : nullptr;
         EXPECT_NE(found, nullptr) << name;

@@ -56,9 +56,14 @@ TEST_F(OptionsWindow, FirstRunShowsTheDefaultsOnTheGeneralPage)
         const char *name;
         const char *text;
     } captions[] = {
-        {"lblMyArtLib", "Default Path of My Art Library:(*)"}, {"lblAddIn", "Default Path of AddIn(s):(*)"},
-        {"lblDisplayFont", "Default Display Font of ASCII Art:"}, {"lblRestart", "(* need restart Glyphmoor)"},
-        {"lblProxy", "Proxy:"}, {"lblPort", "Port:"}, {"lblUserName", "UserName:"}, {"lblPassword", "Password:"},
+        {"lblMyArtLib", "Default Path of My Art Library:(*)"},
+        {"lblAddIn", "Default Path of AddIn(s):(*)"},
+        {"lblDisplayFont", "Default Display Font of ASCII Art:"},
+        {"lblRestart", "(* need restart Glyphmoor)"},
+        {"lblProxy", "Proxy:"},
+        {"lblPort", "Port:"},
+        {"lblUserName", "UserName:"},
+        {"lblPassword", "Password:"},
     };
     for (const auto &c : captions)
         EXPECT_EQ(control<QLabel>(c.name)->text(), c.text) << c.name;
@@ -66,9 +71,9 @@ TEST_F(OptionsWindow, FirstRunShowsTheDefaultsOnTheGeneralPage)
         const char *name;
         const char *text;
     } buttons[] = {
-        {"cmdClose", "Close"}, {"cmdBrowseAL", "..."}, {"cmdBrowsePi", "..."}, {"cmdFont", "..."},
-        {"cmdGeneralDefault", "Default"}, {"cmdGeneralSave", "Save"}, {"chkProxy", "Use Proxy"},
-        {"cmdProxyDefault", "Default"}, {"cmdProxySave", "Save"},
+        {"cmdClose", "Close"},     {"cmdBrowseAL", "..."},           {"cmdBrowsePi", "..."},
+        {"cmdFont", "..."},        {"cmdGeneralDefault", "Default"}, {"cmdGeneralSave", "Save"},
+        {"chkProxy", "Use Proxy"}, {"cmdProxyDefault", "Default"},   {"cmdProxySave", "Save"},
     };
     for (const auto &b : buttons)
         EXPECT_EQ(control<QAbstractButton>(b.name)->text(), b.text) << b.name;
@@ -244,7 +249,7 @@ TEST_F(OptionsWindow, UseProxyEnablesTheFieldsAndKeepsTheirTexts)
     store("OptionProxy", "Proxy", "proxy.lan");
     open();
     selectNode("Proxy Option");
-    const char *fields[] = {"frameProxy", "txtProxy", "txtPort", "txtUserName", "txtPassword",
+    const char *fields[] = {"frameProxy", "txtProxy", "txtPort",     "txtUserName", "txtPassword",
                             "lblProxy",   "lblPort",  "lblUserName", "lblPassword"};
 
     click("chkProxy");

@@ -29,10 +29,26 @@ TEST(ProxyPortNumber, TakesTheLeadingNumberRoundedHalfToEvenWithinThePortRange)
         const char *text;
         std::optional<quint16> port;
     } cases[] = {
-        {"8080x", 8080}, {"", 0},          {"proxy", 0},       {" 3128", 3128},     {"40000", 40000},
-        {"65535", 65535}, {"0", 0},        {"80.5", 80},       {"81.5", 82},        {"8080.49:1", 8080},
-        {"1e3", 1000},    {"1e", 1},       {".5", 0},          {"+443", 443},       {"65535.5", std::nullopt},
-        {"65536", std::nullopt}, {"70000", std::nullopt}, {"-1", std::nullopt}, {"1e400", std::nullopt}, {"1e-400", 0},
+        {"8080x", 8080},
+        {"", 0},
+        {"proxy", 0},
+        {" 3128", 3128},
+        {"40000", 40000},
+        {"65535", 65535},
+        {"0", 0},
+        {"80.5", 80},
+        {"81.5", 82},
+        {"8080.49:1", 8080},
+        {"1e3", 1000},
+        {"1e", 1},
+        {".5", 0},
+        {"+443", 443},
+        {"65535.5", std::nullopt},
+        {"65536", std::nullopt},
+        {"70000", std::nullopt},
+        {"-1", std::nullopt},
+        {"1e400", std::nullopt},
+        {"1e-400", 0},
     };
     for (const auto &c : cases)
         EXPECT_EQ(ProxyPortNumber(QString::fromLatin1(c.text)), c.port) << c.text;
@@ -54,8 +70,8 @@ protected:
         selectNode("Proxy Option");
         if (control<QCheckBox>("chkProxy")->isChecked() != use)
             click("chkProxy");
-        for (auto [box, value] : {std::pair{"txtProxy", host}, {"txtPort", port}, {"txtUserName", user},
-                                  {"txtPassword", password}})
+        for (auto [box, value] :
+             {std::pair{"txtProxy", host}, {"txtPort", port}, {"txtUserName", user}, {"txtPassword", password}})
             control<QLineEdit>(box)->setText(value);
         click("cmdProxySave");
     }

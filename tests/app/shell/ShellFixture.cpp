@@ -19,13 +19,20 @@ namespace shell::testing {
 QString kindName(common::ModuleKind kind)
 {
     switch (kind) {
-    case common::ModuleKind::ArtLibrary: return QStringLiteral("ArtLibrary");
-    case common::ModuleKind::WordArt: return QStringLiteral("WordArt");
-    case common::ModuleKind::FreeDraw: return QStringLiteral("FreeDraw");
-    case common::ModuleKind::ImageConversion: return QStringLiteral("ImageConversion");
-    case common::ModuleKind::ImageEditor: return QStringLiteral("ImageEditor");
-    case common::ModuleKind::AsciiAnimation: return QStringLiteral("AsciiAnimation");
-    case common::ModuleKind::AddInManager: return QStringLiteral("AddInManager");
+    case common::ModuleKind::ArtLibrary:
+        return QStringLiteral("ArtLibrary");
+    case common::ModuleKind::WordArt:
+        return QStringLiteral("WordArt");
+    case common::ModuleKind::FreeDraw:
+        return QStringLiteral("FreeDraw");
+    case common::ModuleKind::ImageConversion:
+        return QStringLiteral("ImageConversion");
+    case common::ModuleKind::ImageEditor:
+        return QStringLiteral("ImageEditor");
+    case common::ModuleKind::AsciiAnimation:
+        return QStringLiteral("AsciiAnimation");
+    case common::ModuleKind::AddInManager:
+        return QStringLiteral("AddInManager");
     }
     return QString();
 }
@@ -76,9 +83,10 @@ FakeModuleWindow **ShellTest::addFake(common::ModuleKind kind)
 
 void ShellTest::addAllFakes()
 {
-    for (common::ModuleKind kind : {common::ModuleKind::ArtLibrary, common::ModuleKind::WordArt, common::ModuleKind::FreeDraw,
-                            common::ModuleKind::ImageConversion, common::ModuleKind::ImageEditor, common::ModuleKind::AsciiAnimation,
-                            common::ModuleKind::AddInManager})
+    for (common::ModuleKind kind :
+         {common::ModuleKind::ArtLibrary, common::ModuleKind::WordArt, common::ModuleKind::FreeDraw,
+          common::ModuleKind::ImageConversion, common::ModuleKind::ImageEditor, common::ModuleKind::AsciiAnimation,
+          common::ModuleKind::AddInManager})
         addFake(kind);
 }
 

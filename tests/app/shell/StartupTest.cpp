@@ -105,9 +105,10 @@ TEST_F(Startup, LockOfACrashedCopyDoesNotCountAsRunning)
 TEST_F(Startup, SplashShowsEachStepsPercentageBeforeItRuns)
 {
     QStringList seen;
-    for (common::ModuleKind kind : {common::ModuleKind::FreeDraw, common::ModuleKind::ImageConversion, common::ModuleKind::ImageEditor,
-                            common::ModuleKind::AsciiAnimation, common::ModuleKind::AddInManager, common::ModuleKind::WordArt,
-                            common::ModuleKind::ArtLibrary})
+    for (common::ModuleKind kind :
+         {common::ModuleKind::FreeDraw, common::ModuleKind::ImageConversion, common::ModuleKind::ImageEditor,
+          common::ModuleKind::AsciiAnimation, common::ModuleKind::AddInManager, common::ModuleKind::WordArt,
+          common::ModuleKind::ArtLibrary})
         common::ModuleRegistry::add(kind, [&seen, kind](common::ModuleContext &) {
             frmInit *splash = ProgramRun::current().splash();
             seen << kindName(kind) + QLatin1Char(' ') + (splash && splash->isVisible() ? splash->stateText() : "-");
@@ -135,7 +136,7 @@ TEST(Splash, StripAdvancesOneHundredthPerPointAndIsFullAt100)
     splash.DrawInitState(30, "Initializing...");
     EXPECT_EQ(splash.stateText(), "Initializing...30%");
     EXPECT_NE(strip.pixel(0, 8), white);
-    EXPECT_NE(strip.pixel(60, 8), white);  // 30 segments of 2.07 pixels
+    EXPECT_NE(strip.pixel(60, 8), white); // 30 segments of 2.07 pixels
     EXPECT_EQ(strip.pixel(64, 8), white);
 
     splash.DrawInitState(95, "Initializing...");
@@ -192,8 +193,9 @@ TEST_F(Startup, WithoutModuleWindowsTheFoldersAreStillMade)
 
 TEST_F(Startup, AnErrorStopsTheStartUpWithItsNumberAndEndsTheProgram)
 {
-    common::ModuleRegistry::add(common::ModuleKind::AsciiAnimation,
-                        [](common::ModuleContext &) -> common::ModuleWindow { throw gmr::Error(6, QStringLiteral("Overflow")); });
+    common::ModuleRegistry::add(
+        common::ModuleKind::AsciiAnimation,
+        [](common::ModuleContext &) -> common::ModuleWindow { throw gmr::Error(6, QStringLiteral("Overflow")); });
     FakeModuleWindow **library = addFake(common::ModuleKind::ArtLibrary);
     ui_->answer(MsgAnswer::Ok);
 

@@ -20,9 +20,11 @@ struct Colour {
         return {static_cast<std::uint8_t>(bgr & 0xFF), static_cast<std::uint8_t>((bgr >> 8) & 0xFF),
                 static_cast<std::uint8_t>((bgr >> 16) & 0xFF)};
     }
-    static constexpr Colour fromRgb(int rgb) { return {static_cast<std::uint8_t>((rgb >> 16) & 0xFF),
-                                                        static_cast<std::uint8_t>((rgb >> 8) & 0xFF),
-                                                        static_cast<std::uint8_t>(rgb & 0xFF)}; }
+    static constexpr Colour fromRgb(int rgb)
+    {
+        return {static_cast<std::uint8_t>((rgb >> 16) & 0xFF), static_cast<std::uint8_t>((rgb >> 8) & 0xFF),
+                static_cast<std::uint8_t>(rgb & 0xFF)};
+    }
     static Colour fromQColor(const QColor &c)
     {
         return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
@@ -45,15 +47,9 @@ inline constexpr Colour kBlack{0, 0, 0};
 
 // Characters lighter than what is behind them: their ink adds light, so the
 // densest characters must stand for the brightest pixels.
-constexpr bool isLightInk(Colour ink, Colour background)
-{
-    return ink.luma() > background.luma();
-}
+constexpr bool isLightInk(Colour ink, Colour background) { return ink.luma() > background.luma(); }
 
 // The character colour that shows on a background when none was chosen.
-constexpr Colour contrastingInk(Colour background)
-{
-    return background.luma() < 128 ? kWhite : kBlack;
-}
+constexpr Colour contrastingInk(Colour background) { return background.luma() < 128 ? kWhite : kBlack; }
 
 } // namespace platform

@@ -24,8 +24,7 @@ public:
     virtual bool openDocument(const QString &target, QWidget *owner) = 0;
     // Starts program with arguments in workingFolder ("" = the current one)
     // without waiting for it. False when it could not be started.
-    virtual bool startProgram(const QString &program, const QStringList &arguments,
-                              const QString &workingFolder) = 0;
+    virtual bool startProgram(const QString &program, const QStringList &arguments, const QString &workingFolder) = 0;
 
     // The service every window uses. A DesktopShell until a test installs
     // another.
@@ -39,8 +38,7 @@ public:
 class PLATFORM_EXPORT DesktopShell : public Shell {
 public:
     bool openDocument(const QString &target, QWidget *owner) override;
-    bool startProgram(const QString &program, const QStringList &arguments,
-                      const QString &workingFolder) override;
+    bool startProgram(const QString &program, const QStringList &arguments, const QString &workingFolder) override;
 };
 
 } // namespace platform

@@ -49,9 +49,7 @@ std::vector<ParseCase> parseCases()
         {"a line with two keys sets both, each cut by its own key's length",
          {kHeader, "[Name]=a[Path]=b"},
          valid("a[Path]=b", "", "a[Path]=b", "")},
-        {"a key not at the start still cuts the key's length",
-         {kHeader, "xx[Name]=abc"},
-         valid("]=abc", "", "", "")},
+        {"a key not at the start still cuts the key's length", {kHeader, "xx[Name]=abc"}, valid("]=abc", "", "", "")},
         {"later keys replace earlier ones",
          {kHeader, "[Name]=first", "[Name]=second", "[Version]=1", "[Version]="},
          valid("second", "", "", "")},
@@ -71,10 +69,7 @@ std::vector<ParseCase> parseCases()
     };
 }
 
-QString testFile(const QString &name)
-{
-    return QDir(platform::testing::testRoot()).filePath(name);
-}
+QString testFile(const QString &name) { return QDir(platform::testing::testRoot()).filePath(name); }
 
 QByteArray bytesOf(const QString &path)
 {
@@ -138,7 +133,10 @@ TEST(AddInFile, WritesFiveCrLfLinesInCodePage936AndReadsThemBack)
     const AddInRecord shorter = valid("n", "", "/p", "");
     ASSERT_TRUE(AddInFile::Write(path, shorter));
     EXPECT_EQ(AddInFile::Read(path, kProgramFolder).record, shorter);
-    EXPECT_EQ(QDir(platform::testing::testRoot()).entryList({QStringLiteral("written.ini*")}, QDir::Files | QDir::Hidden).size(), 1);
+    EXPECT_EQ(QDir(platform::testing::testRoot())
+                  .entryList({QStringLiteral("written.ini*")}, QDir::Files | QDir::Hidden)
+                  .size(),
+              1);
 }
 
 TEST(AddInFile, AFailedWriteLeavesTheOldFile)
@@ -162,5 +160,6 @@ TEST(AddInFile, AFailedWriteLeavesTheOldFile)
     EXPECT_EQ(bytesOf(longPath), QByteArray("old"));
     ASSERT_TRUE(AddInFile::Write(longPath, valid("x", "", "/x", "")));
     EXPECT_TRUE(bytesOf(longPath).startsWith("%Glyphmoor AddIn File\r\n[Name]=x\r\n"));
-    EXPECT_TRUE(QDir(platform::testing::testRoot()).entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(
+        QDir(platform::testing::testRoot()).entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden).isEmpty());
 }

@@ -54,8 +54,8 @@ TEST(AddInFolder, FindsANameTrimmedInExactCaseOrGivesLineZero)
 
 TEST(AddInFolder, RefusesNamesThatLeaveTheFolderOrHideTheFile)
 {
-    for (const char *name : {"../x", "a/b", "a\\b", ".", "..", ".hidden", "a:b", "a*", "a?", "a\"b", "a<b", "a>b",
-                             "a|b", "tab\there", ""})
+    for (const char *name :
+         {"../x", "a/b", "a\\b", ".", "..", ".hidden", "a:b", "a*", "a?", "a\"b", "a<b", "a>b", "a|b", "tab\there", ""})
         EXPECT_FALSE(AddInFolder::IsAcceptableName(QString::fromUtf8(name))) << name;
     for (const char *name : {"Paint", "my tool 2", "a.b", "字符画"})
         EXPECT_TRUE(AddInFolder::IsAcceptableName(QString::fromUtf8(name))) << name;

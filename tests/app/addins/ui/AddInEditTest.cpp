@@ -218,7 +218,8 @@ TEST_F(AddInWindowTest, SaveAsWritesTheRecordAsLastReadAndAsksBeforeReplacing)
     QFile(target + QStringLiteral(".ini")).resize(0);
     ui->saveFile(target + QStringLiteral(".ini")).answer(MsgAnswer::No);
     c().btnCJ[2]->click();
-    EXPECT_EQ(ui->messages().back().text, QStringLiteral("The file ") + target + QStringLiteral(".ini is existed, overwrite it?"));
+    EXPECT_EQ(ui->messages().back().text,
+              QStringLiteral("The file ") + target + QStringLiteral(".ini is existed, overwrite it?"));
     EXPECT_EQ(bytesOf(target + QStringLiteral(".ini")), QByteArray());
     ui->saveFile(target + QStringLiteral(".ini")).answer(MsgAnswer::Yes);
     c().btnCJ[2]->click();

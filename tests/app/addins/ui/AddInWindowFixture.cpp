@@ -67,10 +67,7 @@ QString AddInWindowTest::program(const QString &name, bool executable)
     return QDir::cleanPath(path);
 }
 
-QStringList AddInWindowTest::files() const
-{
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-}
+QStringList AddInWindowTest::files() const { return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
 
 QByteArray AddInWindowTest::bytesOf(const QString &path) const
 {
@@ -93,10 +90,7 @@ void AddInWindowTest::chooseEditMode()
     c().chkCJ[0]->click();
 }
 
-void AddInWindowTest::setEditBox(QLineEdit *box, const QString &text)
-{
-    box->setText(text);
-}
+void AddInWindowTest::setEditBox(QLineEdit *box, const QString &text) { box->setText(text); }
 
 void AddInWindowTest::expectMessages(const std::vector<QString> &texts) const
 {

@@ -20,10 +20,7 @@
 #include <ostream>
 
 // Failures show texts, not code units.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
+inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace addins::testing {
 
@@ -34,8 +31,8 @@ protected:
 
     void openWindow();
     // Writes folder/<fileName> with the five lines the program writes.
-    QString describe(const QString &fileName, const QString &name, const QString &path,
-                     const QString &version = {}, const QString &description = {});
+    QString describe(const QString &fileName, const QString &name, const QString &path, const QString &version = {},
+                     const QString &description = {});
     QString writeRaw(const QString &fileName, const QByteArray &bytes);
     // An empty program file outside the add-in folder.
     QString program(const QString &name, bool executable);

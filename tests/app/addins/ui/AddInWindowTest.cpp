@@ -1,6 +1,5 @@
 #include "AddInWindowFixture.h"
 
-
 #include <platform/testing/TestEnvironment.h>
 
 #include <QGroupBox>
@@ -88,7 +87,8 @@ TEST_F(AddInWindowTest, AnInvalidFileIsListedWithoutPathAndReportedAtEveryRebuil
     describe("good.ini", "Good", "/opt/good");
     ui->answer(MsgAnswer::Ok).answer(MsgAnswer::Ok);
     openWindow();
-    const QString invalid = QStringLiteral("The Add-In file is invalid! It is not the standard Add-In file of Glyphmoor.");
+    const QString invalid =
+        QStringLiteral("The Add-In file is invalid! It is not the standard Add-In file of Glyphmoor.");
     // Once while listing, once when line 0 is selected.
     expectMessages({invalid, invalid});
     EXPECT_EQ(ui->messages()[0].title, QStringLiteral("Glyphmoor - Error"));
@@ -132,7 +132,8 @@ TEST_F(AddInWindowTest, RunStartsAnExecutableProgramWithoutArgumentsAndReportsEv
     shell->setResult(false);
     ui->answer(MsgAnswer::Ok);
     c().btnCJ[0]->click();
-    EXPECT_EQ(ui->messages().back().text, QStringLiteral("Load Add-In Error! Can not run the Add-In or can not find the Add-In."));
+    EXPECT_EQ(ui->messages().back().text,
+              QStringLiteral("Load Add-In Error! Can not run the Add-In or can not find the Add-In."));
     EXPECT_EQ(ui->messages().back().title, QStringLiteral("Glyphmoor - Information"));
     EXPECT_EQ(ui->messages().back().icon, MsgIcon::Information);
     shell->setResult(true);
@@ -146,7 +147,8 @@ TEST_F(AddInWindowTest, RunStartsAnExecutableProgramWithoutArgumentsAndReportsEv
     c().lstCJ->setCurrentRow(2);
     ui->answer(MsgAnswer::Ok);
     c().btnCJ[0]->click();
-    EXPECT_EQ(ui->messages().back().text, QStringLiteral("Load Add-In Error! Can not run the Add-In or can not find the Add-In."));
+    EXPECT_EQ(ui->messages().back().text,
+              QStringLiteral("Load Add-In Error! Can not run the Add-In or can not find the Add-In."));
     EXPECT_EQ(shell->calls().size(), 3u);
     EXPECT_EQ(ui->messages().size(), 3u);
 }

@@ -51,10 +51,7 @@ setTimeout(sample, 10);
 </script></body></html>
 )";
 
-QString chromium()
-{
-    return testsupport::ChromiumPath();
-}
+QString chromium() { return testsupport::ChromiumPath(); }
 
 QJsonObject playInChromium(const QString &harness, const QString &profile)
 {

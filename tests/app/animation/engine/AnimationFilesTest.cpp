@@ -54,8 +54,9 @@ TEST(ImageListFile, KeepsPathsInOrderAsUtf8AndReadsOlderCodePage936Lists)
     const QStringList pictures = {QStringLiteral("/tmp/b one.jpg"), QStringLiteral("/图片/动画 2.gif"),
                                   QStringLiteral("/tmp/a.bmp")};
     ASSERT_TRUE(ImageListFile::write(list, pictures));
-    EXPECT_EQ(readBytes(list), QByteArray("/tmp/b one.jpg\r\n/\xE5\x9B\xBE\xE7\x89\x87/\xE5\x8A\xA8\xE7\x94\xBB 2.gif\r\n"
-                                          "/tmp/a.bmp\r\n"));
+    EXPECT_EQ(readBytes(list),
+              QByteArray("/tmp/b one.jpg\r\n/\xE5\x9B\xBE\xE7\x89\x87/\xE5\x8A\xA8\xE7\x94\xBB 2.gif\r\n"
+                         "/tmp/a.bmp\r\n"));
     EXPECT_EQ(ImageListFile::read(list), pictures);
 
     // Not valid UTF-8: code page 936; blank lines and bare LF are fine.
@@ -87,11 +88,20 @@ TEST(StyleFile, ABadValueKeepsThatSettingAndTheRestLoads)
 {
     const QString path = pathInTestRoot(QStringLiteral("bad.ini"));
     // Every value differs from someStyle(), so each one that loads shows.
-    const std::vector<std::pair<QByteArray, QByteArray>> good = {
-        {"Rows", "3"}, {"Cols", "4"}, {"Interval", "50"}, {"FontName", "Arial"}, {"FontSize", "9"},
-        {"Italic", "0"}, {"Bold", "0"}, {"LineHeight", "1px"}, {"CustomLineHeightNumber", "7"},
-        {"CustomLineHeightUnit", "%"}, {"CharMode", "Common"}, {"CustomChars", "\"ABCDEFGH\""},
-        {"ForeColor", "FFFFFF"}, {"BackColor", "000000"}};
+    const std::vector<std::pair<QByteArray, QByteArray>> good = {{"Rows", "3"},
+                                                                 {"Cols", "4"},
+                                                                 {"Interval", "50"},
+                                                                 {"FontName", "Arial"},
+                                                                 {"FontSize", "9"},
+                                                                 {"Italic", "0"},
+                                                                 {"Bold", "0"},
+                                                                 {"LineHeight", "1px"},
+                                                                 {"CustomLineHeightNumber", "7"},
+                                                                 {"CustomLineHeightUnit", "%"},
+                                                                 {"CharMode", "Common"},
+                                                                 {"CustomChars", "\"ABCDEFGH\""},
+                                                                 {"ForeColor", "FFFFFF"},
+                                                                 {"BackColor", "000000"}};
     const struct {
         QByteArray key;
         QByteArray bad;
@@ -108,7 +118,8 @@ TEST(StyleFile, ABadValueKeepsThatSettingAndTheRestLoads)
         {"CustomLineHeightUnit", "em",
          [](const TextAreaStyle &s) { EXPECT_EQ(s.customLineHeightUnit, QStringLiteral("px")); }},
         {"CharMode", "Fancy", [](const TextAreaStyle &s) { EXPECT_EQ(s.charMode, QStringLiteral("94 Level")); }},
-        {"CustomChars", "\"1234567\"", [](const TextAreaStyle &s) { EXPECT_EQ(s.customChars, someStyle().customChars); }},
+        {"CustomChars", "\"1234567\"",
+         [](const TextAreaStyle &s) { EXPECT_EQ(s.customChars, someStyle().customChars); }},
         {"CustomChars", "\"12345678\xB6\xAF\"",
          [](const TextAreaStyle &s) { EXPECT_EQ(s.customChars, someStyle().customChars); }},
         {"ForeColor", "#12ABEF", [](const TextAreaStyle &s) { EXPECT_EQ(s.foreColor, someStyle().foreColor); }},

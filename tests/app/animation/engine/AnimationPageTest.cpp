@@ -77,15 +77,12 @@ AnimationPageSettings baseSettings()
     return s;
 }
 
-QByteArray page(const QByteArray &frames)
-{
-    return QByteArray(kHead) + frames + QByteArray(kTail);
-}
+QByteArray page(const QByteArray &frames) { return QByteArray(kHead) + frames + QByteArray(kTail); }
 
 class AnimationPageTest : public ::testing::Test {
 protected:
-    bool write(const QStringList &pictures, const AnimationPageSettings &settings = baseSettings(),
-               int width = -1, int height = -1)
+    bool write(const QStringList &pictures, const AnimationPageSettings &settings = baseSettings(), int width = -1,
+               int height = -1)
     {
         return WriteAnimationPage(out_, kSet, width, height, settings, PictureFiles(pictures), host_.frames(), host_);
     }
@@ -112,11 +109,14 @@ TEST_F(AnimationPageTest, EveryTemplateValueLandsInItsLine)
         std::function<void(AnimationPageSettings &)> change;
         Lines lines; // the base page's line, and what replaces it
     } cases[] = {
-        {"empty caption", [](auto &s) { s.caption = QString(); },
+        {"empty caption",
+         [](auto &s) { s.caption = QString(); },
          {{"<title>Demo</title>", "<title>Glyphmoor ASCII Animation</title>"}}},
-        {"blank caption", [](auto &s) { s.caption = QStringLiteral("   "); },
+        {"blank caption",
+         [](auto &s) { s.caption = QStringLiteral("   "); },
          {{"<title>Demo</title>", "<title>Glyphmoor ASCII Animation</title>"}}},
-        {"caption trimmed and escaped", [](auto &s) { s.caption = QStringLiteral("  a<b & </title> c>  "); },
+        {"caption trimmed and escaped",
+         [](auto &s) { s.caption = QStringLiteral("  a<b & </title> c>  "); },
          {{"<title>Demo</title>", "<title>a&lt;b &amp; &lt;/title&gt; c&gt;</title>"}}},
         {"Chinese caption and font in code page 936",
          [](auto &s) {
@@ -125,17 +125,21 @@ TEST_F(AnimationPageTest, EveryTemplateValueLandsInItsLine)
          },
          {{"<title>Demo</title>", "<title>\xB6\xAF\xBB\xAD</title>"},
           {"    font-family: Courier New;", "    font-family: \xCB\xCE\xCC\xE5;"}}},
-        {"font name as typed", [](auto &s) { s.fontName = QStringLiteral(" Lucida Console "); },
+        {"font name as typed",
+         [](auto &s) { s.fontName = QStringLiteral(" Lucida Console "); },
          {{"    font-family: Courier New;", "    font-family:  Lucida Console ;"}}},
-        {"size trimmed", [](auto &s) { s.fontSize = QStringLiteral(" 12 "); },
+        {"size trimmed",
+         [](auto &s) { s.fontSize = QStringLiteral(" 12 "); },
          {{"    font-size: 1px;", "    font-size: 12px;"}}},
         {"italic and bold",
          [](auto &s) {
              s.italic = true;
              s.bold = true;
          },
-         {{"    font-style: normal;", "    font-style: italic;"}, {"    font-weight: normal;", "    font-weight: bold;"}}},
-        {"CSS line height", [](auto &s) { s.lineHeight = QStringLiteral("10%"); },
+         {{"    font-style: normal;", "    font-style: italic;"},
+          {"    font-weight: normal;", "    font-weight: bold;"}}},
+        {"CSS line height",
+         [](auto &s) { s.lineHeight = QStringLiteral("10%"); },
          {{"    line-height: normal;", "    line-height: 10%;"}}},
         {"colours",
          [](auto &s) {
@@ -146,9 +150,11 @@ TEST_F(AnimationPageTest, EveryTemplateValueLandsInItsLine)
          {{"    color: #000000;", "    color: #996633;"},
           {"    background-color: #FFFFFF;", "    background-color: #0AB0C0;"},
           {"<body bgcolor=#000000 onload=tick()>", "<body bgcolor=#FFFFFF onload=tick()>"}}},
-        {"left", [](auto &s) { s.alignment = QStringLiteral("left"); },
+        {"left",
+         [](auto &s) { s.alignment = QStringLiteral("left"); },
          {{"<div align=\"center\">", "<div align=\"left\">"}}},
-        {"right", [](auto &s) { s.alignment = QStringLiteral("right"); },
+        {"right",
+         [](auto &s) { s.alignment = QStringLiteral("right"); },
          {{"<div align=\"center\">", "<div align=\"right\">"}}},
         {"rows and cols trimmed",
          [](auto &s) {
@@ -156,9 +162,11 @@ TEST_F(AnimationPageTest, EveryTemplateValueLandsInItsLine)
              s.cols = QStringLiteral("  7");
          },
          {{"rows=30 cols=60", "rows=12 cols=7"}}},
-        {"empty interval", [](auto &s) { s.interval = QString(); },
+        {"empty interval",
+         [](auto &s) { s.interval = QString(); },
          {{"setTimeout(\"tick()\",200);", "setTimeout(\"tick()\",100);"}}},
-        {"zero interval", [](auto &s) { s.interval = QStringLiteral("0"); },
+        {"zero interval",
+         [](auto &s) { s.interval = QStringLiteral("0"); },
          {{"setTimeout(\"tick()\",200);", "setTimeout(\"tick()\",0);"}}},
     };
     const QString picture = writeGrayPicture(QStringLiteral("wide.bmp"), kWide);

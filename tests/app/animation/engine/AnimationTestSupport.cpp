@@ -11,10 +11,7 @@
 
 namespace animation::testing {
 
-QString pathInTestRoot(const QString &name)
-{
-    return QDir(platform::testing::testRoot()).filePath(name);
-}
+QString pathInTestRoot(const QString &name) { return QDir(platform::testing::testRoot()).filePath(name); }
 
 QString writeGrayPicture(const QString &name, const std::vector<std::vector<int>> &rows)
 {

@@ -88,23 +88,36 @@ TEST_F(AnimateToolTest, MakesThePageWithTheGivenLook)
     const QString a = grayRow(QStringLiteral("a.bmp"), {0, 255});
     const QString b = grayRow(QStringLiteral("b.png"), {100, 100, 40});
     const QString page = path(QStringLiteral("anim.html"));
-    const ToolRun run = animate({QStringLiteral("-q"), QStringLiteral("--gray-chars=MNHQO7:."),
-                                 QStringLiteral("--no-double-width"), QStringLiteral("--caption"),
-                                 QStringLiteral("Fish & chips"), QStringLiteral("--interval=50"),
-                                 QStringLiteral("--page"), QStringLiteral("102030"), QStringLiteral("--fore=ffffff"),
-                                 QStringLiteral("--align=left"), QStringLiteral("--rows"), QStringLiteral("5"),
-                                 QStringLiteral("--cols=9"), QStringLiteral("--size"), QStringLiteral("12"),
-                                 QStringLiteral("--line-height"), QStringLiteral("1px"), QStringLiteral("--bold"),
-                                 page, a, b});
+    const ToolRun run = animate({QStringLiteral("-q"),
+                                 QStringLiteral("--gray-chars=MNHQO7:."),
+                                 QStringLiteral("--no-double-width"),
+                                 QStringLiteral("--caption"),
+                                 QStringLiteral("Fish & chips"),
+                                 QStringLiteral("--interval=50"),
+                                 QStringLiteral("--page"),
+                                 QStringLiteral("102030"),
+                                 QStringLiteral("--fore=ffffff"),
+                                 QStringLiteral("--align=left"),
+                                 QStringLiteral("--rows"),
+                                 QStringLiteral("5"),
+                                 QStringLiteral("--cols=9"),
+                                 QStringLiteral("--size"),
+                                 QStringLiteral("12"),
+                                 QStringLiteral("--line-height"),
+                                 QStringLiteral("1px"),
+                                 QStringLiteral("--bold"),
+                                 page,
+                                 a,
+                                 b});
     ASSERT_EQ(run.exitCode, 0) << run.err.constData();
     EXPECT_TRUE(run.err.isEmpty()) << run.err.constData();
     const QByteArray bytes = read(page);
     EXPECT_TRUE(bytes.startsWith("<!--Glyphmoor-->\r\n<html>\r\n<head>\r\n"));
-    for (const char *piece : {"<title>Fish &amp; chips</title>\r\n", "    font-family: Courier New;\r\n",
-                              "    font-size: 12px;\r\n", "    line-height: 1px;\r\n", "    font-weight: bold;\r\n",
-                              "    color: #FFFFFF;\r\n", "    background-color: #FFFFFF;\r\n",
-                              "<body bgcolor=#102030 onload=tick()>\r\n", "setTimeout(\"tick()\",50);\r\n",
-                              "<div align=\"left\">\r\n", "rows=5 cols=9 "})
+    for (const char *piece :
+         {"<title>Fish &amp; chips</title>\r\n", "    font-family: Courier New;\r\n", "    font-size: 12px;\r\n",
+          "    line-height: 1px;\r\n", "    font-weight: bold;\r\n", "    color: #FFFFFF;\r\n",
+          "    background-color: #FFFFFF;\r\n", "<body bgcolor=#102030 onload=tick()>\r\n",
+          "setTimeout(\"tick()\",50);\r\n", "<div align=\"left\">\r\n", "rows=5 cols=9 "})
         EXPECT_TRUE(bytes.contains(piece)) << piece;
     EXPECT_EQ(frames(bytes), QByteArray("\"M.\",\r\n\r\n\"QQN\"\r\n\r\n"));
     EXPECT_TRUE(bytes.endsWith("</div></body></html>\r\n"));

@@ -64,15 +64,9 @@ void AniMakerWindowTest::addPicture(const QString &path)
     c().cmdAddImg->click();
 }
 
-int AniMakerWindowTest::selectedRow() const
-{
-    return c().lstImgList->currentRow();
-}
+int AniMakerWindowTest::selectedRow() const { return c().lstImgList->currentRow(); }
 
-void AniMakerWindowTest::selectRow(int row)
-{
-    c().lstImgList->setCurrentRow(row);
-}
+void AniMakerWindowTest::selectRow(int row) { c().lstImgList->setCurrentRow(row); }
 
 void AniMakerWindowTest::choose(QComboBox *list, const QString &text)
 {
@@ -88,10 +82,7 @@ void AniMakerWindowTest::setOutput(const QString &path)
     c().cmdSave->click();
 }
 
-void AniMakerWindowTest::typeGraySet(const QString &text)
-{
-    c().textMYGraySet->setText(text);
-}
+void AniMakerWindowTest::typeGraySet(const QString &text) { c().textMYGraySet->setText(text); }
 
 void AniMakerWindowTest::expectMessage(const QString &text, const QString &title, platform::MsgIcon icon,
                                        platform::MsgAnswer answer)

@@ -45,15 +45,12 @@ using platform::testing::ShellCallKind;
 
 namespace {
 
-QString sorted(const QString &set)
-{
-    return common::GrayCharSorter().sorted(set);
-}
+QString sorted(const QString &set) { return common::GrayCharSorter().sorted(set); }
 
 void moveMouseOver(QWidget *widget)
 {
-    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(widget, &move);
 }
 
@@ -89,8 +86,11 @@ TEST_F(AniMakerWindowTest, OpensWithTheDocumentedStartingState)
     const struct {
         UpwardScrollBox *box;
         int value, low, high;
-    } boxes[] = {{c().txtTARow, 30, 1, 9999},      {c().txtTACol, 60, 1, 9999}, {c().txtTimeInterval, 200, 0, 10000},
-                 {c().txtSameWidth, 80, 1, 9999},  {c().txtSameHeight, 60, 1, 9999}};
+    } boxes[] = {{c().txtTARow, 30, 1, 9999},
+                 {c().txtTACol, 60, 1, 9999},
+                 {c().txtTimeInterval, 200, 0, 10000},
+                 {c().txtSameWidth, 80, 1, 9999},
+                 {c().txtSameHeight, 60, 1, 9999}};
     for (const auto &b : boxes) {
         EXPECT_EQ(b.box->value(), b.value);
         EXPECT_EQ(b.box->box()->text(), QString::number(b.value));
@@ -339,8 +339,8 @@ TEST_F(AniMakerWindowTest, StopDuringARunEndsItQuietlyWithoutOpeningThePage)
         checkedDuringRun = true;
         c().Btn[3]->click();
     });
-    expectMessage(QStringLiteral("Do you want to stop this process?"), QStringLiteral("Information"),
-                  MsgIcon::Question, MsgAnswer::Yes);
+    expectMessage(QStringLiteral("Do you want to stop this process?"), QStringLiteral("Information"), MsgIcon::Question,
+                  MsgAnswer::Yes);
     c().Btn[0]->click();
     EXPECT_TRUE(checkedDuringRun);
     // No failure message after a stop, and the page is not opened.
@@ -358,8 +358,8 @@ TEST_F(AniMakerWindowTest, AFailedRunSaysSoAndOpensNothing)
     addPicture(picture);
     setOutput(pathInTestRoot(QStringLiteral("failed.html")));
     writeFile(picture, "spoilt after it was listed");
-    expectMessage(QStringLiteral("Some errors have occurred while making ASCII Animation!"),
-                  common::InformationTitle(), MsgIcon::Information);
+    expectMessage(QStringLiteral("Some errors have occurred while making ASCII Animation!"), common::InformationTitle(),
+                  MsgIcon::Information);
     c().Btn[0]->click();
     EXPECT_TRUE(shell->calls().empty());
     EXPECT_FALSE(c().Btn[3]->isEnabled());
@@ -385,8 +385,8 @@ TEST_F(AniMakerWindowTest, AStoppedOrFailedRunLeavesThePreviousPageAsItWas)
     // Stopped in the middle of the frame.
     overwrite();
     QTimer::singleShot(0, [&] { c().Btn[3]->click(); });
-    expectMessage(QStringLiteral("Do you want to stop this process?"), QStringLiteral("Information"),
-                  MsgIcon::Question, MsgAnswer::Yes);
+    expectMessage(QStringLiteral("Do you want to stop this process?"), QStringLiteral("Information"), MsgIcon::Question,
+                  MsgAnswer::Yes);
     c().Btn[0]->click();
     EXPECT_EQ(readFile(page), QByteArray("the previous good page"));
     EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(u' ').toStdString();
@@ -395,8 +395,8 @@ TEST_F(AniMakerWindowTest, AStoppedOrFailedRunLeavesThePreviousPageAsItWas)
     const QByteArray good = readFile(picture);
     writeFile(picture, "spoilt");
     overwrite();
-    expectMessage(QStringLiteral("Some errors have occurred while making ASCII Animation!"),
-                  common::InformationTitle(), MsgIcon::Information);
+    expectMessage(QStringLiteral("Some errors have occurred while making ASCII Animation!"), common::InformationTitle(),
+                  MsgIcon::Information);
     c().Btn[0]->click();
     EXPECT_EQ(readFile(page), QByteArray("the previous good page"));
     EXPECT_TRUE(leftovers().isEmpty());
@@ -442,8 +442,7 @@ TEST_F(AniMakerWindowTest, TheWindowKeepsTurningWhileABigPictureIsAddedAndMade)
     addPicture(big);
     timer.stop();
     ASSERT_EQ(listed(), QStringList{big});
-    std::cout << "adding: " << ticks << " ticks in " << clock.elapsed() << " ms, longest gap " << longestGap
-              << " ms\n";
+    std::cout << "adding: " << ticks << " ticks in " << clock.elapsed() << " ms, longest gap " << longestGap << " ms\n";
     EXPECT_GE(ticks, 3);
     EXPECT_LT(longestGap, 1000);
 
@@ -452,8 +451,7 @@ TEST_F(AniMakerWindowTest, TheWindowKeepsTurningWhileABigPictureIsAddedAndMade)
     startCounting();
     c().Btn[0]->click();
     timer.stop();
-    std::cout << "making: " << ticks << " ticks in " << clock.elapsed() << " ms, longest gap " << longestGap
-              << " ms\n";
+    std::cout << "making: " << ticks << " ticks in " << clock.elapsed() << " ms, longest gap " << longestGap << " ms\n";
     EXPECT_GE(ticks, 3);
     EXPECT_LT(longestGap, 1000);
     EXPECT_TRUE(readFile(pathInTestRoot(QStringLiteral("big.html"))).endsWith("</div></body></html>\r\n"));
@@ -465,8 +463,8 @@ TEST_F(AniMakerWindowTest, TheWindowKeepsTurningWhileABigPictureIsAddedAndMade)
     expectMessage(QStringLiteral("The file ") + pathInTestRoot(QStringLiteral("big.html")) +
                       QStringLiteral(" has already existed,overwrite it?"),
                   common::InformationTitle(), MsgIcon::Question, MsgAnswer::Yes);
-    expectMessage(QStringLiteral("Do you want to stop this process?"), QStringLiteral("Information"),
-                  MsgIcon::Question, MsgAnswer::Yes);
+    expectMessage(QStringLiteral("Do you want to stop this process?"), QStringLiteral("Information"), MsgIcon::Question,
+                  MsgAnswer::Yes);
     QObject::connect(&timer, &QTimer::timeout, [&] {
         if (pressed < 0 && clock.elapsed() >= 20) {
             pressed = clock.elapsed();
@@ -487,7 +485,7 @@ TEST_F(AniMakerWindowTest, AnAnimatedGifGivesItsFirstFrameUnlessEveryFrameIsAske
     const QString movie = pathInTestRoot(QStringLiteral("movie.gif"));
     writeFile(movie, gif(2, {{0, 2}, {1, 1}, {3, 2}}));
     addPicture(writePicture(QStringLiteral("still.bmp"), 2, 1));
-    addPicture(movie); // after the still
+    addPicture(movie);   // after the still
     c().Chk[0]->click(); // no auto browse
     c().Chk[2]->click(); // single width
     choose(c().cFMode, QStringLiteral("Custom"));
@@ -515,8 +513,8 @@ TEST_F(AniMakerWindowTest, APageNoProgramOpensIsTold)
     const QString page = pathInTestRoot(QStringLiteral("unopened.html"));
     setOutput(page);
     shell->setResult(false);
-    const QString told = QStringLiteral("Can not open the file ") + page +
-                         QStringLiteral(" with its associated program!");
+    const QString told =
+        QStringLiteral("Can not open the file ") + page + QStringLiteral(" with its associated program!");
     // Auto browse after Make, then Browse.
     expectMessage(told, common::InformationTitle(), MsgIcon::Warning);
     c().Btn[0]->click();
@@ -757,4 +755,3 @@ TEST(AniMakerModule, RegistersItsWindowWithTheShell)
     EXPECT_EQ(made.artView, nullptr);
     common::ModuleRegistry::clear();
 }
-

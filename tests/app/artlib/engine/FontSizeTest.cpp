@@ -10,9 +10,9 @@ namespace {
 TEST(FontSize, AnswersThatAreNumbersBecomeTheSize)
 {
     const std::pair<const char *, std::optional<float>> cases[] = {
-        {"12", 12.0f},   {" 9.5 ", 9.5f}, {"0", 0.0f},       {"-3", -3.0f}, {"1e2", 100.0f},
-        {"", std::nullopt}, {"abc", std::nullopt}, {"12pt", std::nullopt}, {"1e60", std::nullopt},
-        {"nan", std::nullopt}, {"inf", std::nullopt},
+        {"12", 12.0f},          {" 9.5 ", 9.5f},       {"0", 0.0f},           {"-3", -3.0f},
+        {"1e2", 100.0f},        {"", std::nullopt},    {"abc", std::nullopt}, {"12pt", std::nullopt},
+        {"1e60", std::nullopt}, {"nan", std::nullopt}, {"inf", std::nullopt},
     };
     for (const auto &[answer, expected] : cases)
         EXPECT_EQ(ParseFontSize(QString::fromLatin1(answer)), expected) << answer;

@@ -80,10 +80,7 @@ QStringList ArtLibTest::listed() const
     return names;
 }
 
-QString ArtLibTest::view() const
-{
-    return window_->textPicView()->toPlainText();
-}
+QString ArtLibTest::view() const { return window_->textPicView()->toPlainText(); }
 
 int ArtLibTest::selectedRow() const
 {
@@ -91,10 +88,7 @@ int ArtLibTest::selectedRow() const
     return selected.isEmpty() ? -1 : window_->lstPicType()->row(selected.front());
 }
 
-void ArtLibTest::press(int button)
-{
-    window_->btnMyAL(button)->click();
-}
+void ArtLibTest::press(int button) { window_->btnMyAL(button)->click(); }
 
 void ArtLibTest::clickRow(int row)
 {

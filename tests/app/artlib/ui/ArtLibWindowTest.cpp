@@ -305,7 +305,8 @@ TEST_F(MyArtLibrary, RenameOntoAnExistingEntryFailsAndKeepsBothFiles)
     ui->input(" b ").answer(MsgAnswer::Ok);
     press(2);
     const auto box = ui->calls().front();
-    EXPECT_EQ(box.text, "The current art file name is: a\r\nPlease enter the new name for this art file, e.g.: MyArtFile");
+    EXPECT_EQ(box.text,
+              "The current art file name is: a\r\nPlease enter the new name for this art file, e.g.: MyArtFile");
     EXPECT_EQ(box.title, "Glyphmoor - Rename the art file");
     EXPECT_EQ(box.detail, "");
     const auto failure = onlyMessage();
@@ -340,8 +341,8 @@ TEST_F(MyArtLibrary, NewAndRenameRefuseNamesTheListCouldNotShowAndStayOnTheEntry
     };
     const QStringList before = everything();
 
-    const QString names[] = {QStringLiteral(".secret"), QStringLiteral(".."), QStringLiteral(".hidden"),
-                             QStringLiteral("a\tb"), QStringLiteral("line\nbreak"), QString::fromUtf8("zz\0yy", 5),
+    const QString names[] = {QStringLiteral(".secret"), QStringLiteral(".."),          QStringLiteral(".hidden"),
+                             QStringLiteral("a\tb"),    QStringLiteral("line\nbreak"), QString::fromUtf8("zz\0yy", 5),
                              QString(85, QChar(0x827a))};
     for (const int button : {0, 2}) {
         for (const QString &name : names) {
@@ -422,11 +423,8 @@ TEST_F(MyArtLibrary, FontSizeTakesNumbersOnly)
         float remembered;
         double viewSize;
     } cases[] = {
-        {"12", "10.5", 12.0f, 12.0},
-        {"big", "12", 12.0f, 12.0},
-        {std::nullopt, "12", 12.0f, 12.0}, // Cancel
-        {" 7.5 ", "12", 7.5f, 7.5},
-        {"0", "7.5", 0.0f, 7.5}, // a size the view refuses is ignored
+        {"12", "10.5", 12.0f, 12.0}, {"big", "12", 12.0f, 12.0}, {std::nullopt, "12", 12.0f, 12.0}, // Cancel
+        {" 7.5 ", "12", 7.5f, 7.5},  {"0", "7.5", 0.0f, 7.5}, // a size the view refuses is ignored
     };
     for (const Case &c : cases) {
         ui->input(c.answer);

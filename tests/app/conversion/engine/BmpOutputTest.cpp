@@ -163,8 +163,8 @@ TEST_F(BmpOutputTest, HeadersGiveTheSizeFromTheFontAndRowsArePadded)
     for (const bool doubled : {false, true}) {
         SCOPED_TRACE(doubled);
         TestHost host;
-        const BmpCase c{.name = "headers", .width = 1, .height = 3, .colour = photoLike, .gray = true,
-                        .doubleWidth = doubled};
+        const BmpCase c{
+            .name = "headers", .width = 1, .height = 3, .colour = photoLike, .gray = true, .doubleWidth = doubled};
         ASSERT_EQ(convert(c, host).outcome, ConversionResult::Outcome::Completed);
         const CellSize cell = cellOf(QStringLiteral("Courier New"), 9);
         ASSERT_GT(cell.width, 0);
@@ -197,11 +197,20 @@ TEST_F(BmpOutputTest, PixelsAreTheCellsDrawnInTheirColours)
 {
     const BmpCase cases[] = {
         {.name = "colour", .width = 9, .height = 4, .colour = photoLike},
-        {.name = "colour doubled", .width = 7, .height = 3, .colour = photoLike, .doubleWidth = true,
+        {.name = "colour doubled",
+         .width = 7,
+         .height = 3,
+         .colour = photoLike,
+         .doubleWidth = true,
          .text = QStringLiteral("GLYPHMOR")},
         {.name = "gray doubled", .width = 11, .height = 3, .colour = photoLike, .gray = true, .doubleWidth = true},
-        {.name = "italic overhangs", .width = 8, .height = 2, .colour = photoLike, .italic = true,
-         .points = 20, .text = QStringLiteral("fjW/_|")},
+        {.name = "italic overhangs",
+         .width = 8,
+         .height = 2,
+         .colour = photoLike,
+         .italic = true,
+         .points = 20,
+         .text = QStringLiteral("fjW/_|")},
         {.name = "flat", .width = 12, .height = 2, .colour = [](int, int) { return 0xC0C0C0u; }},
     };
     for (const BmpCase &c : cases) {
@@ -216,8 +225,8 @@ TEST_F(BmpOutputTest, PixelsAreTheCellsDrawnInTheirColours)
 TEST_F(BmpOutputTest, WideResultsAreCutAt16838Pixels)
 {
     TestHost host;
-    const BmpCase c{.name = "wide", .width = 2600, .height = 1, .colour = photoLike, .gray = true,
-                    .doubleWidth = true, .points = 9};
+    const BmpCase c{
+        .name = "wide", .width = 2600, .height = 1, .colour = photoLike, .gray = true, .doubleWidth = true, .points = 9};
     ASSERT_EQ(convert(c, host).outcome, ConversionResult::Outcome::Completed);
     const QByteArray file = conversion::testing::readAll(output_);
     EXPECT_EQ(field32(file, 18), 16838u);
@@ -285,7 +294,11 @@ TEST_F(BmpOutputTest, PngHoldsTheBmpPictureAndStaysWholeAfterAStop)
 {
     const BmpCase cases[] = {
         {.name = "colour", .width = 9, .height = 4, .colour = photoLike},
-        {.name = "colour doubled", .width = 7, .height = 3, .colour = photoLike, .doubleWidth = true,
+        {.name = "colour doubled",
+         .width = 7,
+         .height = 3,
+         .colour = photoLike,
+         .doubleWidth = true,
          .text = QStringLiteral("GLYPHMOR")},
         {.name = "gray doubled", .width = 11, .height = 3, .colour = photoLike, .gray = true, .doubleWidth = true},
     };
@@ -316,7 +329,8 @@ TEST_F(BmpOutputTest, PngHoldsTheBmpPictureAndStaysWholeAfterAStop)
     const QImage stopped = decoded(pngOutput_, "PNG");
     ASSERT_EQ(stopped.size(), finished.size());
     ASSERT_EQ(stopped.height(), 6 * cell.height);
-    EXPECT_EQ(stopped.copy(0, 0, stopped.width(), 2 * cell.height), finished.copy(0, 0, stopped.width(), 2 * cell.height));
+    EXPECT_EQ(stopped.copy(0, 0, stopped.width(), 2 * cell.height),
+              finished.copy(0, 0, stopped.width(), 2 * cell.height));
     for (int y = 2 * cell.height; y < stopped.height(); ++y)
         for (int x = 0; x < stopped.width(); ++x)
             ASSERT_EQ(stopped.pixel(x, y), 0xFF604020u) << x << "," << y;

@@ -48,8 +48,8 @@ const char kRtfHead[] = "{\\rtf1\\ansi\\ansicpg936\\deff0\\deflang2052"
 QByteArray defaultSetGradient()
 {
     const QByteArray set = "MMMNN$QHOC7?>!\"-';:. ";
-    const int starts[] = {0, 13, 25, 37, 49, 61, 74, 86, 98, 110, 122, 135, 147, 159, 171, 183, 196, 208, 220, 232,
-                          244, 256};
+    const int starts[] = {0,   13,  25,  37,  49,  61,  74,  86,  98,  110, 122,
+                          135, 147, 159, 171, 183, 196, 208, 220, 232, 244, 256};
     QByteArray row;
     for (int k = 0; k < set.size(); ++k)
         row.append(QByteArray(starts[k + 1] - starts[k], set[k]));
@@ -79,16 +79,17 @@ struct Case {
     QByteArray expected;
 };
 
-int bgr(unsigned rgb)
-{
-    return static_cast<int>((rgb >> 16 & 0xFF) | (rgb & 0xFF00) | (rgb & 0xFF) << 16);
-}
+int bgr(unsigned rgb) { return static_cast<int>((rgb >> 16 & 0xFF) | (rgb & 0xFF00) | (rgb & 0xFF) << 16); }
 
 const std::vector<Case> &cases()
 {
     static const std::vector<Case> all = {
         {.name = "HtmlColourRunsCarryTheirColourIntoTheNextRow",
-         .format = "HTML", .width = 3, .height = 2, .colour = threeByTwo, .caption = QStringLiteral("T"),
+         .format = "HTML",
+         .width = 3,
+         .height = 2,
+         .colour = threeByTwo,
+         .caption = QStringLiteral("T"),
          // The checking call takes the "V", so the first cell shows "A".
          .expected = QByteArray(kHtmlHead) +
                      "<title>T</title>\r\n</head>\r\n"
@@ -98,8 +99,12 @@ const std::vector<Case> &cases()
                      "<font color=0000FF>R</font><font color=00FF00>EL</font>\r\n"
                      "\r\n</font></font></pre></div>\r\n</body>\r\n</html>\r\n"},
         {.name = "HtmlRowStartingInANewColourOpensWithAnEmptyElement",
-         .format = "HTML", .width = 2, .height = 2,
-         .colour = [](int, int y) { return y == 0 ? kRed : kGreen; }, .size = QStringLiteral("10%"), .css = true,
+         .format = "HTML",
+         .width = 2,
+         .height = 2,
+         .colour = [](int, int y) { return y == 0 ? kRed : kGreen; },
+         .size = QStringLiteral("10%"),
+         .css = true,
          .expected = QByteArray(kHtmlHead) +
                      "<title></title>\r\n</head>\r\n"
                      "<body bgcolor=\"000000\"><style type=\"text/css\">\r\n<!--\r\n  pre { font-size: 10%; }\r\n"
@@ -108,27 +113,41 @@ const std::vector<Case> &cases()
                      "<font color=FF0000></font><font color=00FF00>TR</font>\r\n"
                      "\r\n</font></pre></div>\r\n</body>\r\n</html>\r\n"},
         {.name = "HtmlGrayDoubledCssLineHeightNoFontBold",
-         .format = "HTML", .width = 2, .height = 2,
+         .format = "HTML",
+         .width = 2,
+         .height = 2,
          .colour = [](int x, int y) { return grayPixel(y == 0 ? (x == 0 ? 0 : 100) : (x == 0 ? 150 : 255)); },
-         .grayChars = QStringLiteral("@<-."), .doubleWidth = true, .fontName = QString(),
-         .size = QStringLiteral("60%"), .css = true, .lineHeight = QStringLiteral("1px"), .bold = true,
+         .grayChars = QStringLiteral("@<-."),
+         .doubleWidth = true,
+         .fontName = QString(),
+         .size = QStringLiteral("60%"),
+         .css = true,
+         .lineHeight = QStringLiteral("1px"),
+         .bold = true,
          .charColor = 0x112233,
          // Characters lighter than the black page: the set runs the other
          // way, the densest character for the brightest pixel.
-         .expected = QByteArray(kHtmlHead) +
-                     "<title></title>\r\n</head>\r\n"
-                     "<body bgcolor=\"000000\"><style type=\"text/css\">\r\n<!--\r\n"
-                     "  pre { font-size: 60%; line-height:1px; }\r\n -->\r\n</style>\r\n"
-                     "<div align=\"center\">\r\n<pre>\r\n<strong>\r\n\r\n"
-                     "<font color=\"112233\">\r\n"
-                     "..--\r\n"
-                     "&lt;&lt;@@\r\n"
-                     "</font>\r\n"
-                     "\r\n</strong></pre></div>\r\n</body>\r\n</html>\r\n"},
+         .expected = QByteArray(kHtmlHead) + "<title></title>\r\n</head>\r\n"
+                                             "<body bgcolor=\"000000\"><style type=\"text/css\">\r\n<!--\r\n"
+                                             "  pre { font-size: 60%; line-height:1px; }\r\n -->\r\n</style>\r\n"
+                                             "<div align=\"center\">\r\n<pre>\r\n<strong>\r\n\r\n"
+                                             "<font color=\"112233\">\r\n"
+                                             "..--\r\n"
+                                             "&lt;&lt;@@\r\n"
+                                             "</font>\r\n"
+                                             "\r\n</strong></pre></div>\r\n</body>\r\n</html>\r\n"},
         {.name = "HtmlFontSizeWithLineHeightOnePixelPictureItalic",
-         .format = "HTML", .width = 1, .height = 1, .colour = [](int, int) { return 0x000000u; },
-         .fontName = QString(), .size = QStringLiteral("-2"), .lineHeight = QStringLiteral("1pt"),
-         .align = QStringLiteral("left"), .italic = true, .bg = 0xFFFFFF, .text = QStringLiteral("x<y"),
+         .format = "HTML",
+         .width = 1,
+         .height = 1,
+         .colour = [](int, int) { return 0x000000u; },
+         .fontName = QString(),
+         .size = QStringLiteral("-2"),
+         .lineHeight = QStringLiteral("1pt"),
+         .align = QStringLiteral("left"),
+         .italic = true,
+         .bg = 0xFFFFFF,
+         .text = QStringLiteral("x<y"),
          .expected = QByteArray(kHtmlHead) +
                      "<title></title>\r\n</head>\r\n"
                      "<body bgcolor=\"FFFFFF\">\r\n<style type=\"text/css\">\r\n<!--\r\n  pre { line-height:1pt; }\r\n"
@@ -136,7 +155,10 @@ const std::vector<Case> &cases()
                      "<font color=000000>&lt;</font>\r\n"
                      "\r\n</font></em></pre></div>\r\n</body>\r\n</html>\r\n"},
         {.name = "HtmlFlatPictureOneElementPerRow",
-         .format = "HTML", .width = 7, .height = 5, .colour = [](int, int) { return 0x808080u; },
+         .format = "HTML",
+         .width = 7,
+         .height = 5,
+         .colour = [](int, int) { return 0x808080u; },
          .fontName = QString(),
          .expected = QByteArray(kHtmlHead) +
                      "<title></title>\r\n</head>\r\n"
@@ -146,16 +168,24 @@ const std::vector<Case> &cases()
                      "<font color=808080>ANTRELV</font>\r\n"
                      "\r\n</font></pre></div>\r\n</body>\r\n</html>\r\n"},
         {.name = "HtmlFullWidthTextTakesHalfWidthCharactersInPairs",
-         .format = "HTML", .width = 3, .height = 1, .colour = [](int, int) { return 0xFFFFFFu; },
-         .fontName = QString(), .text = QString::fromUtf8("ab\u4E2D"),
+         .format = "HTML",
+         .width = 3,
+         .height = 1,
+         .colour = [](int, int) { return 0xFFFFFFu; },
+         .fontName = QString(),
+         .text = QString::fromUtf8("ab\u4E2D"),
          // The check takes "ab"; then 中, "ab", 中 (D6 D0 in code page 936).
          .expected = QByteArray(kHtmlHead) +
                      "<title></title>\r\n</head>\r\n"
                      "<body bgcolor=\"000000\">\r\n<div align=\"center\">\r\n<pre>\r\n\r\n\r\n<font size=\"-1\">\r\n"
-                     "<font color=FFFFFF>\xD6\xD0" "ab\xD6\xD0</font>\r\n"
+                     "<font color=FFFFFF>\xD6\xD0"
+                     "ab\xD6\xD0</font>\r\n"
                      "\r\n</font></pre></div>\r\n</body>\r\n</html>\r\n"},
         {.name = "HtmlCaptionAndFontNameCannotBreakOutOfTheirElements",
-         .format = "HTML", .width = 1, .height = 1, .colour = [](int, int) { return 0x000000u; },
+         .format = "HTML",
+         .width = 1,
+         .height = 1,
+         .colour = [](int, int) { return 0x000000u; },
          .fontName = QStringLiteral("A\"><b x=\"&<"),
          .caption = QStringLiteral("</title><script>alert(1)</script> &amp; \"q\""),
          .expected = QByteArray(kHtmlHead) +
@@ -167,8 +197,12 @@ const std::vector<Case> &cases()
                      "<font color=000000>A</font>\r\n"
                      "\r\n</font></font></pre></div>\r\n</body>\r\n</html>\r\n"},
         {.name = "HtmlAmpersandsInCellsAndGrayRowsStayCharacters",
-         .format = "HTML", .width = 8, .height = 1, .colour = [](int, int) { return 0x000000u; },
-         .fontName = QString(), .text = QStringLiteral("&not"),
+         .format = "HTML",
+         .width = 8,
+         .height = 1,
+         .colour = [](int, int) { return 0x000000u; },
+         .fontName = QString(),
+         .text = QStringLiteral("&not"),
          // "&not" would show as one sign and pull the row short.
          .expected = QByteArray(kHtmlHead) +
                      "<title></title>\r\n</head>\r\n"
@@ -176,40 +210,58 @@ const std::vector<Case> &cases()
                      "<font color=000000>not&amp;not&amp;</font>\r\n"
                      "\r\n</font></pre></div>\r\n</body>\r\n</html>\r\n"},
         {.name = "HtmlGrayAmpersand",
-         .format = "HTML", .width = 2, .height = 1, .colour = [](int x, int) { return grayPixel(x * 255); },
-         .grayChars = QStringLiteral("&&&&<<<<"), .fontName = QString(),
+         .format = "HTML",
+         .width = 2,
+         .height = 1,
+         .colour = [](int x, int) { return grayPixel(x * 255); },
+         .grayChars = QStringLiteral("&&&&<<<<"),
+         .fontName = QString(),
          .expected = QByteArray(kHtmlHead) +
                      "<title></title>\r\n</head>\r\n"
                      "<body bgcolor=\"000000\">\r\n<div align=\"center\">\r\n<pre>\r\n\r\n\r\n<font size=\"-1\">\r\n"
                      "<font color=\"000000\">\r\n&amp;&lt;\r\n</font>\r\n"
                      "\r\n</font></pre></div>\r\n</body>\r\n</html>\r\n"},
         {.name = "RtfColourTableHasOneEntryPerColourAndRunsSpanRows",
-         .format = "RTF", .width = 3, .height = 2, .colour = threeByTwo, .size = QStringLiteral("9"),
-         .bold = true, .italic = true,
+         .format = "RTF",
+         .width = 3,
+         .height = 2,
+         .colour = threeByTwo,
+         .size = QStringLiteral("9"),
+         .bold = true,
+         .italic = true,
          .expected = QByteArray(kRtfHead) +
                      "{\\colortbl\\red255\\green0\\blue0;\\red0\\green0\\blue255;\\red0\\green255\\blue0;}\r\n"
                      "\\pard\\qc\\plain\\b\\i\\f0\\fs18\r\n"
                      "\\cf0 AN\\cf1 T\\par R\\cf2 EL\\par }\r\n"},
         {.name = "RtfRunsOfAColourSeenBeforeReferToItsEntry",
-         .format = "RTF", .width = 4, .height = 2,
-         .colour = [](int x, int y) { return (x + y) % 2 == 0 ? kRed : kBlue; }, .size = QStringLiteral("9"),
+         .format = "RTF",
+         .width = 4,
+         .height = 2,
+         .colour = [](int x, int y) { return (x + y) % 2 == 0 ? kRed : kBlue; },
+         .size = QStringLiteral("9"),
          .align = QStringLiteral("left"),
-         .expected = QByteArray(kRtfHead) +
-                     "{\\colortbl\\red255\\green0\\blue0;\\red0\\green0\\blue255;}\r\n"
-                     "\\pard\\plain\\f0\\fs18\r\n"
-                     "\\cf0 A\\cf1 N\\cf0 T\\cf1 R\\par E\\cf0 L\\cf1 V\\cf0 A\\par }\r\n"},
+         .expected = QByteArray(kRtfHead) + "{\\colortbl\\red255\\green0\\blue0;\\red0\\green0\\blue255;}\r\n"
+                                            "\\pard\\plain\\f0\\fs18\r\n"
+                                            "\\cf0 A\\cf1 N\\cf0 T\\cf1 R\\par E\\cf0 L\\cf1 V\\cf0 A\\par }\r\n"},
         {.name = "RtfEscapesBracesBackslashesAndFullWidthCharacters",
-         .format = "RTF", .width = 3, .height = 1, .colour = [](int, int) { return 0xFFFFFFu; },
-         .size = QStringLiteral("2"), .align = QStringLiteral("right"),
+         .format = "RTF",
+         .width = 3,
+         .height = 1,
+         .colour = [](int, int) { return 0xFFFFFFu; },
+         .size = QStringLiteral("2"),
+         .align = QStringLiteral("right"),
          .text = QString::fromUtf8("{\u4E2D\\}"),
          // Pairs: the check takes "{" + 中; then "\}", "{" + 中, "\}".
-         .expected = QByteArray(kRtfHead) +
-                     "{\\colortbl\\red255\\green255\\blue255;}\r\n"
-                     "\\pard\\qr\\plain\\f0\\fs4\r\n"
-                     "\\cf0 \\\\\\}\\{\\u20013?\\\\\\}\\par }\r\n"},
+         .expected = QByteArray(kRtfHead) + "{\\colortbl\\red255\\green255\\blue255;}\r\n"
+                                            "\\pard\\qr\\plain\\f0\\fs4\r\n"
+                                            "\\cf0 \\\\\\}\\{\\u20013?\\\\\\}\\par }\r\n"},
         {.name = "RtfFontNameIsEscapedInTheFontTable",
-         .format = "RTF", .width = 1, .height = 1, .colour = [](int, int) { return 0x000000u; },
-         .fontName = QString::fromUtf8("A;B {x}\\\u5B8B"), .size = QStringLiteral("2"),
+         .format = "RTF",
+         .width = 1,
+         .height = 1,
+         .colour = [](int, int) { return 0x000000u; },
+         .fontName = QString::fromUtf8("A;B {x}\\\u5B8B"),
+         .size = QStringLiteral("2"),
          .align = QStringLiteral("left"),
          // ";" would end the entry early, a brace would end the table.
          .expected = "{\\rtf1\\ansi\\ansicpg936\\deff0\\deflang2052"
@@ -218,25 +270,40 @@ const std::vector<Case> &cases()
                      "\\pard\\plain\\f0\\fs4\r\n"
                      "\\cf0 A\\par }\r\n"},
         {.name = "RtfGrayWritesRowsStraightIntoTheDocument",
-         .format = "RTF", .width = 4, .height = 1,
-         .colour = [](int x, int) { return grayPixel(x == 3 ? 255 : x * 64); }, .grayChars = QStringLiteral("\\{}a"),
-         .size = QStringLiteral("2"), .align = QStringLiteral("left"), .charColor = 0x0080FF,
-         .expected = QByteArray(kRtfHead) +
-                     "{\\colortbl\\red0\\green128\\blue255;}\r\n"
-                     "\\pard\\plain\\f0\\fs4\r\n"
-                     "\\cf0 \r\n"
-                     "\\\\\\{\\}a\\par \r\n"
-                     "}\r\n"},
+         .format = "RTF",
+         .width = 4,
+         .height = 1,
+         .colour = [](int x, int) { return grayPixel(x == 3 ? 255 : x * 64); },
+         .grayChars = QStringLiteral("\\{}a"),
+         .size = QStringLiteral("2"),
+         .align = QStringLiteral("left"),
+         .charColor = 0x0080FF,
+         .expected = QByteArray(kRtfHead) + "{\\colortbl\\red0\\green128\\blue255;}\r\n"
+                                            "\\pard\\plain\\f0\\fs4\r\n"
+                                            "\\cf0 \r\n"
+                                            "\\\\\\{\\}a\\par \r\n"
+                                            "}\r\n"},
         {.name = "TxtGrayOddSizeDoubled",
-         .format = "TXT", .width = 7, .height = 5,
-         .colour = [](int x, int y) { return grayPixel(32 * ((x + y) % 8)); }, .grayChars = QStringLiteral("01234567"),
+         .format = "TXT",
+         .width = 7,
+         .height = 5,
+         .colour = [](int x, int y) { return grayPixel(32 * ((x + y) % 8)); },
+         .grayChars = QStringLiteral("01234567"),
          .doubleWidth = true,
          .expected = "00112233445566\r\n11223344556677\r\n22334455667700\r\n33445566770011\r\n44556677001122\r\n"},
         {.name = "TxtGradientHitsEveryGrayLevel",
-         .format = "TXT", .width = 256, .height = 1, .colour = [](int x, int) { return grayPixel(x); },
-         .grayChars = QStringLiteral("MMMNN$QHOC7?>!\"-';:. "), .expected = defaultSetGradient() + "\r\n"},
+         .format = "TXT",
+         .width = 256,
+         .height = 1,
+         .colour = [](int x, int) { return grayPixel(x); },
+         .grayChars = QStringLiteral("MMMNN$QHOC7?>!\"-';:. "),
+         .expected = defaultSetGradient() + "\r\n"},
         {.name = "TxtColourModeWritesNoRows",
-         .format = "TXT", .width = 3, .height = 2, .colour = threeByTwo, .expected = ""},
+         .format = "TXT",
+         .width = 3,
+         .height = 2,
+         .colour = threeByTwo,
+         .expected = ""},
     };
     return all;
 }
@@ -416,12 +483,9 @@ TEST_F(ConvertPictureTest, RandomModesDrawFromTheirPool)
         const char *row; // one row line of a flat 3 × 2 picture
     };
     const Random modes[] = {
-        {"bn", "^<font color=FFFFFF>[01]{6}</font>$"},
-        {"HN", "^<font color=FFFFFF>[0-9A-F]{6}</font>$"},
-        {"rn", "^<font color=FFFFFF>[0-9]{6}</font>$"},
-        {"rl", "^<font color=FFFFFF>[A-Za-z]{6}</font>$"},
-        {"rll", "^<font color=FFFFFF>[a-z]{6}</font>$"},
-        {"rlu", "^<font color=FFFFFF>[A-Z]{6}</font>$"},
+        {"bn", "^<font color=FFFFFF>[01]{6}</font>$"},   {"HN", "^<font color=FFFFFF>[0-9A-F]{6}</font>$"},
+        {"rn", "^<font color=FFFFFF>[0-9]{6}</font>$"},  {"rl", "^<font color=FFFFFF>[A-Za-z]{6}</font>$"},
+        {"rll", "^<font color=FFFFFF>[a-z]{6}</font>$"}, {"rlu", "^<font color=FFFFFF>[A-Z]{6}</font>$"},
     };
     for (const Random &m : modes) {
         SCOPED_TRACE(m.mode);
@@ -431,7 +495,8 @@ TEST_F(ConvertPictureTest, RandomModesDrawFromTheirPool)
         c.doubleWidth = true;
         TestHost host;
         ASSERT_TRUE(convert(c, host).succeeded());
-        const QStringList lines = QString::fromLatin1(conversion::testing::readAll(output_)).split(QStringLiteral("\r\n"));
+        const QStringList lines =
+            QString::fromLatin1(conversion::testing::readAll(output_)).split(QStringLiteral("\r\n"));
         const QRegularExpression row(QString::fromLatin1(m.row));
         EXPECT_EQ(lines.filter(row).size(), 2);
     }

@@ -66,8 +66,7 @@ protected:
         request.Settings = s;
         TestHost host;
         host.text = c.text;
-        EXPECT_EQ(conversion::testing::convertAsTheWindow(request, host).outcome,
-                  ConversionResult::Outcome::Completed);
+        EXPECT_EQ(conversion::testing::convertAsTheWindow(request, host).outcome, ConversionResult::Outcome::Completed);
         cursorAfter = host.cursor;
         return request.OutputPath;
     }
@@ -100,14 +99,20 @@ bool hasInk(const QImage &image, int left, int right)
 TEST_F(FullWidthPictureTest, FullWidthCharactersTakeTwoColumnsInBmpAndPngAsOnThePage)
 {
     const FullWidthCase cases[] = {
-        {"two full-width", QStringLiteral("小猫"), 4,
+        {"two full-width",
+         QStringLiteral("小猫"),
+         4,
          {QStringLiteral("猫"), QStringLiteral("小"), QStringLiteral("猫"), QStringLiteral("小")}},
-        {"half-width pair among full-width", QStringLiteral("猫ab小"), 3,
+        {"half-width pair among full-width",
+         QStringLiteral("猫ab小"),
+         3,
          {QStringLiteral("ab"), QStringLiteral("小"), QStringLiteral("猫")}},
         // A half-width character paired with a full-width one fills three
         // columns: the row runs on as on the page, and the last cell falls
         // beyond the picture's width.
-        {"pair wider than its cell", QStringLiteral("小c猫"), 4,
+        {"pair wider than its cell",
+         QStringLiteral("小c猫"),
+         4,
          {QStringLiteral("c猫"), QStringLiteral("小"), QStringLiteral("c猫"), QStringLiteral("小")}},
     };
     Surface probe;
@@ -145,7 +150,8 @@ TEST_F(FullWidthPictureTest, FullWidthCharactersTakeTwoColumnsInBmpAndPngAsOnThe
                         // A full-width glyph reaches into its second column.
                         const bool wide = platform::cp936::isDoubleByte(ch.unicode());
                         if (wide && (column + 2) * cellWidth <= art.width()) {
-                            ASSERT_TRUE(hasInk(expected.image(), (column + 1) * cellWidth + 1, (column + 2) * cellWidth));
+                            ASSERT_TRUE(
+                                hasInk(expected.image(), (column + 1) * cellWidth + 1, (column + 2) * cellWidth));
                         }
                         column += wide ? 2 : 1;
                     }

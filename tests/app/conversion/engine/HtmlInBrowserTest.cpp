@@ -50,10 +50,7 @@ document.getElementById("art").onload = report;
 </script></body></html>
 )";
 
-QString chromium()
-{
-    return testsupport::ChromiumPath();
-}
+QString chromium() { return testsupport::ChromiumPath(); }
 
 QJsonObject openInChromium(const QString &harness, const QString &profile)
 {
@@ -120,14 +117,19 @@ TEST(HtmlInBrowser, TextsShowAsTyped)
         // The bytes of 小猫 in code page 936 also pass as UTF-8 ("Сè"), so
         // only the page's declaration tells the browser which they are. The
         // check takes 小; the four cells then take 猫小猫小.
-        {"short Chinese text", {.caption = QStringLiteral("猫"), .text = QStringLiteral("小猫")}, "猫", "猫小猫小",
+        {"short Chinese text",
+         {.caption = QStringLiteral("猫"), .text = QStringLiteral("小猫")},
+         "猫",
+         "猫小猫小",
          "Courier New"},
         // A caption or font name holding markup stays text: no script runs.
         {"markup in the caption and font name",
          {.caption = QStringLiteral("</title><script>scripted = true</script>&amp;"),
           .text = QStringLiteral("A"),
           .fontName = QStringLiteral("Mono\" onload=\"scripted = true")},
-         "</title><script>scripted = true</script>&amp;", "AAAA", "Mono\" onload=\"scripted = true"},
+         "</title><script>scripted = true</script>&amp;",
+         "AAAA",
+         "Mono\" onload=\"scripted = true"},
         // "&not" in the cells stays four characters, not the sign "¬".
         {"ampersand in the cells", {.text = QStringLiteral("&not"), .width = 8}, "", "not&not&", "Courier New"},
     };

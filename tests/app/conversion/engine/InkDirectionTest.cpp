@@ -55,12 +55,9 @@ struct Scheme {
 
 // With -1 as ink, the format's default character colour.
 const Scheme kSchemes[] = {
-    {"white on black", 0x000000, 0xFFFFFF},
-    {"black on white", 0xFFFFFF, 0x000000},
-    {"yellow on navy", 0x800000, 0x00FFFF},
-    {"maroon on beige", 0xDCF5F5, 0x000080},
-    {"default on black", 0x000000, -1},
-    {"default on gray", 0x808080, -1},
+    {"white on black", 0x000000, 0xFFFFFF}, {"black on white", 0xFFFFFF, 0x000000},
+    {"yellow on navy", 0x800000, 0x00FFFF}, {"maroon on beige", 0xDCF5F5, 0x000080},
+    {"default on black", 0x000000, -1},     {"default on gray", 0x808080, -1},
     {"default on white", 0xFFFFFF, -1},
 };
 
@@ -102,10 +99,7 @@ protected:
     platform::Surface picture_;
 };
 
-int lumaOf(QRgb pixel)
-{
-    return platform::Colour::fromRgb(static_cast<int>(pixel & 0xFFFFFF)).luma();
-}
+int lumaOf(QRgb pixel) { return platform::Colour::fromRgb(static_cast<int>(pixel & 0xFFFFFF)).luma(); }
 
 // How bright the art looks, from the characters of its rows and the
 // colours they are shown in: a character adds its ink's share of the
@@ -156,22 +150,16 @@ std::pair<double, double> thirds(const QImage &drawing, QRgb background)
     return {mean(art.left(), art.left() + third), mean(art.right() + 1 - third, art.right() + 1)};
 }
 
-QRgb toRgb(int bgr)
-{
-    return static_cast<QRgb>(platform::Colour::fromBgr(bgr).toRgb()) | 0xFF000000u;
-}
+QRgb toRgb(int bgr) { return static_cast<QRgb>(platform::Colour::fromBgr(bgr).toRgb()) | 0xFF000000u; }
 
 int inkOf(const QString &format, const Scheme &scheme)
 {
-    return scheme.ink >= 0 ? scheme.ink
-                           : conversion::ConversionDefaults::charColor(format, platform::Colour::fromBgr(scheme.back))
-                                 .toBgr();
+    return scheme.ink >= 0
+               ? scheme.ink
+               : conversion::ConversionDefaults::charColor(format, platform::Colour::fromBgr(scheme.back)).toBgr();
 }
 
-QStringList lines(const QByteArray &bytes)
-{
-    return QString::fromLatin1(bytes).split(QStringLiteral("\n"));
-}
+QStringList lines(const QByteArray &bytes) { return QString::fromLatin1(bytes).split(QStringLiteral("\n")); }
 
 } // namespace
 
@@ -184,8 +172,8 @@ TEST_F(InkDirectionTest, TextFormatsShowTheGradientTheRightWayRound)
             // RTF is on white paper and TXT has no colours: a reader shows
             // them dark on light.
             const bool paper = name == u"RTF" || name == u"TXT";
-            if (paper && scheme.ink >= 0 && !platform::isLightInk(platform::kWhite,
-                                                                  platform::Colour::fromBgr(scheme.ink)))
+            if (paper && scheme.ink >= 0 &&
+                !platform::isLightInk(platform::kWhite, platform::Colour::fromBgr(scheme.ink)))
                 continue;
             SCOPED_TRACE(std::string(format) + ", " + scheme.name);
             const QByteArray file = conversion::testing::readAll(convert(name, scheme, QStringLiteral("9")));
@@ -204,7 +192,8 @@ TEST_F(InkDirectionTest, TextFormatsShowTheGradientTheRightWayRound)
             }
             ASSERT_EQ(rows.size(), kRows) << file.constData();
             const platform::Colour back = paper ? platform::kWhite : platform::Colour::fromBgr(scheme.back);
-            const platform::Colour ink = name == u"TXT" ? platform::kBlack : platform::Colour::fromBgr(inkOf(name, scheme));
+            const platform::Colour ink =
+                name == u"TXT" ? platform::kBlack : platform::Colour::fromBgr(inkOf(name, scheme));
             expectRightWayRound(shownBrightness(rows, ink, back), ink, back);
         }
     }
@@ -237,9 +226,10 @@ TEST_F(InkDirectionTest, HtmlShowsTheGradientTheRightWayRoundInChromium)
         QProcess browser;
         browser.start(testsupport::ChromiumPath(),
                       {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
-                       QStringLiteral("--hide-scrollbars"), QStringLiteral("--user-data-dir=") + dir_ +
-                       QStringLiteral("/profile"), QStringLiteral("--window-size=800,400"),
-                       QStringLiteral("--screenshot=") + shot, QUrl::fromLocalFile(page).toString()});
+                       QStringLiteral("--hide-scrollbars"),
+                       QStringLiteral("--user-data-dir=") + dir_ + QStringLiteral("/profile"),
+                       QStringLiteral("--window-size=800,400"), QStringLiteral("--screenshot=") + shot,
+                       QUrl::fromLocalFile(page).toString()});
         ASSERT_TRUE(browser.waitForFinished(90000));
         const QImage drawing(shot, "PNG");
         ASSERT_FALSE(drawing.isNull()) << browser.readAllStandardError().constData();

@@ -34,9 +34,7 @@ unsigned photoLike(int x, int y)
     const double u = x / 40.0;
     const double v = y / 30.0;
     const double grain = ((x * 7919 + y * 104729) % 9) - 4;
-    const auto channel = [&](double value) {
-        return static_cast<unsigned>(std::clamp(value + grain, 0.0, 255.0));
-    };
+    const auto channel = [&](double value) { return static_cast<unsigned>(std::clamp(value + grain, 0.0, 255.0)); };
     const unsigned r = channel(128 + 100 * std::sin(u * 2.1 + v * 0.7));
     const unsigned g = channel(120 + 90 * std::sin(u * 1.3 - v * 1.9 + 1.0));
     const unsigned b = channel(110 + 110 * std::cos(u * 0.8 + v * 2.3));
@@ -144,9 +142,9 @@ TEST_F(RtfPaletteTest, APhotoGetsAtMost256EntriesCloseToItsColours)
                 const int entry = read.cells[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
                 ASSERT_GE(entry, 0);
                 ASSERT_LT(entry, static_cast<int>(read.table.size()));
-                const double e = testsupport::Ciede2000(
-                    testsupport::LabOf(photoLike(x, y)),
-                    testsupport::LabOf(read.table[static_cast<std::size_t>(entry)]));
+                const double e =
+                    testsupport::Ciede2000(testsupport::LabOf(photoLike(x, y)),
+                                           testsupport::LabOf(read.table[static_cast<std::size_t>(entry)]));
                 total += e;
                 worst = std::max(worst, e);
             }
@@ -174,8 +172,8 @@ TEST_F(RtfPaletteTest, FewColoursStayExact)
             ASSERT_EQ(read.table.size(), static_cast<std::size_t>(colours));
             for (int y = 0; y < 9; ++y)
                 for (int x = 0; x < 32; ++x)
-                    ASSERT_EQ(read.table[static_cast<std::size_t>(read.cells[static_cast<std::size_t>(y)]
-                                                                      [static_cast<std::size_t>(x)])],
+                    ASSERT_EQ(read.table[static_cast<std::size_t>(
+                                  read.cells[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)])],
                               colourOf(x, y));
         } else {
             EXPECT_LE(read.table.size(), 256u);

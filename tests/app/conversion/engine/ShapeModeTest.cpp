@@ -191,10 +191,7 @@ void convertShape(ShapeRun &run, const char *format, int cells, int sourceWidth,
     run.output = conversion::testing::readAll(request.OutputPath);
 }
 
-unsigned leftRedRightBlue(int x, int)
-{
-    return x % 16 < 8 ? 0xFF0000u : 0x0000FFu;
-}
+unsigned leftRedRightBlue(int x, int) { return x % 16 < 8 ? 0xFF0000u : 0x0000FFu; }
 
 } // namespace
 
@@ -217,8 +214,9 @@ TEST(ShapeModeTest, EveryTextFormatWritesTheSymbolAndItsTwoColours)
     };
     const std::vector<Case> cases{
         {"HTML", {"<span style=\"color:#FF0000;background-color:#0000FF\">&#9612;&#9612;</span>\r\n"}},
-        {"RTF", {"{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}\r\n",
-                 "\\cf1\\chcbpat2 \\u9612?\\u9612?\\par \r\n}\r\n"}},
+        {"RTF",
+         {"{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}\r\n",
+          "\\cf1\\chcbpat2 \\u9612?\\u9612?\\par \r\n}\r\n"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.format);
@@ -252,8 +250,9 @@ TEST(ShapeModeTest, BmpPaintsInkAndPaperOfEveryCell)
 TEST(ShapeModeTest, GrayModeMatchesShapesInTheCharacterColour)
 {
     ShapeRun run;
-    convertShape(run, "TXT", 1, 8, 16, [](int x, int) { return x == 3 || x == 4 ? 0xFFFFFFu : 0u; },
-                 conversion::ShapeSymbols::Ascii, true);
+    convertShape(
+        run, "TXT", 1, 8, 16, [](int x, int) { return x == 3 || x == 4 ? 0xFFFFFFu : 0u; },
+        conversion::ShapeSymbols::Ascii, true);
     ASSERT_EQ(run.result.outcome, conversion::ConversionResult::Outcome::Completed);
     EXPECT_EQ(run.output, QByteArray("|\r\n"));
 }

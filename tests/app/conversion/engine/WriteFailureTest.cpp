@@ -34,10 +34,7 @@ ConversionRequest requestFor(const conversion::ConversionSettings &settings, Sur
     return request;
 }
 
-unsigned stripes(int x, int y)
-{
-    return (x + y) % 2 ? 0x102030u : 0xC0B0A0u;
-}
+unsigned stripes(int x, int y) { return (x + y) % 2 ? 0x102030u : 0xC0B0A0u; }
 
 } // namespace
 
@@ -60,7 +57,8 @@ TEST(WriteFailureTest, AFullDeviceFailsEveryFormatWithTheConvertingMessage)
         // Large enough that the writers flush part-way, before the end.
         conversion::testing::paint(picture, 1200, 900, stripes);
         TestHost host;
-        const ConversionResult result = conversion::testing::convertAsTheWindow(requestFor(s, picture, QStringLiteral("/dev/full")), host);
+        const ConversionResult result =
+            conversion::testing::convertAsTheWindow(requestFor(s, picture, QStringLiteral("/dev/full")), host);
         EXPECT_FALSE(result.outcome == ConversionResult::Outcome::Completed);
         ASSERT_FALSE(ui->messages().empty());
         EXPECT_EQ(ui->messages().front().text, QStringLiteral("Some errors have occurred in the converting process!"));
@@ -84,7 +82,8 @@ TEST(WriteFailureTest, ABmpTooLargeForTheFormatIsRefusedAndLeavesNoFile)
     QDir().mkpath(folder);
     const QString output = folder + QStringLiteral("/huge.bmp");
     TestHost host;
-    const ConversionResult result = conversion::testing::convertAsTheWindow(requestFor(s, picture, output, QStringLiteral("72")), host);
+    const ConversionResult result =
+        conversion::testing::convertAsTheWindow(requestFor(s, picture, output, QStringLiteral("72")), host);
     EXPECT_EQ(result.outcome, ConversionResult::Outcome::Failed);
     EXPECT_TRUE(result.detail.contains(QStringLiteral("too large"))) << result.detail.toStdString();
     EXPECT_FALSE(QFileInfo::exists(output));

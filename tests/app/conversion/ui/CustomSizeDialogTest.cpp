@@ -19,10 +19,7 @@ using namespace conversion::testing;
 namespace {
 
 // The scroll bar's top is 100: position p means the number 100 - p.
-void setNumber(common::CustomCssDialog &dialog, int number)
-{
-    dialog.scrollBar()->setValue(100 - number);
-}
+void setNumber(common::CustomCssDialog &dialog, int number) { dialog.scrollBar()->setValue(100 - number); }
 
 // Acts on the custom dialog once it is shown modally.
 void whenDialogShows(std::function<void(common::CustomCssDialog &)> act)

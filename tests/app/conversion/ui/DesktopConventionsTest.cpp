@@ -3,7 +3,6 @@
 
 #include "ImgConvWindowFixture.h"
 
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -67,7 +66,8 @@ TEST_F(ImgConvWindowTest, AnOutputNoProgramOpensIsToldByName)
     pressConvert();
     ASSERT_EQ(shell->calls().size(), 1u);
     ASSERT_EQ(ui->messages().size(), 1u);
-    EXPECT_EQ(ui->messages().back().text, QStringLiteral("Can not open the file ") + output + QStringLiteral(" with its associated program!"));
+    EXPECT_EQ(ui->messages().back().text,
+              QStringLiteral("Can not open the file ") + output + QStringLiteral(" with its associated program!"));
     EXPECT_TRUE(ui->messages().back().text.contains(output));
     EXPECT_EQ(ui->messages().back().icon, MsgIcon::Warning);
 

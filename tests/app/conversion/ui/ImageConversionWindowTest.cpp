@@ -119,7 +119,8 @@ TEST_F(ImgConvWindowTest, OverwriteAnsweredNoWritesNothing)
 
     ASSERT_EQ(ui->messages().size(), 1u);
     const auto question = ui->messages().front();
-    EXPECT_EQ(question.text, QStringLiteral("The file ") + output + QStringLiteral(" has already existed,overwrite it?"));
+    EXPECT_EQ(question.text,
+              QStringLiteral("The file ") + output + QStringLiteral(" has already existed,overwrite it?"));
     EXPECT_EQ(question.title, QStringLiteral("Information :)"));
     EXPECT_EQ(question.icon, MsgIcon::Question);
     EXPECT_EQ(readFile(output), QByteArray("old contents"));
@@ -196,13 +197,15 @@ TEST_F(ImgConvWindowTest, TxtLeavesOnlyTheGraySetPathsAndButtonsUsable)
     EXPECT_EQ(c().cRtfFontSize->currentText(), QStringLiteral("9"));
     EXPECT_EQ(window->state().FontSize, QStringLiteral("9"));
 
-    for (QWidget *w : std::initializer_list<QWidget *>{
-             c().txtPageCaption, c().pageBGColor, c().cAlign, c().cFMode, c().GrayCharColor, c().Chk[conversion::kChkAutoCaption], c().Chk[conversion::kChkDefaultColors],
-             c().txtFontName, c().cmdFont, c().chkFontI, c().chkFontB, c().cRtfFontSize, c().cFLineHeight,
-             c().txtUserChar, c().LblFM, c().lblCharColor})
+    for (QWidget *w : std::initializer_list<QWidget *>{c().txtPageCaption, c().pageBGColor, c().cAlign, c().cFMode,
+                                                       c().GrayCharColor, c().Chk[conversion::kChkAutoCaption],
+                                                       c().Chk[conversion::kChkDefaultColors], c().txtFontName,
+                                                       c().cmdFont, c().chkFontI, c().chkFontB, c().cRtfFontSize,
+                                                       c().cFLineHeight, c().txtUserChar, c().LblFM, c().lblCharColor})
         EXPECT_FALSE(w->isEnabled()) << w->metaObject()->className() << " " << w->toolTip().toStdString();
-    for (QWidget *w : std::initializer_list<QWidget *>{c().textMYGraySet, c().cmdOpen, c().cmdSave, c().Chk[conversion::kChkAutoOutputPath],
-                                                       c().Chk[conversion::kChkAutoBrowse], c().cStyle, c().Btn[conversion::kBtnImageEditor]})
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             c().textMYGraySet, c().cmdOpen, c().cmdSave, c().Chk[conversion::kChkAutoOutputPath],
+             c().Chk[conversion::kChkAutoBrowse], c().cStyle, c().Btn[conversion::kBtnImageEditor]})
         EXPECT_TRUE(w->isEnabled()) << w->metaObject()->className();
 
     // A conversion gives the char mode back as it was: still locked.
@@ -340,7 +343,8 @@ TEST_F(ImgConvWindowTest, AnEditedGraySetIsSortedByInkAndShownSortedAfterLeaving
     for (qsizetype i = 1; i < sorted.size(); ++i)
         EXPECT_GE(sorter.ink(sorted[i - 1]), sorter.ink(sorted[i])) << i;
     EXPECT_EQ(window->settings().GrayChars, sorted);
-    EXPECT_EQ(box->toolTip(), QStringLiteral("\u3014The Gray Chars level number is 8[And the total number is 256]\u3015") + sorted);
+    EXPECT_EQ(box->toolTip(),
+              QStringLiteral("\u3014The Gray Chars level number is 8[And the total number is 256]\u3015") + sorted);
     EXPECT_EQ(box->text(), typed);
 
     QFocusEvent out(QEvent::FocusOut);
@@ -473,9 +477,9 @@ TEST_F(ImgConvWindowTest, TheHtmlPageCarriesTheChosenFormatting)
     pressConvert();
 
     const QString page = QString::fromLatin1(readFile(output));
-    for (const char *part : {"<title>My caption</title>", "<body bgcolor=\"FF0000\">",
-                             "  pre { font-size: 30%; line-height:1px; }", "<div align=\"right\">",
-                             "<font face=\"Courier New\"><strong>", "<font color=\"FFFFFF\">"})
+    for (const char *part :
+         {"<title>My caption</title>", "<body bgcolor=\"FF0000\">", "  pre { font-size: 30%; line-height:1px; }",
+          "<div align=\"right\">", "<font face=\"Courier New\"><strong>", "<font color=\"FFFFFF\">"})
         EXPECT_TRUE(page.contains(QString::fromLatin1(part))) << part;
     EXPECT_FALSE(page.contains(QStringLiteral("<em>")));
 }

@@ -110,7 +110,8 @@ TEST_F(ImgConvWindowTest, ListEntriesAndTheFontNameAreShownWhole)
 
     for (QComboBox *box : window->findChildren<QComboBox *>()) {
         const QStringList cut = cutEntries(box);
-        EXPECT_TRUE(cut.isEmpty()) << box->toolTip().toStdString() << ": " << cut.join(QStringLiteral(", ")).toStdString();
+        EXPECT_TRUE(cut.isEmpty()) << box->toolTip().toStdString() << ": "
+                                   << cut.join(QStringLiteral(", ")).toStdString();
     }
 
     // The check itself catches a cut-off text.

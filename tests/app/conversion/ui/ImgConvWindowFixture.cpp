@@ -1,6 +1,5 @@
 #include "ImgConvWindowFixture.h"
 
-
 #include "common/SharedSettings.h"
 
 #include <platform/testing/TestEnvironment.h>

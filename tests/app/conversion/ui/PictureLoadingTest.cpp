@@ -40,11 +40,11 @@ QByteArray bytes(std::initializer_list<unsigned char> list)
 // Two frames of 1 x 1: the first see-through, the second green.
 QByteArray transparentFirstFrameGif()
 {
-    return bytes({'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0xFF, 0x00, 0x00, 0x00, 0xFF, 0x00,
-                  0x21, 0xF9, 0x04, 0x01, 0x00, 0x00, 0x00, 0x00, // index 0 is see-through
-                  0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0x02, 0x02, 0x44, 0x01, 0x00,
-                  0x21, 0xF9, 0x04, 0x00, 0x00, 0x00, 0x00, 0x00,
-                  0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0x02, 0x02, 0x4C, 0x01, 0x00, 0x3B});
+    return bytes(
+        {'G',  'I',  'F',  '8',  '9',  'a',  1,    0, 1, 0, 0x80, 0,    0,    0xFF, 0x00, 0x00, 0x00, 0xFF, 0x00, 0x21,
+         0xF9, 0x04, 0x01, 0x00, 0x00, 0x00, 0x00, // index 0 is see-through
+         0x2C, 0,    0,    0,    0,    1,    0,    1, 0, 0, 0x02, 0x02, 0x44, 0x01, 0x00, 0x21, 0xF9, 0x04, 0x00, 0x00,
+         0x00, 0x00, 0x00, 0x2C, 0,    0,    0,    0, 1, 0, 1,    0,    0,    0x02, 0x02, 0x4C, 0x01, 0x00, 0x3B});
 }
 
 void writeBytes(const QString &path, const QByteArray &data)
@@ -129,8 +129,8 @@ TEST_F(ImgConvWindowTest, TheWindowKeepsAnsweringWhileABigPictureLoads)
             return;
         if (++ticksWhileLoading == 1)
             droppedInto(*window, small);
-        lockedWhileLoading = lockedWhileLoading && !c().cmdOpen->isEnabled() &&
-                             !c().Btn[kBtnConvert]->isEnabled() && !c().Btn[kBtnImageEditor]->isEnabled();
+        lockedWhileLoading = lockedWhileLoading && !c().cmdOpen->isEnabled() && !c().Btn[kBtnConvert]->isEnabled() &&
+                             !c().Btn[kBtnImageEditor]->isEnabled();
     });
     timer.start();
     openPicture(big);

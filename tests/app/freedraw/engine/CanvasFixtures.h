@@ -36,7 +36,10 @@ inline QStringList RowCells(const CellTable &table, int row)
 struct RecordingPainter : CellPainter {
     std::vector<QString> calls;
 
-    void resetSurface(int cols, int rows) override { calls.push_back(QStringLiteral("reset %1x%2").arg(cols).arg(rows)); }
+    void resetSurface(int cols, int rows) override
+    {
+        calls.push_back(QStringLiteral("reset %1x%2").arg(cols).arg(rows));
+    }
     void drawGrid(int cols, int rows) override { calls.push_back(QStringLiteral("grid %1x%2").arg(cols).arg(rows)); }
     void printChar(char32_t ch, int col, int row) override
     {

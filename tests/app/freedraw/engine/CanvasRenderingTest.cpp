@@ -112,8 +112,8 @@ TEST(CanvasRendering, GlyphsSitCentredInTheirSpanWithoutSpilling)
         r.canvas.thDrawChar(ch, 1, 1);
         const QRect ink = inkPixels(r.surface);
         ASSERT_FALSE(ink.isNull()) << utf8;
-        EXPECT_TRUE(cellsArea(1, 1, span).contains(ink)) << utf8 << " ink " << ink.x() << "," << ink.y() << " "
-                                                        << ink.width() << "x" << ink.height();
+        EXPECT_TRUE(cellsArea(1, 1, span).contains(ink))
+            << utf8 << " ink " << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height();
         // The formula puts the advance box one pixel right of the span's
         // centre, so the ink's centre may sit up to two pixels off it.
         const double spanCentre = THCellWidth * (1 + span / 2.0) + 0.5;

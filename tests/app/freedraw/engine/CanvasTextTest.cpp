@@ -10,10 +10,7 @@ using namespace freedraw::testing;
 
 namespace {
 
-QString U(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
+QString U(const char *utf8) { return QString::fromUtf8(utf8); }
 
 // The import as the window runs it: the canvas is recreated at the plan's
 // size (auto resize) or at the size fields' values, then painted.
@@ -58,8 +55,8 @@ TEST(CanvasText, GetStrDropsTrailingLineBreaks)
     const struct {
         const char *in;
         const char *out;
-    } cases[] = {{"a\r\n", "a"},     {"a\r\nb", "a\r\nb"}, {"a\r\n\r\n", "a"}, {"\r\n", ""},
-                 {"\r\n\r\n\r\n", "\r\n"}, {"", ""},     {"a\n", "a\n"}};
+    } cases[] = {{"a\r\n", "a"}, {"a\r\nb", "a\r\nb"}, {"a\r\n\r\n", "a"}, {"\r\n", ""}, {"\r\n\r\n\r\n", "\r\n"},
+                 {"", ""},       {"a\n", "a\n"}};
     for (const auto &c : cases)
         EXPECT_EQ(thGetStr(U(c.in)), U(c.out)) << c.in;
 }
@@ -159,12 +156,8 @@ TEST(CanvasImport, TextCanvasTextRoundTrips)
         QString in;
         QString out;
     } cases[] = {
-        {U("ab中\r\n中ab"), U("ab中\r\n中ab")},
-        {U("a\r\n中"), U("a \r\n中")},
-        {U("  \r\n #"), U("  \r\n #")},
-        {U("x中y国z\r\n※★☆ab"), U("x中y国z \r\n※★☆ab")},
-        {U("ab\r\n"), U("ab\r\n  ")},
-        {U("Θ①㊣"), U("Θ①㊣")},
+        {U("ab中\r\n中ab"), U("ab中\r\n中ab")},          {U("a\r\n中"), U("a \r\n中")}, {U("  \r\n #"), U("  \r\n #")},
+        {U("x中y国z\r\n※★☆ab"), U("x中y国z \r\n※★☆ab")}, {U("ab\r\n"), U("ab\r\n  ")},  {U("Θ①㊣"), U("Θ①㊣")},
     };
     for (const auto &c : cases) {
         CharCanvas canvas;

@@ -26,18 +26,18 @@ TEST_F(FreeDrawWindowTest, ControlsAtTheirPlacesAndTheStartState)
         QRect place;
         const char *text;
     } controls[] = {
-        {"thFrame1", {8, 8, 65, 49}, "Tool Box"},        {"thFrame2", {8, 64, 65, 49}, "Position"},
-        {"thFrame0", {8, 304, 65, 65}, "Char Set"},      {"thFrame3", {80, 304, 297, 65}, "Current canvas size:60x20"},
-        {"thOptTool0", {8, 16, 25, 25}, nullptr},        {"thOptTool1", {32, 16, 25, 25}, nullptr},
-        {"thlblCurR", {9, 16, 52, 13}, "Row: No"},       {"thlblCurC", {16, 32, 45, 13}, "Col: No"},
-        {"pBoxCharSet", {8, 16, 49, 41}, nullptr},       {"thBJChar", {0, 8, 49, 24}, nullptr},
-        {"comTHw", {48, 16, 49, 21}, nullptr},           {"comTHh", {144, 16, 49, 21}, nullptr},
-        {"chkTHAutoSize", {8, 41, 185, 17}, nullptr},    {"btnTH3", {200, 16, 89, 41}, "Create"},
-        {"pBoxTable", {80, 8, 457, 265}, nullptr},       {"thContainer", {0, 0, 441, 249}, nullptr},
-        {"thVS", {440, 0, 17, 249}, nullptr},            {"thHS", {0, 248, 441, 17}, nullptr},
-        {"thTextBox", {0, 0, 457, 265}, nullptr},        {"btnTH1", {80, 277, 81, 22}, "Import..."},
-        {"btnTH2", {168, 277, 81, 22}, "Save"},          {"btnTH0", {280, 277, 81, 22}, "Clear"},
-        {"btnTH5", {448, 277, 89, 22}, "Spacefold"},     {"btnTH4", {384, 308, 153, 57}, "Text Mode"},
+        {"thFrame1", {8, 8, 65, 49}, "Tool Box"},     {"thFrame2", {8, 64, 65, 49}, "Position"},
+        {"thFrame0", {8, 304, 65, 65}, "Char Set"},   {"thFrame3", {80, 304, 297, 65}, "Current canvas size:60x20"},
+        {"thOptTool0", {8, 16, 25, 25}, nullptr},     {"thOptTool1", {32, 16, 25, 25}, nullptr},
+        {"thlblCurR", {9, 16, 52, 13}, "Row: No"},    {"thlblCurC", {16, 32, 45, 13}, "Col: No"},
+        {"pBoxCharSet", {8, 16, 49, 41}, nullptr},    {"thBJChar", {0, 8, 49, 24}, nullptr},
+        {"comTHw", {48, 16, 49, 21}, nullptr},        {"comTHh", {144, 16, 49, 21}, nullptr},
+        {"chkTHAutoSize", {8, 41, 185, 17}, nullptr}, {"btnTH3", {200, 16, 89, 41}, "Create"},
+        {"pBoxTable", {80, 8, 457, 265}, nullptr},    {"thContainer", {0, 0, 441, 249}, nullptr},
+        {"thVS", {440, 0, 17, 249}, nullptr},         {"thHS", {0, 248, 441, 17}, nullptr},
+        {"thTextBox", {0, 0, 457, 265}, nullptr},     {"btnTH1", {80, 277, 81, 22}, "Import..."},
+        {"btnTH2", {168, 277, 81, 22}, "Save"},       {"btnTH0", {280, 277, 81, 22}, "Clear"},
+        {"btnTH5", {448, 277, 89, 22}, "Spacefold"},  {"btnTH4", {384, 308, 153, 57}, "Text Mode"},
     };
     for (const auto &c : controls) {
         QWidget *widget = child<QWidget>(c.name);
@@ -382,6 +382,8 @@ TEST_F(FreeDrawWindowTest, FullWidthCharactersReachTheCanvasThroughText)
     EXPECT_EQ(canvasText(), QString::fromUtf8("Glyph 中文 \r\nmoor 字符画"));
     // For a person to look at: Latin and Chinese glyphs in their cells.
     window->grab().save(testsupport::ScreenshotPath(QStringLiteral("freedraw-window.png")));
-    window->surface().image().scaled(window->surface().width() * 4, window->surface().height() * 4)
+    window->surface()
+        .image()
+        .scaled(window->surface().width() * 4, window->surface().height() * 4)
         .save(testsupport::ScreenshotPath(QStringLiteral("freedraw-canvas.png")));
 }

@@ -18,7 +18,6 @@ namespace {
 
 class ApplyEffectTest : public ::testing::Test {
 protected:
-
     std::unique_ptr<Surface> run(const Surface &source, const char *style, const char *extra)
     {
         auto out = whiteLike(source);

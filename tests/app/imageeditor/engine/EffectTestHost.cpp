@@ -2,10 +2,7 @@
 
 namespace imageeditor::testing {
 
-EffectTestHost::EffectTestHost()
-    : strip(297, 24)
-{
-}
+EffectTestHost::EffectTestHost() : strip(297, 24) {}
 
 std::unique_ptr<platform::Surface> pictureOf(std::initializer_list<std::initializer_list<int>> rows)
 {

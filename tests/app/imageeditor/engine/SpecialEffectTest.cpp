@@ -22,7 +22,6 @@ namespace {
 
 class SpecialEffectTest : public ::testing::Test {
 protected:
-
     std::unique_ptr<Surface> run(const Surface &source, const char *style, const char *extra = "")
     {
         auto out = whiteLike(source);
@@ -49,10 +48,7 @@ std::unique_ptr<Surface> grays(std::initializer_list<std::initializer_list<int>>
     return picture;
 }
 
-int level(const Surface &s, int x, int y)
-{
-    return s.pixel(x, y) & 0xFF;
-}
+int level(const Surface &s, int x, int y) { return s.pixel(x, y) & 0xFF; }
 
 } // namespace
 
@@ -64,9 +60,9 @@ TEST(ToneTable, ListedEntries)
         const ToneTable &table;
         int l;
         int v;
-    } cases[] = {{bright, 5, 6},   {bright, 15, 16},  {bright, 25, 28}, {bright, 231, 254}, {bright, 232, 255},
-                 {bright, 255, 255}, {bright, 0, 0},  {dark, 5, 4},     {dark, 15, 14},     {dark, 25, 22},
-                 {dark, 255, 230}, {dark, 1, 1}};
+    } cases[] = {{bright, 5, 6},     {bright, 15, 16},   {bright, 25, 28}, {bright, 231, 254},
+                 {bright, 232, 255}, {bright, 255, 255}, {bright, 0, 0},   {dark, 5, 4},
+                 {dark, 15, 14},     {dark, 25, 22},     {dark, 255, 230}, {dark, 1, 1}};
     for (const auto &c : cases)
         EXPECT_EQ(c.table[static_cast<std::size_t>(c.l)], c.v) << (&c.table == &bright ? "1.1" : "0.9") << " " << c.l;
 }
@@ -140,8 +136,8 @@ TEST_F(SpecialEffectTest, SmallPicturesAreLeftAlone)
         const char *style;
         int w;
         int h;
-    } cases[] = {{"rh", 2, 9},     {"rh", 9, 2},     {"ruihua", 2, 9}, {"ruihua", 9, 2}, {"fd", 2, 9},
-                 {"fd", 9, 2},     {"yh", 5, 9},     {"yh", 9, 5},     {"rh", 1, 1},     {"yh", 1, 1}};
+    } cases[] = {{"rh", 2, 9}, {"rh", 9, 2}, {"ruihua", 2, 9}, {"ruihua", 9, 2}, {"fd", 2, 9},
+                 {"fd", 9, 2}, {"yh", 5, 9}, {"yh", 9, 5},     {"rh", 1, 1},     {"yh", 1, 1}};
     for (const auto &c : cases) {
         SCOPED_TRACE(::testing::Message() << c.style << " " << c.w << "x" << c.h);
         const auto source = pattern(c.w, c.h);
@@ -193,9 +189,9 @@ TEST_F(SpecialEffectTest, LamplightDiscAroundItsFixedCentre)
     const auto dark = run(*filled(31, 41, 0), "dg");
     EXPECT_EQ(dark->pixel(30, 40), gray(195));
     EXPECT_EQ(dark->pixel(29, 40), gray(190));
-    EXPECT_EQ(dark->pixel(30, 1), 0);      // d = 39: e = 0
-    EXPECT_EQ(dark->pixel(30, 0), 0);      // d = 40: outside
-    EXPECT_EQ(dark->pixel(0, 14), gray(3)); // e = −3.49, its magnitude
+    EXPECT_EQ(dark->pixel(30, 1), 0);        // d = 39: e = 0
+    EXPECT_EQ(dark->pixel(30, 0), 0);        // d = 40: outside
+    EXPECT_EQ(dark->pixel(0, 14), gray(3));  // e = −3.49, its magnitude
     EXPECT_EQ(dark->pixel(0, 40), gray(44)); // e = 44.99999999999999
     EXPECT_EQ(run(*filled(31, 41, gray(250)), "dg")->pixel(30, 40), gray(255));
 
@@ -275,8 +271,8 @@ TEST_F(SpecialEffectTest, TooFewRowsForTheBlockStripIsAFailure)
         ui->answer(MsgAnswer::Ok);
         const auto source = pattern(6, c.h);
         auto out = whiteLike(*source);
-        EXPECT_FALSE(ApplySpecialEffect(host, *source, *out, QString::fromLatin1(c.style),
-                                        QString::fromLatin1(c.extra)));
+        EXPECT_FALSE(
+            ApplySpecialEffect(host, *source, *out, QString::fromLatin1(c.style), QString::fromLatin1(c.extra)));
         EXPECT_EQ(ui->messages().size(), 1u);
     }
     // Two rows are enough for 1/3 (0.67 rounds to 1).

@@ -127,10 +127,10 @@ TEST_F(ImageEditorWindowTest, WindowLayoutAndMenuEntries)
         int index;
         const char *text;
         QRect place;
-    } buttons[] = {{4, "Flip H", {8, 280, 65, 25}},   {5, "Flip V", {80, 280, 65, 25}},
-                   {3, "Shrink", {152, 280, 73, 25}}, {6, "Grow", {232, 280, 73, 25}},
+    } buttons[] = {{4, "Flip H", {8, 280, 65, 25}},    {5, "Flip V", {80, 280, 65, 25}},
+                   {3, "Shrink", {152, 280, 73, 25}},  {6, "Grow", {232, 280, 73, 25}},
                    {0, "Effects", {312, 280, 73, 25}}, {7, "Reload", {408, 280, 73, 25}},
-                   {1, "OK", {312, 320, 73, 25}},     {2, "Cancel", {408, 320, 73, 25}}};
+                   {1, "OK", {312, 320, 73, 25}},      {2, "Cancel", {408, 320, 73, 25}}};
     for (const auto &b : buttons) {
         EXPECT_EQ(button(b.index)->text(), b.text);
         EXPECT_EQ(button(b.index)->geometry(), b.place) << b.text;
@@ -141,17 +141,28 @@ TEST_F(ImageEditorWindowTest, WindowLayoutAndMenuEntries)
         const char *name;
         const char *caption;
         bool visible;
-    } entries[] = {{"eRed", "RGB Red", true},        {"eGreen", "RGB Green", true},
-                   {"eBlue", "RGB Blue", true},      {"eGray", "Grayscale", true},
-                   {"eInverse", "Inverse Color", true}, {"eMA", "Light and Shade", true},
-                   {"eML", "Light", true},           {"eBA", "Shade", true},
-                   {"eRH", "Soften", true},          {"eRuiHua", "Sharpen", true},
-                   {"eFD", "Rilievo", true},         {"eYH", "Canvas", true},
-                   {"eMK", "Woodcut", true},         {"eTM", "Transparence", false},
-                   {"eWH", "Atomization", false},    {"eDG", "Lamplight", false},
-                   {"eMSK", "Mosaic", true},         {"eZW", "Wrinkle", false},
-                   {"eFBL", "Quality", true},        {"eFBL50", "Become 1/2", true},
-                   {"eFBL33", "Become 1/3", true},   {"eFBL20", "Become 1/5", true}};
+    } entries[] = {{"eRed", "RGB Red", true},
+                   {"eGreen", "RGB Green", true},
+                   {"eBlue", "RGB Blue", true},
+                   {"eGray", "Grayscale", true},
+                   {"eInverse", "Inverse Color", true},
+                   {"eMA", "Light and Shade", true},
+                   {"eML", "Light", true},
+                   {"eBA", "Shade", true},
+                   {"eRH", "Soften", true},
+                   {"eRuiHua", "Sharpen", true},
+                   {"eFD", "Rilievo", true},
+                   {"eYH", "Canvas", true},
+                   {"eMK", "Woodcut", true},
+                   {"eTM", "Transparence", false},
+                   {"eWH", "Atomization", false},
+                   {"eDG", "Lamplight", false},
+                   {"eMSK", "Mosaic", true},
+                   {"eZW", "Wrinkle", false},
+                   {"eFBL", "Quality", true},
+                   {"eFBL50", "Become 1/2", true},
+                   {"eFBL33", "Become 1/3", true},
+                   {"eFBL20", "Become 1/5", true}};
     for (const auto &e : entries) {
         QAction *action = entry(e.name);
         ASSERT_TRUE(action) << e.name;
@@ -169,15 +180,24 @@ TEST_F(ImageEditorWindowTest, MenuEntriesRunTheirEffects)
         bool special;
         const char *style;
         const char *extra;
-    } entries[] = {{"eRed", false, "red", ""},         {"eGreen", false, "green", ""},
-                   {"eBlue", false, "blue", ""},       {"eGray", false, "gray", ""},
-                   {"eInverse", false, "inverse", "newmethod"}, {"eML", true, "ml", "bright"},
-                   {"eBA", true, "ml", "dark"},        {"eRH", true, "rh", ""},
-                   {"eRuiHua", true, "ruihua", ""},    {"eFD", true, "fd", ""},
-                   {"eYH", true, "yh", ""},            {"eMK", true, "mk", ""},
-                   {"eTM", false, "tm", "newmethod"},  {"eWH", false, "wh", "newmethod"},
-                   {"eDG", true, "dg", ""},            {"eMSK", true, "msk", ""},
-                   {"eFBL50", true, "fbl", "1/2"},     {"eFBL33", true, "fbl", "1/3"},
+    } entries[] = {{"eRed", false, "red", ""},
+                   {"eGreen", false, "green", ""},
+                   {"eBlue", false, "blue", ""},
+                   {"eGray", false, "gray", ""},
+                   {"eInverse", false, "inverse", "newmethod"},
+                   {"eML", true, "ml", "bright"},
+                   {"eBA", true, "ml", "dark"},
+                   {"eRH", true, "rh", ""},
+                   {"eRuiHua", true, "ruihua", ""},
+                   {"eFD", true, "fd", ""},
+                   {"eYH", true, "yh", ""},
+                   {"eMK", true, "mk", ""},
+                   {"eTM", false, "tm", "newmethod"},
+                   {"eWH", false, "wh", "newmethod"},
+                   {"eDG", true, "dg", ""},
+                   {"eMSK", true, "msk", ""},
+                   {"eFBL50", true, "fbl", "1/2"},
+                   {"eFBL33", true, "fbl", "1/3"},
                    {"eFBL20", true, "fbl", "1/5"}};
     for (const auto &e : entries) {
         SCOPED_TRACE(e.name);
@@ -245,8 +265,11 @@ TEST_F(ImageEditorWindowTest, ShrinkAndGrowSizes)
         QSize from;
         int button;
         QSize to;
-    } cases[] = {{{1, 1}, 3, {1, 1}},       {{3, 5}, 3, {1, 2}},      {{7, 1}, 3, {3, 1}},
-                 {{1599, 1199}, 6, {3198, 2398}}, {{5, 3}, 6, {10, 6}}};
+    } cases[] = {{{1, 1}, 3, {1, 1}},
+                 {{3, 5}, 3, {1, 2}},
+                 {{7, 1}, 3, {3, 1}},
+                 {{1599, 1199}, 6, {3198, 2398}},
+                 {{5, 3}, 6, {10, 6}}};
     for (const auto &c : cases) {
         SCOPED_TRACE(::testing::Message() << c.from.width() << "x" << c.from.height());
         openOn(*filled(c.from.width(), c.from.height(), rgb(1, 2, 3)));

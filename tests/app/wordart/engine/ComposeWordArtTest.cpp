@@ -13,14 +13,16 @@ WZGrid gridFrom(const std::vector<std::string> &rows)
     WZGrid grid(static_cast<int>(rows[0].size()) - 1, static_cast<int>(rows.size()) - 1);
     for (int y = 0; y <= grid.H(); ++y)
         for (int x = 0; x <= grid.W(); ++x)
-            grid.at(x, y) = {1, static_cast<std::int16_t>(rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] == '#')};
+            grid.at(x, y) = {
+                1, static_cast<std::int16_t>(rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] == '#')};
     return grid;
 }
 
 QString compose(const WZGrid &grid, WordArtEffect effect, const QString &cycle = QString(),
                 const QString &text = QStringLiteral("AB"))
 {
-    return ComposeWordArt(grid, text, effect, QStringLiteral("X"), QStringLiteral("o"), cycle).value_or(QStringLiteral("<refused>"));
+    return ComposeWordArt(grid, text, effect, QStringLiteral("X"), QStringLiteral("o"), cycle)
+        .value_or(QStringLiteral("<refused>"));
 }
 
 // "AB": W = 2, H = 1; ink at x = 0, 1 on row 0 and x = 1, 2 on row 1;
@@ -34,9 +36,9 @@ TEST(ComposeWordArt, TwoLetterExampleInEveryEffect)
         WordArtEffect effect;
         const char *art;
     } cases[] = {
-        {WordArtEffect::Striking, "XX \r\n XX\r\n"},  {WordArtEffect::Common, "XXo\r\noXX\r\n"},
-        {WordArtEffect::Follow, "AA \r\n AB\r\n"},    {WordArtEffect::Cycle, "yz \r\n xy\r\n"},
-        {WordArtEffect::UpDown, "XX \r\n oo\r\n"},    {WordArtEffect::LeftRight, "Xo \r\n oo\r\n"},
+        {WordArtEffect::Striking, "XX \r\n XX\r\n"}, {WordArtEffect::Common, "XXo\r\noXX\r\n"},
+        {WordArtEffect::Follow, "AA \r\n AB\r\n"},   {WordArtEffect::Cycle, "yz \r\n xy\r\n"},
+        {WordArtEffect::UpDown, "XX \r\n oo\r\n"},   {WordArtEffect::LeftRight, "Xo \r\n oo\r\n"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(static_cast<int>(c.effect));
@@ -50,8 +52,10 @@ TEST(ComposeWordArt, CycleCounterRunsOnAcrossRows)
     EXPECT_EQ(compose(grid, WordArtEffect::Cycle, QStringLiteral("@")), QStringLiteral("@ @\r\n   \r\n @@\r\n@  \r\n"));
     // Counter 1, 2 | 3, 4 | 5: the string's first character at each multiple
     // of its length.
-    EXPECT_EQ(compose(grid, WordArtEffect::Cycle, QStringLiteral("abc")), QStringLiteral("b c\r\n   \r\n ab\r\nc  \r\n"));
-    EXPECT_EQ(compose(grid, WordArtEffect::Cycle, QStringLiteral("ab")), QStringLiteral("b a\r\n   \r\n ba\r\nb  \r\n"));
+    EXPECT_EQ(compose(grid, WordArtEffect::Cycle, QStringLiteral("abc")),
+              QStringLiteral("b c\r\n   \r\n ab\r\nc  \r\n"));
+    EXPECT_EQ(compose(grid, WordArtEffect::Cycle, QStringLiteral("ab")),
+              QStringLiteral("b a\r\n   \r\n ba\r\nb  \r\n"));
 }
 
 TEST(ComposeWordArt, CycleWithoutStringIsRefused)

@@ -13,7 +13,8 @@ TEST(JoinWordArt, NoneReplacesAndVerticalAppends)
     EXPECT_EQ(JoinWordArt(kTwoRows, kOtherTwo, JointMode::None), kOtherTwo);
     const QString once = JoinWordArt(kTwoRows, kOtherTwo, JointMode::Vertical);
     EXPECT_EQ(once, kTwoRows + kOtherTwo);
-    EXPECT_EQ(JoinWordArt(once, kTwoRows, JointMode::Vertical), QStringLiteral("ab\r\ncd\r\nXYZ\r\nUVW\r\nab\r\ncd\r\n"));
+    EXPECT_EQ(JoinWordArt(once, kTwoRows, JointMode::Vertical),
+              QStringLiteral("ab\r\ncd\r\nXYZ\r\nUVW\r\nab\r\ncd\r\n"));
 }
 
 TEST(JoinWordArt, HorizontalOnEmptyDisplayIsTheArt)

@@ -46,8 +46,13 @@ std::string firstDifference(const WZGrid &a, const WZGrid &b)
         for (int x = 0; x <= a.W(); ++x)
             if (a.at(x, y).CharIndex != b.at(x, y).CharIndex || a.at(x, y).Ink != b.at(x, y).Ink)
                 return QStringLiteral("first difference at (%1, %2): CharIndex %3 / %4, Ink %5 / %6")
-                    .arg(x).arg(y).arg(a.at(x, y).CharIndex).arg(b.at(x, y).CharIndex)
-                    .arg(a.at(x, y).Ink).arg(b.at(x, y).Ink).toStdString();
+                    .arg(x)
+                    .arg(y)
+                    .arg(a.at(x, y).CharIndex)
+                    .arg(b.at(x, y).CharIndex)
+                    .arg(a.at(x, y).Ink)
+                    .arg(b.at(x, y).Ink)
+                    .toStdString();
     return {};
 }
 
@@ -58,18 +63,16 @@ TEST(RenderWordArtGrid, EqualsDrawingEveryPrefix)
     const QStringList fonts = {QStringLiteral("Courier New"), QStringLiteral("Liberation Serif"),
                                QStringLiteral("DejaVu Sans"), QStringLiteral("SimSun"),
                                QStringLiteral("WenQuanYi Micro Hei")};
-    const QStringList texts = {QStringLiteral("VantrelSoft"), QStringLiteral("a b  c "),
-                               QString::fromUtf8("中文 Word"), QStringLiteral("AV"),
-                               QStringLiteral("WAVE To Yay"), QStringLiteral("x"),
+    const QStringList texts = {QStringLiteral("VantrelSoft"), QStringLiteral("a b  c "), QString::fromUtf8("中文 Word"),
+                               QStringLiteral("AV"), QStringLiteral("WAVE To Yay"), QStringLiteral("x"),
                                // ligatures, other alphabets, combining accents, joined and
                                // stacked scripts, a character beyond 16 bits, line breaks
                                QStringLiteral("office fjord"), QString::fromUtf8("Ωμέγα Жук"),
                                QString::fromUtf8("re\u0301sume\u0301"), QString::fromUtf8("سلام لا"),
                                QString::fromUtf8("a\U0001F600b"), QString::fromUtf8("مرحبا بالعالم"),
-                               QString::fromUtf8("x\u0301\u0323\u0302y\u0308\u0301z"),
-                               QString::fromUtf8("สวัสดีครับ"), QString::fromUtf8("Tea for AVA"),
-                               QStringLiteral("Two\r\nlines\nAV\r")};
-    const Style styles[] = {{4, false, false},  {10.5, false, false}, {10.5, true, false},
+                               QString::fromUtf8("x\u0301\u0323\u0302y\u0308\u0301z"), QString::fromUtf8("สวัสดีครับ"),
+                               QString::fromUtf8("Tea for AVA"), QStringLiteral("Two\r\nlines\nAV\r")};
+    const Style styles[] = {{4, false, false}, {10.5, false, false}, {10.5, true, false},
                             {21, false, true}, {36, true, true},     {72, false, false}};
     platform::Surface fast;
     platform::Surface literal;

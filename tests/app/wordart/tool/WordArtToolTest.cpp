@@ -47,10 +47,7 @@ QString engineArt(const QStringList &texts, WordArtEffect effect, JointMode mode
     return display;
 }
 
-QByteArray lf(QString text)
-{
-    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toUtf8();
-}
+QByteArray lf(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toUtf8(); }
 
 // The words of several arguments make one line, as typed into the window;
 // Follow over Chinese keeps every row the same display width.
@@ -72,13 +69,13 @@ TEST(WordArtTool, OptionsInBothFormsAndJoins)
 {
     const QString font = QStringLiteral("WenQuanYi Micro Hei");
     const ToolResult spaced = wordart({"--font", font, "--size", "15", "--effect", "cycle", "--cycle", "xy", "--join",
-                                "horizontal", "Ab", QString::fromUtf8("字")});
-    const ToolResult joined = wordart({"--font=" + font, "--size=15", "--effect=cycle", "--cycle=xy", "--join=horizontal",
-                                "Ab", QString::fromUtf8("字")});
+                                       "horizontal", "Ab", QString::fromUtf8("字")});
+    const ToolResult joined = wordart({"--font=" + font, "--size=15", "--effect=cycle", "--cycle=xy",
+                                       "--join=horizontal", "Ab", QString::fromUtf8("字")});
     ASSERT_EQ(spaced.exitCode, 0) << spaced.err.constData();
     EXPECT_EQ(spaced.out, joined.out);
-    EXPECT_EQ(spaced.out, lf(engineArt({"Ab", QString::fromUtf8("字")}, WordArtEffect::Cycle, JointMode::Horizontal,
-                                       font, 15)));
+    EXPECT_EQ(spaced.out,
+              lf(engineArt({"Ab", QString::fromUtf8("字")}, WordArtEffect::Cycle, JointMode::Horizontal, font, 15)));
 
     const ToolResult vertical = wordart({"--join", "vertical", "--crlf", "--effect", "up-down", "A", "B"});
     ASSERT_EQ(vertical.exitCode, 0) << vertical.err.constData();
@@ -105,10 +102,19 @@ TEST(WordArtTool, OutputFileIsCodePage936AndReplacesTheOldOne)
 TEST(WordArtTool, BadCommandLinesFailWithOneLine)
 {
     const QList<QStringList> cases = {
-        {"--effect", "sparkle", "A"}, {"--size", "4.3", "A"}, {"--size=80", "A"},   {"--size", "3.5", "A"},
-        {"--fg", QString::fromUtf8("中"), "A"}, {"--bg", "ab", "A"}, {"--effect", "cycle", "A"},
-        {"--effect=cycle", "--cycle=", "A"},      {"--cycle", QString::fromUtf8("a中"), "A"},
-        {"--join", "diagonal", "A", "B"},        {"--frobnicate", "A"}, {},          {""},
+        {"--effect", "sparkle", "A"},
+        {"--size", "4.3", "A"},
+        {"--size=80", "A"},
+        {"--size", "3.5", "A"},
+        {"--fg", QString::fromUtf8("中"), "A"},
+        {"--bg", "ab", "A"},
+        {"--effect", "cycle", "A"},
+        {"--effect=cycle", "--cycle=", "A"},
+        {"--cycle", QString::fromUtf8("a中"), "A"},
+        {"--join", "diagonal", "A", "B"},
+        {"--frobnicate", "A"},
+        {},
+        {""},
     };
     for (const QStringList &arguments : cases) {
         SCOPED_TRACE(arguments.join(u' ').toStdString());

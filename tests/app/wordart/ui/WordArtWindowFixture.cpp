@@ -19,8 +19,8 @@ void WordArtWindowTest::SetUp()
     shell = platform::testing::RecordingShell::installNew();
     const ::testing::TestInfo *info = ::testing::UnitTest::GetInstance()->current_test_info();
     folder = QDir(platform::testing::testRoot())
-                 .filePath(QStringLiteral("wordart-%1-%2").arg(QLatin1String(info->test_suite_name()),
-                                                                QLatin1String(info->name())));
+                 .filePath(QStringLiteral("wordart-%1-%2")
+                               .arg(QLatin1String(info->test_suite_name()), QLatin1String(info->name())));
     QDir(folder).removeRecursively();
     QDir().mkpath(folder);
     settings.gDisplayFont = QStringLiteral("Courier New");
@@ -38,10 +38,7 @@ void WordArtWindowTest::TearDown()
     EXPECT_TRUE(ui->scriptUsedUp()) << "scripted answers left over";
 }
 
-QString WordArtWindowTest::pathInTestFolder(const QString &name) const
-{
-    return QDir(folder).filePath(name);
-}
+QString WordArtWindowTest::pathInTestFolder(const QString &name) const { return QDir(folder).filePath(name); }
 
 QByteArray WordArtWindowTest::readFile(const QString &path)
 {
@@ -70,10 +67,7 @@ void WordArtWindowTest::typeInto(QWidget *box, const QString &text)
         QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(ch), Qt::NoModifier);
 }
 
-void WordArtWindowTest::pressMake()
-{
-    QTest::mouseClick(c().btnWZ[0], Qt::LeftButton);
-}
+void WordArtWindowTest::pressMake() { QTest::mouseClick(c().btnWZ[0], Qt::LeftButton); }
 
 void WordArtWindowTest::useJointMode(JointMode mode)
 {

@@ -318,7 +318,8 @@ TEST_F(WordArtWindowTest, SaveAddsTxtUnlessTheNameEndsInIt)
     const struct {
         const char *answer;
         const char *written;
-    } cases[] = {{"art", "art.TXT"}, {"Mixed.TxT", "Mixed.TxT"}, {"lower.txt", "lower.txt"}, {"art.text", "art.text.TXT"}};
+    } cases[] = {
+        {"art", "art.TXT"}, {"Mixed.TxT", "Mixed.TxT"}, {"lower.txt", "lower.txt"}, {"art.text", "art.text.TXT"}};
     for (const auto &t : cases) {
         SCOPED_TRACE(t.answer);
         // Blanks around the answer are trimmed.

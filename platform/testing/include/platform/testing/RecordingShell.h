@@ -29,8 +29,7 @@ public:
     const std::vector<ShellCall> &calls() const { return calls_; }
 
     bool openDocument(const QString &target, QWidget *owner) override;
-    bool startProgram(const QString &program, const QStringList &arguments,
-                      const QString &workingFolder) override;
+    bool startProgram(const QString &program, const QStringList &arguments, const QString &workingFolder) override;
 
 private:
     std::vector<ShellCall> calls_;

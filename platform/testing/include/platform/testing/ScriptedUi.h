@@ -18,9 +18,9 @@ enum class UiCallKind { MessageBox, InputBox, OpenFile, SaveFile, Font, Color, F
 struct UiCall {
     UiCallKind kind;
     QWidget *parent = nullptr;
-    QString text;    // message text, prompt or dialog title
-    QString title;   // message/input box title
-    QString detail;  // default text, filter, initial file or start folder
+    QString text;   // message text, prompt or dialog title
+    QString title;  // message/input box title
+    QString detail; // default text, filter, initial file or start folder
     QString initialFile;
     MsgIcon icon = MsgIcon::None;
     MsgButtons buttons = MsgButtons::Ok;
