@@ -5,23 +5,14 @@
 // terminal escapes into the art instead of shades, or break the script
 // string of an animation page.
 
+#include "common/ControlChars.h"
+
 #include <QString>
 
 namespace common {
 
-inline bool isGrayControlChar(QChar c)
-{
-    const char16_t u = c.unicode();
-    return u < 0x20 || (u >= 0x7F && u <= 0x9F);
-}
-
-inline bool hasGrayControlChar(const QString &set)
-{
-    for (const QChar c : set)
-        if (isGrayControlChar(c))
-            return true;
-    return false;
-}
+inline bool isGrayControlChar(QChar c) { return isControlChar(c); }
+inline bool hasGrayControlChar(const QString &set) { return hasControlChar(set); }
 
 inline QString grayControlCharMessage()
 {

@@ -1,5 +1,7 @@
 #include "tools/common/ToolValues.h"
 
+#include "common/ControlChars.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -7,15 +9,7 @@
 
 namespace tools {
 
-bool HasControlCharacter(const QString &text)
-{
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u < 0x20 || (u >= 0x7F && u <= 0x9F))
-            return true;
-    }
-    return false;
-}
+bool HasControlCharacter(const QString &text) { return common::hasControlChar(text); }
 
 std::optional<int> ParseColour(const QString &text)
 {
