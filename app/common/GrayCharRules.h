@@ -7,6 +7,7 @@
 
 #include "common/ControlChars.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace common {
@@ -16,7 +17,8 @@ inline bool hasGrayControlChar(const QString &set) { return hasControlChar(set);
 
 inline QString grayControlCharMessage()
 {
-    return QStringLiteral("The Gray Chars can not hold control characters (tab, line break, escape)!");
+    return QCoreApplication::translate("common",
+                                       "The Gray Chars can not hold control characters (tab, line break, escape)!");
 }
 
 } // namespace common

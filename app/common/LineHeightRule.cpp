@@ -1,5 +1,7 @@
 #include "common/LineHeightRule.h"
 
+#include <QCoreApplication>
+
 namespace common {
 
 QString LineHeightCss(LineHeightKind kind, const QString &value)
@@ -18,18 +20,17 @@ QString LineHeightCss(LineHeightKind kind, const QString &value)
 
 QString LineHeightTooltip(LineHeightKind kind, const QString &css)
 {
-    const QString prefix = QStringLiteral("Font Line Height:[");
     switch (kind) {
     case LineHeightKind::Auto:
-        return prefix + QStringLiteral("Auto]");
+        return QCoreApplication::translate("common", "Font Line Height:[Auto]");
     case LineHeightKind::OnePixel:
-        return prefix + QStringLiteral("1px]");
+        return QCoreApplication::translate("common", "Font Line Height:[1px]");
     case LineHeightKind::Preset:
-        return prefix + QStringLiteral("CSS - ") + css + u']';
+        return QCoreApplication::translate("common", "Font Line Height:[CSS - %1]").arg(css);
     case LineHeightKind::Custom:
         break;
     }
-    return prefix + QStringLiteral("CSS - Custom...(") + css + QStringLiteral(")]");
+    return QCoreApplication::translate("common", "Font Line Height:[CSS - Custom...(%1)]").arg(css);
 }
 
 } // namespace common

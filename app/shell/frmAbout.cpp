@@ -7,6 +7,7 @@
 
 #include <platform/Fonts.h>
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -22,7 +23,7 @@ frmAbout::frmAbout(common::ModuleContext &services, QWidget *parent)
 {
     LoadShellPictures();
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About ") + common::AppTitle());
+    setWindowTitle(QCoreApplication::translate("frmAbout", "About %1").arg(common::AppTitle()));
     setFixedSize(kWidth, kHeight);
     common::ApplyBackColor(this, services.settings.gBackColor);
 
@@ -37,13 +38,16 @@ frmAbout::frmAbout(common::ModuleContext &services, QWidget *parent)
     lblVer->setStyleSheet(QStringLiteral("color: #0a2a8c;"));
     lblVer->setGeometry(20, 128, 290, 20);
 
-    auto *tagline = new QLabel(QStringLiteral("Pictures and words, redrawn in characters."), this);
+    auto *tagline =
+        new QLabel(QCoreApplication::translate("frmAbout", "Pictures and words, redrawn in characters."), this);
     tagline->setObjectName(QStringLiteral("lblTagline"));
     tagline->setGeometry(20, 150, 290, 18);
 
-    greyNotice(QStringLiteral("Copyright \u00A9 The Glyphmoor developers. All rights reserved."), {20, 184, 290, 32});
-    greyNotice(QStringLiteral("This program is protected by copyright law. The character art you make "
-                              "with it is yours."),
+    greyNotice(
+        QCoreApplication::translate("frmAbout", "Copyright \u00A9 The Glyphmoor developers. All rights reserved."),
+        {20, 184, 290, 32});
+    greyNotice(QCoreApplication::translate("frmAbout", "This program is protected by copyright law. The character art "
+                                                       "you make with it is yours."),
                {20, 218, 290, 32});
 
     auto *line = new QFrame(this);
@@ -59,10 +63,10 @@ frmAbout::frmAbout(common::ModuleContext &services, QWidget *parent)
     image4->setGeometry(20, 286, 50, 26);
     image4->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
     image4->setCursor(Qt::PointingHandCursor);
-    image4->setToolTip(QStringLiteral("Visit the Glyphmoor web site"));
+    image4->setToolTip(QCoreApplication::translate("frmAbout", "Visit the Glyphmoor web site"));
     connect(image4, &QToolButton::clicked, this, [this, s = &services.shell] { OpenHomePage(*s, this); });
 
-    auto *btnOk = new QPushButton(QStringLiteral("OK"), this);
+    auto *btnOk = new QPushButton(QCoreApplication::translate("frmAbout", "OK"), this);
     btnOk->setObjectName(QStringLiteral("BtnOK"));
     btnOk->setGeometry(226, 286, 84, 26);
     btnOk->setDefault(true);
@@ -73,7 +77,10 @@ frmAbout::frmAbout(common::ModuleContext &services, QWidget *parent)
 
 frmAbout::~frmAbout() = default;
 
-QString frmAbout::VersionText() { return QStringLiteral("Version ") + QStringLiteral("2.2.288 Build 0105"); }
+QString frmAbout::VersionText()
+{
+    return QCoreApplication::translate("frmAbout", "Version %1").arg(QStringLiteral("2.2.288 Build 0105"));
+}
 
 QLabel *frmAbout::greyNotice(const QString &text, const QRect &geometry)
 {

@@ -7,6 +7,7 @@
 #include <platform/Fonts.h>
 #include <platform/SurfaceView.h>
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -21,7 +22,7 @@ constexpr int kSteps = 100;
 frmInit::frmInit(QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       picLogo_(new QLabel(this)), stripSurface_(kWidth, kStripHeight), pState_(new platform::SurfaceView(this)),
-      lblState_(new QLabel(QStringLiteral("State:Idle :)"), pState_))
+      lblState_(new QLabel(QCoreApplication::translate("frmInit", "State:Idle :)"), pState_))
 {
     LoadShellPictures();
     setObjectName(QStringLiteral("frmInit"));

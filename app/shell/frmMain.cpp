@@ -20,6 +20,7 @@
 
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -38,12 +39,12 @@ struct LeftButton {
 
 // Pixels of the left bar's button places; the hidden buttons keep theirs.
 constexpr LeftButton kLeftButtons[] = {
-    {0, "My Art Library", 8},
-    {1, "Word Art", 40},
-    {2, "Free Draw", 72},
-    {3, "Image Conversion", 104},
-    {5, "ASCII Animation Maker", 136},
-    {9, "Add-In Manager", 168},
+    {0, QT_TRANSLATE_NOOP("frmMain", "My Art Library"), 8},
+    {1, QT_TRANSLATE_NOOP("frmMain", "Word Art"), 40},
+    {2, QT_TRANSLATE_NOOP("frmMain", "Free Draw"), 72},
+    {3, QT_TRANSLATE_NOOP("frmMain", "Image Conversion"), 104},
+    {5, QT_TRANSLATE_NOOP("frmMain", "ASCII Animation Maker"), 136},
+    {9, QT_TRANSLATE_NOOP("frmMain", "Add-In Manager"), 168},
     {4, "", 200},
     {6, "", 224},
     {7, "", 248},
@@ -115,18 +116,18 @@ void frmMain::buildBanner()
     topPBox_->setObjectName(QStringLiteral("topPBox"));
     topPBox_->setPixmap(QPixmap(QStringLiteral(":/shell/banner.png")));
     topPBox_->setStyleSheet(QLatin1String(kBannerStyle));
-    makePictureButton(topPBox_, QStringLiteral("btnOptions"), QStringLiteral("options"), QStringLiteral("Options"),
-                      {320, 35, 52, 52});
-    makePictureButton(topPBox_, QStringLiteral("btnHelp"), QStringLiteral("help"), QStringLiteral("Help of Glyphmoor"),
-                      {376, 35, 52, 52});
-    makePictureButton(topPBox_, QStringLiteral("btnAbout"), QStringLiteral("about"), QStringLiteral("About Glyphmoor"),
-                      {432, 35, 52, 52});
-    makePictureButton(topPBox_, QStringLiteral("btnExit"), QStringLiteral("exit"), QStringLiteral("Exit"),
-                      {488, 35, 52, 52});
+    makePictureButton(topPBox_, QStringLiteral("btnOptions"), QStringLiteral("options"),
+                      QCoreApplication::translate("frmMain", "Options"), {320, 35, 52, 52});
+    makePictureButton(topPBox_, QStringLiteral("btnHelp"), QStringLiteral("help"),
+                      QCoreApplication::translate("frmMain", "Help of Glyphmoor"), {376, 35, 52, 52});
+    makePictureButton(topPBox_, QStringLiteral("btnAbout"), QStringLiteral("about"),
+                      QCoreApplication::translate("frmMain", "About Glyphmoor"), {432, 35, 52, 52});
+    makePictureButton(topPBox_, QStringLiteral("btnExit"), QStringLiteral("exit"),
+                      QCoreApplication::translate("frmMain", "Exit"), {488, 35, 52, 52});
     makePictureButton(topPBox_, QStringLiteral("btnCopyToClipBoard"), QStringLiteral("copy"),
-                      QStringLiteral("Copy to Clipboard"), {656, 67, 20, 20});
+                      QCoreApplication::translate("frmMain", "Copy to Clipboard"), {656, 67, 20, 20});
     makePictureButton(topPBox_, QStringLiteral("btnAddToFavor"), QStringLiteral("favorite"),
-                      QStringLiteral("Add to MyFavorite"), {680, 67, 20, 20});
+                      QCoreApplication::translate("frmMain", "Add to MyFavorite"), {680, 67, 20, 20});
 
     connect(findChild<QToolButton *>(QStringLiteral("btnOptions")), &QToolButton::clicked, this, &frmMain::ShowOptions);
     connect(findChild<QToolButton *>(QStringLiteral("btnHelp")), &QToolButton::clicked, this, &frmMain::ShowHelp);
@@ -146,7 +147,9 @@ void frmMain::buildLeftBar()
     leftPBox_->setStyleSheet(QLatin1String(kLeftBarStyle));
     const QFont font = platform::Fonts::make(QStringLiteral("MS Sans Serif"), 8.25, true);
     for (const LeftButton &place : kLeftButtons) {
-        auto *button = new QPushButton(QLatin1String(place.caption), leftPBox_);
+        // The hidden buttons have no caption to translate.
+        const QString caption = *place.caption ? QCoreApplication::translate("frmMain", place.caption) : QString();
+        auto *button = new QPushButton(caption, leftPBox_);
         button->setObjectName(QStringLiteral("leftBtn%1").arg(place.index));
         button->setFont(font);
         button->setCheckable(true);
@@ -158,7 +161,8 @@ void frmMain::buildLeftBar()
         leftBtn_[static_cast<std::size_t>(place.index)] = button;
     }
     QToolButton *logo = makePictureButton(leftPBox_, QStringLiteral("Image1"), QStringLiteral("logo"),
-                                          QStringLiteral("Welcome to the Glyphmoor web site!"), {104, 328, 50, 26});
+                                          QCoreApplication::translate("frmMain", "Welcome to the Glyphmoor web site!"),
+                                          {104, 328, 50, 26});
     connect(logo, &QToolButton::clicked, this, [this] { OpenHomePage(ctx_.shell, this); });
 }
 
@@ -286,8 +290,8 @@ void frmMain::AddToFavorite()
     // One appending write: a failure never cuts what was collected before.
     const bool ok = text.isEmpty() ? library.ensureFavorites() : library.appendFavorite(text);
     if (!ok) {
-        ctx_.ui.messageBox(this, QStringLiteral("Can not add to MyFavorite now!"), common::ErrorTitle(),
-                           platform::MsgIcon::Error, platform::MsgButtons::Ok);
+        ctx_.ui.messageBox(this, QCoreApplication::translate("frmMain", "Can not add to MyFavorite now!"),
+                           common::ErrorTitle(), platform::MsgIcon::Error, platform::MsgButtons::Ok);
         return;
     }
     if (common::ArtTextView *libraryView = artViewAt(0))
@@ -302,13 +306,13 @@ void frmMain::ShowHelp()
     // HTML help installed with the program.
     const QString path = QFileInfo(chm).isFile() ? chm : HtmlHelpPage();
     if (path.isEmpty()) {
-        ctx_.ui.messageBox(this, QStringLiteral("Can not find the help file ") + chm, common::InformationTitle(),
-                           platform::MsgIcon::Information, platform::MsgButtons::Ok);
+        ctx_.ui.messageBox(this, QCoreApplication::translate("frmMain", "Can not find the help file %1").arg(chm),
+                           common::InformationTitle(), platform::MsgIcon::Information, platform::MsgButtons::Ok);
         return;
     }
     if (!ctx_.shell.openDocument(path, this))
-        ctx_.ui.messageBox(this, QStringLiteral("Can not open the help file ") + path, common::InformationTitle(),
-                           platform::MsgIcon::Information, platform::MsgButtons::Ok);
+        ctx_.ui.messageBox(this, QCoreApplication::translate("frmMain", "Can not open the help file %1").arg(path),
+                           common::InformationTitle(), platform::MsgIcon::Information, platform::MsgButtons::Ok);
 }
 
 QString frmMain::HtmlHelpPage()

@@ -12,6 +12,7 @@
 #include <platform/Ui.h>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -25,26 +26,31 @@
 namespace shell {
 
 namespace {
-const char *const kGeneralNode = "General";
-const char *const kProxyNode = "Proxy Option";
+// The tags the pages are chosen by; the tree shows them translated.
+const char *const kGeneralNode = QT_TRANSLATE_NOOP("frmOption", "General");
+const char *const kProxyNode = QT_TRANSLATE_NOOP("frmOption", "Proxy Option");
 
 common::ActionFailure actionFailed()
 {
-    return {QStringLiteral("Some errors have occurred!"), common::ErrorTitle(), platform::MsgIcon::Information};
+    return {QCoreApplication::translate("frmOption", "Some errors have occurred!"), common::ErrorTitle(),
+            platform::MsgIcon::Information};
 }
 
 common::ActionFailure fontListFailed()
 {
-    return {QStringLiteral("Can not open the system font list!"), common::InformationTitle(),
+    return {QCoreApplication::translate("frmOption", "Can not open the system font list!"), common::InformationTitle(),
             platform::MsgIcon::Information};
 }
 
 QString passwordNotProtected()
 {
-    return QStringLiteral("Can not protect the proxy password, so it has not been saved!");
+    return QCoreApplication::translate("frmOption", "Can not protect the proxy password, so it has not been saved!");
 }
 
-QString optionsNotSaved() { return QStringLiteral("Can not save the options! The options saved before are kept."); }
+QString optionsNotSaved()
+{
+    return QCoreApplication::translate("frmOption", "Can not save the options! The options saved before are kept.");
+}
 
 // The password as the user typed it: a protected value is opened (a value
 // that does not open gives an empty box); a value stored before passwords
@@ -62,7 +68,7 @@ frmOption::frmOption(common::ModuleContext &services, QNetworkAccessManager *Ine
       ctx_(services), inet_(Inet)
 {
     setObjectName(QStringLiteral("frmOption"));
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(QCoreApplication::translate("frmOption", "Options"));
     setFont(platform::Fonts::make(QStringLiteral("MS Sans Serif"), 8.25));
     setFixedSize(kWidth, kHeight);
     buildTree();
@@ -88,10 +94,12 @@ void frmOption::connectActions()
     });
     connect(cmdClose_, &QPushButton::clicked, this, run(actionFailed(), [this] { reject(); }));
     connect(cmdBrowseAL_, &QPushButton::clicked, this, run(actionFailed(), [this] {
-                cmdBrowse_Click(txtMyArtLib_, QStringLiteral("Select default path of My Art Library"));
+                cmdBrowse_Click(txtMyArtLib_,
+                                QCoreApplication::translate("frmOption", "Select default path of My Art Library"));
             }));
     connect(cmdBrowsePi_, &QPushButton::clicked, this, run(actionFailed(), [this] {
-                cmdBrowse_Click(txtAddIn_, QStringLiteral("Select default path of Add-In(s)"));
+                cmdBrowse_Click(txtAddIn_,
+                                QCoreApplication::translate("frmOption", "Select default path of Add-In(s)"));
             }));
     connect(cmdFont_, &QPushButton::clicked, this, run(fontListFailed(), [this] { cmdFont_Click(); }));
     connect(cmdGeneralDefault_, &QPushButton::clicked, this,
@@ -113,8 +121,8 @@ void frmOption::centreOnScreen()
 void frmOption::Form_Load()
 {
     for (const char *node : {kGeneralNode, kProxyNode}) {
-        auto *item = new QTreeWidgetItem(treeOption_, QStringList(QLatin1String(node)));
-        item->setData(0, Qt::UserRole, QLatin1String(node)); // the tag equals the text
+        auto *item = new QTreeWidgetItem(treeOption_, QStringList(QCoreApplication::translate("frmOption", node)));
+        item->setData(0, Qt::UserRole, QLatin1String(node)); // the English text, in every language
     }
     treeOption_->setCurrentItem(treeOption_->topLevelItem(0)); // shows the General page
 

@@ -3,6 +3,7 @@
 #include "shell/frmOption.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -76,35 +77,39 @@ void frmOption::buildTree()
     treeOption_->setHeaderHidden(true);
     treeOption_->setRootIsDecorated(false);
     treeOption_->setGeometry(kTree);
-    cmdClose_ = button(this, QStringLiteral("Close"), "cmdClose", kClose);
+    cmdClose_ = button(this, QCoreApplication::translate("frmOption", "Close"), "cmdClose", kClose);
 }
 
 void frmOption::buildGeneralPage()
 {
     pageGeneral_ = page(this, "pageGeneral");
     QWidget *p = pageGeneral_;
-    label(p, QStringLiteral("Default Path of My Art Library:(*)"), "lblMyArtLib", {0, 0, kPage.width(), kLabelHeight});
+    label(p, QCoreApplication::translate("frmOption", "Default Path of My Art Library:(*)"), "lblMyArtLib",
+          {0, 0, kPage.width(), kLabelHeight});
     txtMyArtLib_ = readOnlyBox(p, "txtMyArtLib", 18);
     cmdBrowseAL_ = browseButton(p, "cmdBrowseAL", 18);
-    label(p, QStringLiteral("Default Path of AddIn(s):(*)"), "lblAddIn", {0, 48, kPage.width(), kLabelHeight});
+    label(p, QCoreApplication::translate("frmOption", "Default Path of AddIn(s):(*)"), "lblAddIn",
+          {0, 48, kPage.width(), kLabelHeight});
     txtAddIn_ = readOnlyBox(p, "txtAddIn", 66);
     cmdBrowsePi_ = browseButton(p, "cmdBrowsePi", 66);
-    label(p, QStringLiteral("Default Display Font of ASCII Art:"), "lblDisplayFont",
+    label(p, QCoreApplication::translate("frmOption", "Default Display Font of ASCII Art:"), "lblDisplayFont",
           {0, 96, kPage.width(), kLabelHeight});
     txtDisplayFont_ = readOnlyBox(p, "txtDisplayFont", 114);
     cmdFont_ = browseButton(p, "cmdFont", 114);
-    label(p, QStringLiteral("(* need restart Glyphmoor)"), "lblRestart", {0, 146, kPage.width(), kLabelHeight});
-    cmdGeneralDefault_ = button(p, QStringLiteral("Default"), "cmdGeneralDefault", kDefaultButton);
-    cmdGeneralSave_ = button(p, QStringLiteral("Save"), "cmdGeneralSave", kSaveButton);
+    label(p, QCoreApplication::translate("frmOption", "(* need restart Glyphmoor)"), "lblRestart",
+          {0, 146, kPage.width(), kLabelHeight});
+    cmdGeneralDefault_ =
+        button(p, QCoreApplication::translate("frmOption", "Default"), "cmdGeneralDefault", kDefaultButton);
+    cmdGeneralSave_ = button(p, QCoreApplication::translate("frmOption", "Save"), "cmdGeneralSave", kSaveButton);
 }
 
 void frmOption::buildProxyPage()
 {
     pageProxy_ = page(this, "pageProxy");
     QWidget *p = pageProxy_;
-    chkProxy_ = named(new QCheckBox(QStringLiteral("Use Proxy"), p), "chkProxy");
+    chkProxy_ = named(new QCheckBox(QCoreApplication::translate("frmOption", "Use Proxy"), p), "chkProxy");
     chkProxy_->setGeometry(0, 0, 150, 20);
-    frameProxy_ = named(new QGroupBox(QStringLiteral("Proxy Options"), p), "frameProxy");
+    frameProxy_ = named(new QGroupBox(QCoreApplication::translate("frmOption", "Proxy Options"), p), "frameProxy");
     frameProxy_->setGeometry(0, 24, kPage.width(), 148);
 
     struct Field {
@@ -114,24 +119,25 @@ void frmOption::buildProxyPage()
         QLineEdit **box;
     };
     const Field fields[] = {
-        {"Proxy:", "lblProxy", "txtProxy", &txtProxy_},
-        {"Port:", "lblPort", "txtPort", &txtPort_},
-        {"UserName:", "lblUserName", "txtUserName", &txtUserName_},
-        {"Password:", "lblPassword", "txtPassword", &txtPassword_},
+        {QT_TRANSLATE_NOOP("frmOption", "Proxy:"), "lblProxy", "txtProxy", &txtProxy_},
+        {QT_TRANSLATE_NOOP("frmOption", "Port:"), "lblPort", "txtPort", &txtPort_},
+        {QT_TRANSLATE_NOOP("frmOption", "UserName:"), "lblUserName", "txtUserName", &txtUserName_},
+        {QT_TRANSLATE_NOOP("frmOption", "Password:"), "lblPassword", "txtPassword", &txtPassword_},
     };
     int top = 24;
     for (std::size_t i = 0; i < std::size(fields); ++i, top += 30) {
         const Field &field = fields[i];
-        proxyLabels_[i] =
-            label(frameProxy_, QLatin1String(field.caption), field.labelName, {12, top, 72, kFieldHeight});
+        proxyLabels_[i] = label(frameProxy_, QCoreApplication::translate("frmOption", field.caption), field.labelName,
+                                {12, top, 72, kFieldHeight});
         *field.box = named(new QLineEdit(frameProxy_), field.boxName);
         (*field.box)->setGeometry(90, top, 222, kFieldHeight);
     }
     txtPassword_->setEchoMode(QLineEdit::Password);
     // Stars, as the user knows them, whatever the style would draw.
     txtPassword_->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
-    cmdProxyDefault_ = button(p, QStringLiteral("Default"), "cmdProxyDefault", kDefaultButton);
-    cmdProxySave_ = button(p, QStringLiteral("Save"), "cmdProxySave", kSaveButton);
+    cmdProxyDefault_ =
+        button(p, QCoreApplication::translate("frmOption", "Default"), "cmdProxyDefault", kDefaultButton);
+    cmdProxySave_ = button(p, QCoreApplication::translate("frmOption", "Save"), "cmdProxySave", kSaveButton);
 }
 
 } // namespace shell

@@ -17,6 +17,7 @@
 #include <platform/Shell.h>
 #include <platform/Ui.h>
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <exception>
@@ -27,13 +28,14 @@ namespace shell {
 namespace {
 constexpr int kOutOfMemory = 7;
 constexpr int kInternalError = 51;
-const QString kStatePrefix = QStringLiteral("Initializing...");
 
 bool askToRunAnotherCopy(platform::Ui &ui)
 {
-    const platform::MsgAnswer answer = ui.messageBox(
-        nullptr, QStringLiteral("This application is running in the memory! Do you want to load another one?"),
-        common::InformationTitle(), platform::MsgIcon::Question, platform::MsgButtons::YesNo);
+    const platform::MsgAnswer answer =
+        ui.messageBox(nullptr,
+                      QCoreApplication::translate(
+                          "modMain", "This application is running in the memory! Do you want to load another one?"),
+                      common::InformationTitle(), platform::MsgIcon::Question, platform::MsgButtons::YesNo);
     return answer == platform::MsgAnswer::Yes;
 }
 
@@ -86,11 +88,11 @@ void Main(common::ModuleContext &services)
     } catch (const gmr::Error &error) {
         reportStartupError(ui, error.number(), error.description());
     } catch (const std::bad_alloc &) {
-        reportStartupError(ui, kOutOfMemory, QStringLiteral("Out of memory"));
+        reportStartupError(ui, kOutOfMemory, QCoreApplication::translate("modMain", "Out of memory"));
     } catch (const std::exception &error) {
         reportStartupError(ui, kInternalError, QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        reportStartupError(ui, kInternalError, QStringLiteral("Internal error"));
+        reportStartupError(ui, kInternalError, QCoreApplication::translate("modMain", "Internal error"));
     }
 }
 
@@ -103,13 +105,14 @@ void LoadModules(common::ModuleContext &services)
     services.settings.gDisplayFont = common::ReadSetting(common::settings::DisplayFont);
     services.settings.gBackColor = platform::kWhite;
     frmMain &main = run.createMainWindow(services);
+    const QString statePrefix = QCoreApplication::translate("frmInit", "Initializing...");
 
     for (const common::StartupStep &step : common::StartupSequence()) {
-        splash.DrawInitState(step.splashPercent, kStatePrefix);
+        splash.DrawInitState(step.splashPercent, statePrefix);
         for (common::ModuleKind kind : step.modules)
             startModule(kind, main, services);
     }
-    splash.DrawInitState(100, kStatePrefix);
+    splash.DrawInitState(100, statePrefix);
 
     run.closeSplash();
     main.show();
@@ -125,9 +128,10 @@ void OpenHomePage(platform::Shell &shell, QWidget *window) { shell.openDocument(
 
 QString StartupErrorText(int number, const QString &description)
 {
-    return QStringLiteral("Error! The error number is: ") + QString::number(number) + QStringLiteral("\r\n") +
-           QStringLiteral("Description: ") + description + QStringLiteral("\r\n") +
-           QStringLiteral("Please E-mail the ErrNum to us in order to improve this software. Thank you!^_^");
+    return QCoreApplication::translate("modMain", "Error! The error number is: %1\r\nDescription: %2\r\n"
+                                                  "Please E-mail the ErrNum to us in order to improve this software. "
+                                                  "Thank you!^_^")
+        .arg(QString::number(number), description);
 }
 
 frmMain *MainWindow() { return ProgramRun::current().mainWindow(); }

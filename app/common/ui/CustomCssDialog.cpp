@@ -2,6 +2,7 @@
 
 #include <platform/Fonts.h>
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,12 +42,12 @@ CustomCssDialog::CustomCssDialog(const QString &caption, const QString &frameCap
     scroll_->setPageStep(10);
     scroll_->setGeometry(18, 26, 17, 76);
 
-    percent_ = new QRadioButton(QStringLiteral("Percent"), this);
+    percent_ = new QRadioButton(QCoreApplication::translate("CustomCssDialog", "Percent"), this);
     percent_->setGeometry(46, 28, 80, 19);
     percent_->setChecked(true);
-    pixels_ = new QRadioButton(QStringLiteral("Pixels"), this);
+    pixels_ = new QRadioButton(QCoreApplication::translate("CustomCssDialog", "Pixels"), this);
     pixels_->setGeometry(46, 52, 80, 19);
-    point_ = new QRadioButton(QStringLiteral("Point"), this);
+    point_ = new QRadioButton(QCoreApplication::translate("CustomCssDialog", "Point"), this);
     point_->setGeometry(46, 76, 80, 19);
 
     auto *label = new QLabel(resultLabel, this);
@@ -56,10 +57,10 @@ CustomCssDialog::CustomCssDialog(const QString &caption, const QString &frameCap
     result_->setReadOnly(true);
     result_->setGeometry(206, 52, 76, 21);
 
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_ = new QPushButton(QCoreApplication::translate("CustomCssDialog", "OK"), this);
     ok_->setGeometry(132, 118, 75, 25);
     ok_->setDefault(true);
-    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_ = new QPushButton(QCoreApplication::translate("CustomCssDialog", "Cancel"), this);
     cancel_->setGeometry(215, 118, 75, 25);
 
     connect(scroll_, &QScrollBar::valueChanged, this, [this] { scrollChanged(); });

@@ -2,11 +2,13 @@
 
 #include "common/AppTitle.h"
 
+#include <QCoreApplication>
+
 namespace common {
 
 QString OpenWithProgramFailedText(const QString &path)
 {
-    return QStringLiteral("Can not open the file ") + path + QStringLiteral(" with its associated program!");
+    return QCoreApplication::translate("common", "Can not open the file %1 with its associated program!").arg(path);
 }
 
 bool OpenWithProgram(const ModuleContext &ctx, QWidget *parent, const QString &path)

@@ -1,11 +1,14 @@
 #include "common/ui/frmImgConvCustomLineHeight.h"
 
+#include <QCoreApplication>
+
 namespace common {
 
 frmImgConvCustomLineHeight::frmImgConvCustomLineHeight(QWidget *parent)
-    : CustomCssDialog(QStringLiteral("Custom Line Height Selection"),
-                      QStringLiteral("Please select a custom line height below"), QStringLiteral("Line-Height:"),
-                      parent)
+    : CustomCssDialog(
+          QCoreApplication::translate("frmImgConvCustomLineHeight", "Custom Line Height Selection"),
+          QCoreApplication::translate("frmImgConvCustomLineHeight", "Please select a custom line height below"),
+          QCoreApplication::translate("frmImgConvCustomLineHeight", "Line-Height:"), parent)
 {}
 
 } // namespace common
