@@ -79,7 +79,8 @@ frmAbout::~frmAbout() = default;
 
 QString frmAbout::VersionText()
 {
-    return QCoreApplication::translate("frmAbout", "Version %1").arg(QStringLiteral("2.2.288 Build 0105"));
+    return QCoreApplication::translate("frmAbout", "Version %1 Build %2")
+        .arg(QStringLiteral("2.2.288"), QStringLiteral("0105"));
 }
 
 QLabel *frmAbout::greyNotice(const QString &text, const QRect &geometry)

@@ -28,8 +28,8 @@
         <translation>确定</translation>
     </message>
     <message>
-        <source>Version %1</source>
-        <translation>版本 %1</translation>
+        <source>Version %1 Build %2</source>
+        <translation>版本 %1（内部版本 %2）</translation>
     </message>
 </context>
 <context>

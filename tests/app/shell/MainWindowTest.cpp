@@ -1,6 +1,7 @@
 #include "ShellFixture.h"
 
 #include "common/ui/ArtTextView.h"
+#include "Screenshots.h"
 #include "shell/ProgramRun.h"
 #include "shell/frmAbout.h"
 #include "shell/frmMain.h"
@@ -276,6 +277,52 @@ TEST_F(MainWindow, ButtonsCarryTheirToolTips)
     for (const auto &[name, tip] : tips)
         EXPECT_EQ(main().findChild<QToolButton *>(name)->toolTip(), tip) << name;
     EXPECT_EQ(main().windowTitle(), "Glyphmoor");
+}
+
+TEST_F(MainWindow, UnderZhCnEveryWindowSpeaksChineseAndTheFavoritesStayTheSame)
+{
+    const ChineseTranslations chinese;
+    ASSERT_GT(chinese.loaded, 0);
+    QString splashText;
+    common::ModuleRegistry::add(common::ModuleKind::ImageConversion, [&splashText](common::ModuleContext &) {
+        splashText = ProgramRun::current().splash()->stateText();
+        return common::ModuleWindow{new QWidget, nullptr, {}};
+    });
+    FakeModuleWindow **library = addFake(common::ModuleKind::ArtLibrary);
+    start();
+    main().grab().save(testsupport::ScreenshotPath(QStringLiteral("main-zh_CN.png")));
+
+    EXPECT_EQ(splashText, QString::fromUtf8("正在初始化...30%"));
+    EXPECT_EQ(main().windowTitle(), "Glyphmoor");
+    const std::pair<int, const char *> captions[] = {
+        {0, "我的字符画库"}, {1, "艺术字"},     {2, "自由绘图"}, {3, "图像转换"},
+        {5, "字符动画制作"}, {9, "插件管理器"}, {4, ""},
+    };
+    for (const auto &[index, caption] : captions)
+        EXPECT_EQ(leftButton(index)->text(), QString::fromUtf8(caption)) << index;
+    EXPECT_EQ(main().findChild<QToolButton *>("btnAddToFavor")->toolTip(), QString::fromUtf8("添加到我的收藏"));
+
+    ui_->answer(MsgAnswer::Ok);
+    click("btnHelp");
+    ASSERT_EQ(ui_->messages().size(), 1u);
+    EXPECT_EQ(ui_->messages().front().text, QString::fromUtf8("找不到帮助文件 ") + programFolder_ + "/help.chm");
+    EXPECT_EQ(ui_->messages().front().title, QString::fromUtf8("Glyphmoor - 信息"));
+    // The start-up error keeps its CR LF line breaks and both values.
+    EXPECT_EQ(StartupErrorText(6, "Overflow"),
+              QString::fromUtf8("出错了！错误号：6\r\n描述：Overflow\r\n"
+                                "请用电子邮件把错误号发给我们，以便我们改进本软件。谢谢！^_^"));
+
+    // What goes into the favourites file does not depend on the language.
+    (*library)->selection = QString::fromUtf8("中 A\r\n:.");
+    click("btnAddToFavor");
+    EXPECT_EQ(readBytes(favourites()), platform::cp936::encode((*library)->selection) + "\r\n");
+
+    frmAbout about(*services_, &main());
+    about.show();
+    about.grab().save(testsupport::ScreenshotPath(QStringLiteral("about-zh_CN.png")));
+    EXPECT_EQ(about.windowTitle(), QString::fromUtf8("关于 Glyphmoor"));
+    EXPECT_EQ(about.findChild<QLabel *>("lblVer")->text(), QString::fromUtf8("版本 2.2.288（内部版本 0105）"));
+    EXPECT_EQ(about.findChild<QPushButton *>("BtnOK")->text(), QString::fromUtf8("确定"));
 }
 
 TEST(AboutWindow, ShowsTheVersionOnTheSharedBackColour)

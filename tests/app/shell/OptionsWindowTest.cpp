@@ -1,7 +1,9 @@
 #include "OptionsFixture.h"
+#include "ShellFixture.h"
 
 #include "common/SharedSettings.h"
 
+#include <platform/SettingsStore.h>
 #include <platform/testing/TestEnvironment.h>
 
 #include <QCheckBox>
@@ -96,6 +98,50 @@ TEST_F(OptionsWindow, FirstRunShowsTheDefaultsOnTheGeneralPage)
     saveGrab(window, "general");
     selectNode("Proxy Option");
     saveGrab(window, "proxy");
+}
+
+TEST_F(OptionsWindow, UnderZhCnTheWindowSpeaksChineseAndStoresWhatEnglishStores)
+{
+    const auto saveBothPages = [this](const QString &proxyNode) {
+        open();
+        click("cmdGeneralSave");
+        selectNode(proxyNode);
+        click("chkProxy");
+        type("txtProxy", " proxy.example ");
+        type("txtPort", "8080");
+        click("cmdProxySave");
+        window_.reset();
+        const QByteArray bytes = settingsFileBytes();
+        QFile::remove(platform::SettingsStore::filePath());
+        return bytes;
+    };
+    const QByteArray english = saveBothPages(QStringLiteral("Proxy Option"));
+    ASSERT_TRUE(english.contains("State=1")) << english.constData();
+
+    const ChineseTranslations chinese;
+    ASSERT_GT(chinese.loaded, 0);
+    frmOption &window = open();
+    saveGrab(window, "general-zh_CN");
+    EXPECT_EQ(window.windowTitle(), QString::fromUtf8("选项"));
+    auto *tree = control<QTreeWidget>("treeOption");
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), QString::fromUtf8("常规"));
+    EXPECT_EQ(tree->topLevelItem(1)->text(0), QString::fromUtf8("代理选项"));
+    EXPECT_EQ(control<QLabel>("lblMyArtLib")->text(), QString::fromUtf8("我的字符画库默认路径：(*)"));
+    EXPECT_EQ(control<QPushButton>("cmdGeneralSave")->text(), QString::fromUtf8("保存"));
+    ui_->folder(std::nullopt);
+    click("cmdBrowseAL");
+    ASSERT_EQ(ui_->calls().size(), 1u);
+    EXPECT_EQ(ui_->calls().front().text, QString::fromUtf8("选择我的字符画库的默认路径"));
+
+    // The page is chosen by the node's English tag, not by what it shows.
+    selectNode(QString::fromUtf8("代理选项"));
+    EXPECT_TRUE(pageShown("pageProxy"));
+    saveGrab(window, "proxy-zh_CN");
+    EXPECT_EQ(control<QCheckBox>("chkProxy")->text(), QString::fromUtf8("使用代理"));
+    EXPECT_EQ(control<QLabel>("lblPort")->text(), QString::fromUtf8("端口："));
+    window_.reset();
+
+    EXPECT_EQ(saveBothPages(QString::fromUtf8("代理选项")), english);
 }
 
 TEST_F(OptionsWindow, SelectingANodeShowsItsPageAndAnUnknownTagShowsNone)
