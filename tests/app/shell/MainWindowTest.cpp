@@ -4,6 +4,7 @@
 #include "Screenshots.h"
 #include "shell/ProgramRun.h"
 #include "shell/frmAbout.h"
+#include "shell/frmInit.h"
 #include "shell/frmMain.h"
 
 #include <platform/Shell.h>

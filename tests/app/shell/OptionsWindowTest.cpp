@@ -116,7 +116,7 @@ TEST_F(OptionsWindow, UnderZhCnTheWindowSpeaksChineseAndStoresWhatEnglishStores)
         return bytes;
     };
     const QByteArray english = saveBothPages(QStringLiteral("Proxy Option"));
-    ASSERT_TRUE(english.contains("State=1")) << english.constData();
+    ASSERT_TRUE(english.contains("State=\"1\"")) << english.constData();
 
     const ChineseTranslations chinese;
     ASSERT_GT(chinese.loaded, 0);
