@@ -2,6 +2,7 @@
 
 #include "common/ui/ArtTextView.h"
 #include "Screenshots.h"
+#include "WindowTexts.h"
 #include "shell/ProgramRun.h"
 #include "shell/frmAbout.h"
 #include "shell/frmInit.h"
@@ -285,8 +286,12 @@ TEST_F(MainWindow, UnderZhCnEveryWindowSpeaksChineseAndTheFavoritesStayTheSame)
     const ChineseTranslations chinese;
     ASSERT_GT(chinese.loaded, 0);
     QString splashText;
-    common::ModuleRegistry::add(common::ModuleKind::ImageConversion, [&splashText](common::ModuleContext &) {
-        splashText = ProgramRun::current().splash()->stateText();
+    QStringList splashCut;
+    common::ModuleRegistry::add(common::ModuleKind::ImageConversion, [&](common::ModuleContext &) {
+        frmInit *splash = ProgramRun::current().splash();
+        splashText = splash->stateText();
+        splashCut = testsupport::cutTexts(splash->findChild<QLabel *>("lblState"));
+        splash->grab().save(testsupport::ScreenshotPath(QStringLiteral("splash-zh_CN.png")));
         return common::ModuleWindow{new QWidget, nullptr, {}};
     });
     FakeModuleWindow **library = addFake(common::ModuleKind::ArtLibrary);
@@ -294,6 +299,7 @@ TEST_F(MainWindow, UnderZhCnEveryWindowSpeaksChineseAndTheFavoritesStayTheSame)
     main().grab().save(testsupport::ScreenshotPath(QStringLiteral("main-zh_CN.png")));
 
     EXPECT_EQ(splashText, QString::fromUtf8("正在初始化...30%"));
+    EXPECT_TRUE(splashCut.isEmpty()) << splashCut.join(u' ').toStdString();
     EXPECT_EQ(main().windowTitle(), "Glyphmoor");
     const std::pair<int, const char *> captions[] = {
         {0, "我的字符画库"}, {1, "艺术字"},     {2, "自由绘图"}, {3, "图像转换"},
