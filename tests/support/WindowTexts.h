@@ -130,7 +130,9 @@ inline QStringList englishWords(const QString &text)
     static const std::set<QString> names = {QStringLiteral("Glyphmoor"), QStringLiteral("px"),
                                             QStringLiteral("pt"),        QStringLiteral("http"),
                                             QStringLiteral("https"),     QStringLiteral("www"),
-                                            QStringLiteral("Unicode")};
+                                            QStringLiteral("Unicode"),
+                                            // the add-in program Free Draw and Word Art start
+                                            QStringLiteral("Spacefold")};
     static const QStringList fontNames = QFontDatabase::families() +
                                          QStringList{QStringLiteral("MS Sans Serif"), QStringLiteral("Courier New"),
                                                      QStringLiteral("SimSun"), QStringLiteral("Fixedsys"),
