@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>Interval(ms)</source>
-        <translation>间隔(ms)</translation>
+        <translation>间隔(毫秒)</translation>
     </message>
     <message>
         <source>Time interval of two frames [0,10000](millisecond)</source>

@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Spacefold</source>
-        <translation>Spacefold</translation>
+        <translation>空间折叠</translation>
     </message>
     <message>
         <source>Word Art</source>
