@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Spacefold</source>
-        <translation>空间折叠</translation>
+        <translation>Spacefold</translation>
     </message>
     <message>
         <source>Word Art</source>
