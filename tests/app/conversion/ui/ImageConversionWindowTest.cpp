@@ -4,8 +4,12 @@
 #include "conversion/ui/ImgConvTexts.h"
 #include "conversion/engine/modTesslo.h"
 
+#include <platform/Translations.h>
+
 #include <QApplication>
 #include <QClipboard>
+#include <QGroupBox>
+#include <QLocale>
 
 #include <algorithm>
 #include <QCheckBox>
@@ -18,6 +22,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include "Screenshots.h"
 
 using namespace conversion;
 using namespace conversion::testing;
@@ -534,4 +540,72 @@ TEST_F(ImgConvWindowTest, ShapeModeWritesInkAndPaperPerCell)
     EXPECT_EQ(page.count(QStringLiteral("</span>\r\n")), 3);
     EXPECT_TRUE(page.contains(QStringLiteral("<span style=\"color:#")));
     EXPECT_TRUE(ui->messages().empty());
+}
+
+namespace {
+
+// Chinese texts for as long as it lives, however the test ends.
+struct ChineseTexts {
+    ChineseTexts() : loaded(platform::InstallTranslations(QLocale(QStringLiteral("zh_CN")))) {}
+    ~ChineseTexts() { platform::RemoveTranslations(); }
+    ChineseTexts(const ChineseTexts &) = delete;
+    ChineseTexts &operator=(const ChineseTexts &) = delete;
+    int loaded;
+};
+
+} // namespace
+
+TEST_F(ImgConvWindowTest, InChineseShowsChineseTextsAndWritesTheFileEnglishWrites)
+{
+    // Every list is chosen by place, so both runs make the same choices
+    // whatever their entries read.
+    const auto chooseAt = [](QComboBox *list, int index) {
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+    };
+    const QString input = writePicture(QStringLiteral("zh.bmp"), 6, 4);
+    const QString output = pathInTestRoot(QStringLiteral("zh.html"));
+    const auto convert = [&] {
+        openPicture(input);
+        c().Chk[conversion::kChkAutoCaption]->click();
+        chooseAt(c().cFMode, ImgConvTexts::kGrayCharsMode);
+        chooseAt(c().cAlign, 2);       // right
+        chooseAt(c().cFLineHeight, 2); // 1pt
+        chooseAt(c().cFSize, 3);       // 50%
+        setOutput(output);
+        pressConvert();
+    };
+    convert();
+    const QByteArray english = readFile(output);
+    ASSERT_TRUE(english.contains("<title>Glyphmoor - Image from:[")) << english.constData();
+    ASSERT_TRUE(english.contains("align=\"right\""));
+
+    const ChineseTexts chinese;
+    ASSERT_GT(chinese.loaded, 0);
+    window = std::make_unique<frmImgConv>(*context);
+    window->show();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("图像转换"));
+    EXPECT_EQ(c().Frame[2]->title(), QStringLiteral("输出格式"));
+    EXPECT_EQ(c().cFMode->itemText(ImgConvTexts::kGrayCharsMode), QStringLiteral("灰度字符"));
+    EXPECT_EQ(c().cAlign->currentText(), QStringLiteral("居中"));
+    EXPECT_EQ(c().lblState->text(), QStringLiteral("状态：空闲 :)"));
+
+    QString during;
+    window->setRowObserver([&](int row) {
+        if (row == 1)
+            during = c().lblState->text();
+    });
+    ui->answer(MsgAnswer::Yes); // overwrite the English file
+    convert();
+    window->setRowObserver({});
+    window->grab().save(testsupport::ScreenshotPath(QStringLiteral("imgconv-zh_CN.png")));
+
+    ASSERT_EQ(ui->messages().size(), 1u);
+    EXPECT_EQ(ui->messages().front().text, QStringLiteral("文件 %1 已经存在，要覆盖它吗？").arg(output));
+    EXPECT_EQ(ui->messages().front().title, QStringLiteral("提示 :)"));
+    EXPECT_EQ(during, QStringLiteral("正在转换：25%"));
+    EXPECT_EQ(c().lblState->text(), QStringLiteral("状态：空闲 :)"));
+    EXPECT_EQ(c().txtPageCaption->text(), QStringLiteral("Glyphmoor - Image from:[%1]").arg(input));
+    EXPECT_EQ(window->settings().Alignment, QStringLiteral("right"));
+    EXPECT_EQ(readFile(output), english);
 }

@@ -8,12 +8,14 @@
 
 #include <platform/Random.h>
 #include <platform/Shell.h>
+#include <platform/Translations.h>
 #include <platform/testing/ScriptedUi.h>
 #include <platform/testing/TestEnvironment.h>
 
 #include <QApplication>
 #include <QCursor>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
@@ -459,4 +461,50 @@ TEST_F(ImageEditorWindowTest, EffectsFromTheKeyboardPopsTheMenuUpAtTheButton)
     ASSERT_TRUE(shown.isValid());
     EXPECT_EQ(shown.left(), at.left());
     EXPECT_FALSE(shown.contains(QCursor::pos()));
+}
+
+namespace {
+
+// Chinese texts for as long as it lives, however the test ends.
+struct ChineseTexts {
+    ChineseTexts() : loaded(platform::InstallTranslations(QLocale(QStringLiteral("zh_CN")))) {}
+    ~ChineseTexts() { platform::RemoveTranslations(); }
+    ChineseTexts(const ChineseTexts &) = delete;
+    ChineseTexts &operator=(const ChineseTexts &) = delete;
+    int loaded;
+};
+
+} // namespace
+
+TEST_F(ImageEditorWindowTest, InChineseShowsChineseTextsAndLeavesThePictureAsEnglishDoes)
+{
+    const auto picture = pattern(20, 12);
+    openOn(*picture);
+    chooseFromMenu("eGray");
+    const QImage english = editor->currentPicture().image();
+
+    const ChineseTexts chinese;
+    ASSERT_GT(chinese.loaded, 0);
+    editor = std::make_unique<frmImgEdit>(*context);
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("图像编辑"));
+    EXPECT_EQ(button(4)->text(), QStringLiteral("水平翻转"));
+    EXPECT_EQ(editor->effectMenu()->title(), QStringLiteral("特效"));
+    EXPECT_EQ(entry("eMA")->text(), QStringLiteral("明暗"));
+    EXPECT_EQ(entry("eFBL50")->text(), QStringLiteral("降为 1/2"));
+
+    // The same effect, chosen by its place in the menu, gives the same
+    // picture; the run's closing state text is Chinese too.
+    openOn(*picture);
+    chooseFromMenu("eGray");
+    EXPECT_EQ(editor->currentPicture().image(), english);
+    EXPECT_EQ(state(), QStringLiteral("状态：空闲 :)"));
+    editor->grab().save(testsupport::ScreenshotPath(QStringLiteral("image-editor-zh_CN.png")));
+
+    ui->answer(MsgAnswer::Ok);
+    openOn(*filled(1600, 10, 0));
+    click(6); // Grow
+    ASSERT_EQ(ui->messages().size(), 1u);
+    EXPECT_EQ(ui->messages()[0].text, QStringLiteral("图像尺寸：[宽 X 高：1600X10像素]\r\n"
+                                                     "图像尺寸应小于 1600X1200(像素)！图像太大了！"));
+    EXPECT_EQ(ui->messages()[0].title, QStringLiteral("提示 :O"));
 }
