@@ -20,6 +20,7 @@
 #include <platform/Cp936.h>
 #include <platform/Fonts.h>
 #include <platform/Shell.h>
+#include <platform/Translations.h>
 #include <platform/Ui.h>
 #include <platform/WidgetServices.h>
 
@@ -69,6 +70,8 @@ int main(int argc, char **argv)
     QApplication::setOrganizationName(QStringLiteral("Glyphmoor"));
     // Ties the windows to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("glyphmoor"));
+    // The windows in the user's language where the program has it (LANG).
+    platform::InstallTranslations(QLocale::system());
     QApplication::setWindowIcon(
         QIcon::fromTheme(QStringLiteral("glyphmoor"), QIcon(QStringLiteral(":/shell/logo.png"))));
     // The main window ends the program itself, after closing the module

@@ -116,3 +116,26 @@ function(glyphmoor_install_program target)
             RENAME ${target})
   endif()
 endfunction()
+
+# The translations of the windows in `dir` (app/<folder>), made part of
+# `target`: <dir>/translations/glyphmoor_<folder>_<language>.ts, one file per
+# language.
+# lrelease makes the .qm files at build time, into the build tree's
+# share/glyphmoor/translations where the program looks for them, and they
+# are installed there; `update_translations` runs lupdate over the folder.
+# The folders are listed for the test that every text is translated.
+function(glyphmoor_translations target dir)
+  get_filename_component(folder ${dir} NAME)
+  file(GLOB ts_files CONFIGURE_DEPENDS ${dir}/translations/glyphmoor_${folder}_*.ts)
+  set_property(GLOBAL APPEND PROPERTY GLYPHMOOR_TRANSLATED_FOLDERS ${dir})
+  if(NOT ts_files)
+    return()
+  endif()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+  set_source_files_properties(${ts_files} PROPERTIES OUTPUT_LOCATION
+                                                     ${CMAKE_BINARY_DIR}/${GLYPHMOOR_INSTALL_TRANSLATIONSDIR})
+  qt_add_lupdate(${target} TS_FILES ${ts_files} SOURCES ${sources}
+                 OPTIONS -no-obsolete -locations none -source-language en)
+  qt_add_lrelease(${target} TS_FILES ${ts_files} QM_FILES_OUTPUT_VARIABLE qm_files)
+  install(FILES ${qm_files} DESTINATION ${GLYPHMOOR_INSTALL_TRANSLATIONSDIR})
+endfunction()

@@ -120,7 +120,7 @@ void frmFreeDraw::buildSizeFrame()
     thFrame_[3] = frame(panBox_, 3, "Canvas Size", 80, 304, 297, 65);
     auto *widthLabel = make<QLabel>(thFrame_[3], "lblTHw", 8, 19, 40, 16);
     widthLabel->setText(QStringLiteral("Width:"));
-    auto *heightLabel = make<QLabel>(thFrame_[3], "lblTHh", 102, 19, 42, 16);
+    auto *heightLabel = make<QLabel>(thFrame_[3], "lblTHh", 99, 19, 45, 16);
     heightLabel->setText(QStringLiteral("Height:"));
     comTHw_ = make<QComboBox>(thFrame_[3], "comTHw", 48, 16, 49, 21);
     comTHh_ = make<QComboBox>(thFrame_[3], "comTHh", 144, 16, 49, 21);
