@@ -565,7 +565,7 @@ TEST_F(ImgConvWindowTest, InChineseShowsChineseTextsAndWritesTheFileEnglishWrite
     };
     const QString input = writePicture(QStringLiteral("zh.bmp"), 6, 4);
     const QString output = pathInTestRoot(QStringLiteral("zh.html"));
-    const auto convert = [&] {
+    const auto convert = [&](bool overwrite) {
         openPicture(input);
         c().Chk[conversion::kChkAutoCaption]->click();
         chooseAt(c().cFMode, ImgConvTexts::kGrayCharsMode);
@@ -573,9 +573,11 @@ TEST_F(ImgConvWindowTest, InChineseShowsChineseTextsAndWritesTheFileEnglishWrite
         chooseAt(c().cFLineHeight, 2); // 1pt
         chooseAt(c().cFSize, 3);       // 50%
         setOutput(output);
+        if (overwrite)
+            ui->answer(MsgAnswer::Yes);
         pressConvert();
     };
-    convert();
+    convert(false);
     const QByteArray english = readFile(output);
     ASSERT_TRUE(english.contains("<title>Glyphmoor - Image from:[")) << english.constData();
     ASSERT_TRUE(english.contains("align=\"right\""));
@@ -595,8 +597,7 @@ TEST_F(ImgConvWindowTest, InChineseShowsChineseTextsAndWritesTheFileEnglishWrite
         if (row == 1)
             during = c().lblState->text();
     });
-    ui->answer(MsgAnswer::Yes); // overwrite the English file
-    convert();
+    convert(true); // over the English file
     window->setRowObserver({});
     window->grab().save(testsupport::ScreenshotPath(QStringLiteral("imgconv-zh_CN.png")));
 
@@ -607,5 +608,5 @@ TEST_F(ImgConvWindowTest, InChineseShowsChineseTextsAndWritesTheFileEnglishWrite
     EXPECT_EQ(c().lblState->text(), QStringLiteral("状态：空闲 :)"));
     EXPECT_EQ(c().txtPageCaption->text(), QStringLiteral("Glyphmoor - Image from:[%1]").arg(input));
     EXPECT_EQ(window->settings().Alignment, QStringLiteral("right"));
-    EXPECT_EQ(readFile(output), english);
+    EXPECT_EQ(readFile(output).toStdString(), english.toStdString());
 }

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 #include "Screenshots.h"
+#include "WindowTexts.h"
 
 using namespace imageeditor;
 using namespace imageeditor::testing;
@@ -491,6 +492,15 @@ TEST_F(ImageEditorWindowTest, InChineseShowsChineseTextsAndLeavesThePictureAsEng
     EXPECT_EQ(editor->effectMenu()->title(), QStringLiteral("特效"));
     EXPECT_EQ(entry("eMA")->text(), QStringLiteral("明暗"));
     EXPECT_EQ(entry("eFBL50")->text(), QStringLiteral("降为 1/2"));
+    // The editor opens only from the conversion window: the check of every
+    // window's texts does not reach it, so it is checked here.
+    for (QWidget *w : testsupport::placedControls(*editor)) {
+        EXPECT_TRUE(testsupport::cutTexts(w).isEmpty()) << testsupport::describeControl(w).toStdString();
+        for (const QString &text : testsupport::captionsOf(w))
+            EXPECT_TRUE(testsupport::englishWords(text).isEmpty()) << text.toStdString();
+    }
+    for (const QAction *action : editor->findChildren<QAction *>())
+        EXPECT_TRUE(testsupport::englishWords(action->text()).isEmpty()) << action->text().toStdString();
 
     // The same effect, chosen by its place in the menu, gives the same
     // picture; the run's closing state text is Chinese too.
