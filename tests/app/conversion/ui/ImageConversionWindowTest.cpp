@@ -4,12 +4,9 @@
 #include "conversion/ui/ImgConvTexts.h"
 #include "conversion/engine/modTesslo.h"
 
-#include <platform/Translations.h>
-
 #include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
-#include <QLocale>
 
 #include <algorithm>
 #include <QCheckBox>
@@ -24,6 +21,7 @@
 #include <QTimer>
 
 #include "Screenshots.h"
+#include "TranslationScope.h"
 
 using namespace conversion;
 using namespace conversion::testing;
@@ -542,19 +540,6 @@ TEST_F(ImgConvWindowTest, ShapeModeWritesInkAndPaperPerCell)
     EXPECT_TRUE(ui->messages().empty());
 }
 
-namespace {
-
-// Chinese texts for as long as it lives, however the test ends.
-struct ChineseTexts {
-    ChineseTexts() : loaded(platform::InstallTranslations(QLocale(QStringLiteral("zh_CN")))) {}
-    ~ChineseTexts() { platform::RemoveTranslations(); }
-    ChineseTexts(const ChineseTexts &) = delete;
-    ChineseTexts &operator=(const ChineseTexts &) = delete;
-    int loaded;
-};
-
-} // namespace
-
 TEST_F(ImgConvWindowTest, InChineseShowsChineseTextsAndWritesTheFileEnglishWrites)
 {
     // Every list is chosen by place, so both runs make the same choices
@@ -582,8 +567,8 @@ TEST_F(ImgConvWindowTest, InChineseShowsChineseTextsAndWritesTheFileEnglishWrite
     ASSERT_TRUE(english.contains("<title>Glyphmoor - Image from:[")) << english.constData();
     ASSERT_TRUE(english.contains("align=\"right\""));
 
-    const ChineseTexts chinese;
-    ASSERT_GT(chinese.loaded, 0);
+    const testsupport::TranslationScope chinese(QStringLiteral("zh_CN"));
+    ASSERT_GT(chinese.loaded(), 0);
     window = std::make_unique<frmImgConv>(*context);
     window->show();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("图像转换"));

@@ -8,14 +8,12 @@
 
 #include <platform/Random.h>
 #include <platform/Shell.h>
-#include <platform/Translations.h>
 #include <platform/testing/ScriptedUi.h>
 #include <platform/testing/TestEnvironment.h>
 
 #include <QApplication>
 #include <QCursor>
 #include <QLabel>
-#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
@@ -24,6 +22,7 @@
 
 #include <gtest/gtest.h>
 #include "Screenshots.h"
+#include "TranslationScope.h"
 #include "WindowTexts.h"
 
 using namespace imageeditor;
@@ -464,19 +463,6 @@ TEST_F(ImageEditorWindowTest, EffectsFromTheKeyboardPopsTheMenuUpAtTheButton)
     EXPECT_FALSE(shown.contains(QCursor::pos()));
 }
 
-namespace {
-
-// Chinese texts for as long as it lives, however the test ends.
-struct ChineseTexts {
-    ChineseTexts() : loaded(platform::InstallTranslations(QLocale(QStringLiteral("zh_CN")))) {}
-    ~ChineseTexts() { platform::RemoveTranslations(); }
-    ChineseTexts(const ChineseTexts &) = delete;
-    ChineseTexts &operator=(const ChineseTexts &) = delete;
-    int loaded;
-};
-
-} // namespace
-
 TEST_F(ImageEditorWindowTest, InChineseShowsChineseTextsAndLeavesThePictureAsEnglishDoes)
 {
     const auto picture = pattern(20, 12);
@@ -484,8 +470,8 @@ TEST_F(ImageEditorWindowTest, InChineseShowsChineseTextsAndLeavesThePictureAsEng
     chooseFromMenu("eGray");
     const QImage english = editor->currentPicture().image();
 
-    const ChineseTexts chinese;
-    ASSERT_GT(chinese.loaded, 0);
+    const testsupport::TranslationScope chinese(QStringLiteral("zh_CN"));
+    ASSERT_GT(chinese.loaded(), 0);
     editor = std::make_unique<frmImgEdit>(*context);
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("图像编辑"));
     EXPECT_EQ(button(4)->text(), QStringLiteral("水平翻转"));
