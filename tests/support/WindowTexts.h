@@ -10,6 +10,7 @@
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -115,8 +116,14 @@ inline QStringList captionsOf(const QWidget *w)
     else if (auto *box = qobject_cast<const QComboBox *>(w); box && !box->isEditable())
         for (int i = 0; i < box->count(); ++i)
             texts << box->itemText(i);
-    if (!w->toolTip().isEmpty())
-        texts << w->toolTip();
+    if (!w->toolTip().isEmpty()) {
+        // A box's tooltip may repeat what the box holds (a gray set): the
+        // user's characters, not a caption.
+        QString tip = w->toolTip();
+        if (auto *edit = qobject_cast<const QLineEdit *>(w); edit && !edit->text().isEmpty())
+            tip.remove(edit->text());
+        texts << tip;
+    }
     if (w->isWindow() && !w->windowTitle().isEmpty())
         texts << w->windowTitle();
     return texts;
