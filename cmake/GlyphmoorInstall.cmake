@@ -1,6 +1,7 @@
 # `cmake --install` / `make install`: our shared libraries into the private
-# folder lib/glyphmoor (found through the RUNPATH $ORIGIN/../lib/glyphmoor;
-# no link without a version, nothing links them from outside), the desktop
+# folder GLYPHMOOR_INSTALL_LIBDIR (lib/<triplet>/glyphmoor, found through
+# the RUNPATH $ORIGIN/../lib/<triplet>/glyphmoor; no link without a
+# version, nothing links them from outside), the desktop
 # entry, icons and the HTML
 # help under share. Programs and tools state their own rules in their
 # folders (glyphmoor_install_program).

@@ -31,7 +31,8 @@ if [ $image = yes ]; then
     root=$work/image
     mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates" "$root/var/lib/dpkg/triggers"
     touch "$root/var/lib/dpkg/status" "$root/var/lib/dpkg/available"
-    DPKG=(dpkg --root="$root" --force-not-root --force-bad-path --force-depends --force-script-chrootless --no-triggers)
+    DPKG=(dpkg --root="$root" --log=/dev/null --force-not-root --force-bad-path --force-depends
+        --force-script-chrootless --no-triggers)
 else
     root=
     DPKG=(dpkg)
@@ -56,6 +57,7 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+trap 'exit 130' INT TERM HUP
 
 # --- The package ---------------------------------------------------------
 cpack --config "$build/CPackConfig.cmake" -B "$work/out" > "$work/cpack.log" 2>&1 ||
@@ -72,24 +74,25 @@ dpkg-deb -f "$deb" Depends Recommends
 # are what no linker sees: the fonts drawn instead of missing ones and the
 # Qt plugins for the display and the pictures it opens.
 depends=$(dpkg-deb -f "$deb" Depends | tr ',|' '\n\n' | sed 's/(.*//; s/:any//; s/^ *//; s/ *$//')
-depends_on_owner() { # PATTERN WHAT: the package owning a file matching PATTERN is a dependency
-    local owners
-    owners=$(dpkg -S "$1" 2> /dev/null | sed 's/:.*//; s/, /\n/g' | sed 's/:.*//' | sort -u) ||
-        fail "no installed package has $2 ($1): install the build dependencies"
-    grep -qxF -f <(echo "$owners") <<< "$depends" || fail "Depends lacks $2 (from $(echo $owners))"
+depends_on_owner() { # WHAT PATTERN...: a package owning a file matching a PATTERN is a dependency
+    local what=$1 owners
+    shift
+    owners=$(dpkg -S "$@" 2> /dev/null | sed 's/: .*//; s/, /\n/g' | sed 's/:.*//' | sort -u)
+    [ -n "$owners" ] || fail "no installed package has $what ($*): install the build dependencies"
+    grep -qxF -f <(echo "$owners") <<< "$depends" || fail "Depends lacks $what (from $(echo $owners))"
 }
 for family in "Liberation Sans" "Liberation Mono" "DejaVu Sans" "DejaVu Sans Mono" "WenQuanYi Micro Hei"; do
-    file=$(fc-list ":family=$family" file | head -n 1 | sed 's/: *$//')
-    [ -n "$file" ] || fail "font $family is not installed here"
-    depends_on_owner "$(realpath "$file")" "font $family"
+    files=$(fc-list ":family=$family" file | sed 's/: *$//' | xargs -r -d '\n' realpath)
+    [ -n "$files" ] || fail "font $family is not installed here"
+    depends_on_owner "font $family" $files
 done
 for plugin in platforms/libqxcb.so platforms/libqoffscreen.so imageformats/libqjpeg.so imageformats/libqgif.so \
     imageformats/libqico.so; do
-    depends_on_owner "*/qt6/plugins/$plugin" "Qt plugin $plugin"
+    depends_on_owner "Qt plugin $plugin" "*/qt6/plugins/$plugin"
 done
 
 # lintian: no errors; warnings are shown.
-lintian --fail-on none --no-tag-display-limit "$deb" > "$work/lintian.log" 2>&1 ||
+lintian --fail-on none --tag-display-limit 0 "$deb" > "$work/lintian.log" 2>&1 ||
     { cat "$work/lintian.log"; fail "lintian did not run"; }
 cat "$work/lintian.log"
 ! grep -q '^E:' "$work/lintian.log" || fail "lintian reports errors"
@@ -121,8 +124,8 @@ run() {
 printed=$(run "$prefix/bin/Glyphmoor" --version) || fail "Glyphmoor --version exited with $?"
 [ "$printed" = "Glyphmoor $version" ] || fail "Glyphmoor --version printed '$printed'"
 found=$(ldd "$prefix/bin/Glyphmoor" | sed -n 's/.*libGMRLib\.so[.0-9]* => \([^ ]*\) .*/\1/p')
-[ "$(realpath "$found")" = "$(realpath "$prefix/lib/glyphmoor")/$(basename "$(realpath "$found")")" ] ||
-    fail "libGMRLib loaded from '$found', not from $prefix/lib/glyphmoor"
+[[ "$(realpath "$found")" == "$(realpath "$prefix")"/lib/*glyphmoor/libGMRLib.so.* ]] ||
+    fail "libGMRLib loaded from '$found', not from the package's private folder"
 run timeout 120 "$prefix/bin/Glyphmoor" --quit-after-start || fail "the installed program did not start and end cleanly"
 run env LANG=zh_CN.UTF-8 timeout 120 "$prefix/bin/Glyphmoor" --quit-after-start ||
     fail "the installed program did not start in Chinese"
