@@ -18,7 +18,6 @@ fi
 [ $# -eq 1 ] || { echo "usage: $0 [--image] BUILD_DIR" >&2; exit 2; }
 [ "$(id -u)" -eq 0 ] || image=yes
 build=$(realpath "$1")
-source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 [ -f "$build/CPackConfig.cmake" ] || fail "$build is not a configured build tree (run make build first)"
@@ -70,9 +69,9 @@ version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackCon
 echo "made $(basename "$deb"), $(stat -c %s "$deb") bytes"
 dpkg-deb -f "$deb" Depends Recommends
 
-# Depends, by package name; every library the program links is there, and so
-# are what no linker sees: the fonts drawn instead of missing ones and the
-# Qt plugins for the display and the pictures it opens.
+# Depends, by package name: beside the libraries dpkg-shlibdeps found, what
+# no linker sees, the fonts drawn instead of missing ones and the Qt plugins
+# for the display and the pictures the program opens.
 depends=$(dpkg-deb -f "$deb" Depends | tr ',|' '\n\n' | sed 's/(.*//; s/:any//; s/^ *//; s/ *$//')
 depends_on_owner() { # WHAT PATTERN...: a package owning a file matching a PATTERN is a dependency
     local what=$1 owners
