@@ -56,12 +56,12 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
-# The shared libraries come from dpkg-shlibdeps. The platform and picture
-# plugins Qt loads at run time (xcb, offscreen, jpeg, gif, ico) are in
-# libqt6gui6, which it finds; the fonts the program draws with when the
-# named ones are missing it cannot see.
+# The shared libraries come from dpkg-shlibdeps (our own ones it finds
+# through the RUNPATH and leaves out). The platform and picture plugins Qt
+# loads at run time (xcb, offscreen, jpeg, gif, ico) are in libqt6gui6,
+# which it finds; the fonts the program draws with when the named ones are
+# missing it cannot see. tests/package/package-test.sh checks both.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${GLYPHMOOR_INSTALL_LIBDIR})
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core, fonts-wqy-microhei")
 # Qt's own dialogs (file, colour, font) in the user's language; xdg-open
 # opens what the program writes, its help and its home page.
