@@ -1,9 +1,8 @@
 # `cmake --install` / `make install`: our shared libraries into the private
 # folder GLYPHMOOR_INSTALL_LIBDIR (lib/<triplet>/glyphmoor, found through
 # the RUNPATH $ORIGIN/../lib/<triplet>/glyphmoor; no link without a
-# version, nothing links them from outside), the desktop
-# entry, icons and the HTML
-# help under share. Programs and tools state their own rules in their
+# version, nothing links them from outside), the desktop entry, icons and
+# the HTML help under share. Programs and tools state their own rules in their
 # folders (glyphmoor_install_program).
 # GNUInstallDirs and the install RPATH are set up in the top CMakeLists.txt,
 # before the targets exist.
