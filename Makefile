@@ -34,6 +34,23 @@ install: build
 bench: build
 	bash bench/run.sh $(BUILD_DIR)
 
+.PHONY: package package-test screenshots
+
+# The Debian package (CPack) in $(BUILD_DIR): glyphmoor_VERSION_ARCH.deb.
+package: build
+	cmake --build $(BUILD_DIR) --target package
+
+# Packages the build that is there (nothing is compiled), checks it with
+# lintian, installs it (as root into this system, else into a dpkg --root
+# image), runs it and purges it. CI runs it after `make test`.
+package-test:
+	bash tests/package/package-test.sh $(BUILD_DIR)
+
+# Renews the pictures of the AppStream data from the program itself.
+screenshots: build
+	cmake --build $(BUILD_DIR) --target screenshot_tests
+	GLYPHMOOR_GRAB_DIR=$(CURDIR)/data/screenshots QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bin/screenshot_tests
+
 .PHONY: fuzz fuzz-build test-sanitize test-sanitize-widget-free ci-sanitize
 
 # The suite under AddressSanitizer and UndefinedBehaviorSanitizer, in a

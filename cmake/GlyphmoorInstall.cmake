@@ -1,6 +1,8 @@
-# `cmake --install` / `make install`: our shared libraries into lib (found
-# through the RPATH $ORIGIN/../lib), the desktop entry, icons and the HTML
-# help under share. Programs and tools state their own rules in their
+# `cmake --install` / `make install`: our shared libraries into the private
+# folder GLYPHMOOR_INSTALL_LIBDIR (lib/<triplet>/glyphmoor, found through
+# the RUNPATH $ORIGIN/../lib/<triplet>/glyphmoor; no link without a
+# version, nothing links them from outside), the desktop entry, icons and
+# the HTML help under share. Programs and tools state their own rules in their
 # folders (glyphmoor_install_program).
 # GNUInstallDirs and the install RPATH are set up in the top CMakeLists.txt,
 # before the targets exist.
@@ -12,7 +14,7 @@ foreach(library IN LISTS GLYPHMOOR_SHARED_LIBRARIES)
                                               INSTALL_RPATH "$ORIGIN")
 endforeach()
 install(TARGETS ${GLYPHMOOR_SHARED_LIBRARIES}
-        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+        LIBRARY DESTINATION ${GLYPHMOOR_INSTALL_LIBDIR} NAMELINK_SKIP)
 
 install(FILES ${PROJECT_SOURCE_DIR}/data/glyphmoor.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/data/icons/glyphmoor.svg

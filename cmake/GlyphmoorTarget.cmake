@@ -104,6 +104,8 @@ function(glyphmoor_install_program target)
     message(FATAL_ERROR "glyphmoor_install_program(${target}): unknown arguments ${ARG_UNPARSED_ARGUMENTS}")
   endif()
   install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  # The AppStream data names every installed program (tests/package).
+  set_property(GLOBAL APPEND PROPERTY GLYPHMOOR_INSTALLED_PROGRAMS ${target})
   foreach(page IN LISTS ARG_MAN)
     if(NOT page MATCHES "\\.([1-9])$")
       message(FATAL_ERROR "man page ${page} has no section suffix")

@@ -13,6 +13,7 @@ PACKAGES=(
   clang
   imagemagick
   file desktop-file-utils
+  dpkg-dev lintian appstream fontconfig
 )
 
 missing=()

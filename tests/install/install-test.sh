@@ -25,13 +25,17 @@ done
 library=$(find "$prefix" -name 'libGMRLib.so.*.*' -type f | head -n 1)
 [ -n "$library" ] || fail "libGMRLib.so with its version not installed"
 libdir=$(dirname "$library")
-[ "$(dirname "$libdir")" = "$prefix" ] || [ "$(dirname "$(dirname "$libdir")")" = "$prefix" ] || fail "library outside lib: $library"
+# A private folder: lib/glyphmoor or lib/<triplet>/glyphmoor, out of the
+# linker's way.
+[[ "$libdir" =~ ^"$prefix"/lib(/[a-z0-9_]+-[a-z0-9_]+-[a-z0-9_]+)?/glyphmoor$ ]] ||
+    fail "library not in a private folder lib/[TRIPLET/]glyphmoor: $library"
+[ -z "$(find "$prefix/lib" -name 'lib*.so')" ] || fail "a library link without a version is installed"
 soname=$(readelf -d "$library" | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p')
 [[ "$soname" =~ ^libGMRLib\.so\.[0-9]+$ ]] || fail "libGMRLib has no SOVERSION in its SONAME ($soname)"
 [ -e "$libdir/$soname" ] || fail "$soname link missing"
 
 runpath=$(readelf -d "$bin/Glyphmoor" | sed -n 's/.*(\(RUNPATH\|RPATH\)).*\[\(.*\)\]/\2/p')
-[[ "$runpath" == *'$ORIGIN/../lib'* ]] || fail "RUNPATH of Glyphmoor is '$runpath'"
+[ "$runpath" = '$ORIGIN/../'"${libdir#"$prefix"/}" ] || fail "RUNPATH of Glyphmoor is '$runpath'"
 [[ "$runpath" != *"$build"* ]] || fail "RUNPATH points into the build tree: $runpath"
 found=$(ldd "$bin/Glyphmoor" | sed -n 's/.*libGMRLib\.so[.0-9]* => \([^ ]*\) .*/\1/p')
 [ -n "$found" ] && [ "$(dirname "$(realpath "$found")")" = "$(realpath "$libdir")" ] ||

@@ -10,6 +10,7 @@
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -115,8 +116,14 @@ inline QStringList captionsOf(const QWidget *w)
     else if (auto *box = qobject_cast<const QComboBox *>(w); box && !box->isEditable())
         for (int i = 0; i < box->count(); ++i)
             texts << box->itemText(i);
-    if (!w->toolTip().isEmpty())
-        texts << w->toolTip();
+    if (!w->toolTip().isEmpty()) {
+        // A box's tooltip may repeat what the box holds (a gray set): the
+        // user's characters, not a caption.
+        QString tip = w->toolTip();
+        if (auto *edit = qobject_cast<const QLineEdit *>(w); edit && !edit->text().isEmpty())
+            tip.remove(edit->text());
+        texts << tip;
+    }
     if (w->isWindow() && !w->windowTitle().isEmpty())
         texts << w->windowTitle();
     return texts;
@@ -130,7 +137,9 @@ inline QStringList englishWords(const QString &text)
     static const std::set<QString> names = {QStringLiteral("Glyphmoor"), QStringLiteral("px"),
                                             QStringLiteral("pt"),        QStringLiteral("http"),
                                             QStringLiteral("https"),     QStringLiteral("www"),
-                                            QStringLiteral("Unicode")};
+                                            QStringLiteral("Unicode"),
+                                            // the add-in program Free Draw and Word Art start
+                                            QStringLiteral("Spacefold")};
     static const QStringList fontNames = QFontDatabase::families() +
                                          QStringList{QStringLiteral("MS Sans Serif"), QStringLiteral("Courier New"),
                                                      QStringLiteral("SimSun"), QStringLiteral("Fixedsys"),

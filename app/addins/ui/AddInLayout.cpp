@@ -48,12 +48,12 @@ struct FrameParts {
 FrameParts frame(QGroupBox *box, const QString &first, const QString &second)
 {
     FrameParts p{};
-    p.name = row(box, QStringLiteral("Name:"), 14, false);
-    p.version = row(box, QStringLiteral("Version:"), 42, false);
-    p.path = row(box, QStringLiteral("Path:"), 70, true);
+    p.name = row(box, texts::NameLabel(), 14, false);
+    p.version = row(box, texts::VersionLabel(), 42, false);
+    p.path = row(box, texts::PathLabel(), 70, true);
     p.browse =
         button(box, QStringLiteral("..."), QRect(kBoxLeft + kBoxWidth - kBrowseWidth, 70, kBrowseWidth, kRowHeight));
-    p.description = row(box, QStringLiteral("Description:"), 98, false);
+    p.description = row(box, texts::DescriptionLabel(), 98, false);
     p.first = button(box, first, QRect(kBoxLeft, 126, 82, 24));
     p.second = button(box, second, QRect(kBoxLeft + 89, 126, 82, 24));
     return p;
@@ -66,14 +66,14 @@ void BuildAddInControls(QWidget &window, AddInControls &c)
     c.lblCJ0->setGeometry(8, 8, 254, 18);
     c.lstCJ = new QListWidget(&window);
     c.lstCJ->setGeometry(8, 28, 254, 306);
-    c.btnCJ[0] = button(&window, QStringLiteral("Run"), QRect(8, 342, 120, 28));
-    c.btnCJ[5] = button(&window, QStringLiteral("Uninstall"), QRect(142, 342, 120, 28));
+    c.btnCJ[0] = button(&window, texts::RunCaption(), QRect(8, 342, 120, 28));
+    c.btnCJ[5] = button(&window, texts::UninstallCaption(), QRect(142, 342, 120, 28));
 
-    c.chkCJ[0] = new QRadioButton(QStringLiteral("Edit the selected Add-In"), &window);
+    c.chkCJ[0] = new QRadioButton(texts::EditModeCaption(), &window);
     c.chkCJ[0]->setGeometry(kRight, 6, kRightWidth, 20);
     c.Frame[0] = new QGroupBox(&window);
     c.Frame[0]->setGeometry(kRight, 26, kRightWidth, kFrameHeight);
-    const FrameParts edit = frame(c.Frame[0], QStringLiteral("Save"), QStringLiteral("Save As"));
+    const FrameParts edit = frame(c.Frame[0], texts::SaveCaption(), texts::SaveAsCaption());
     c.CJCName = edit.name;
     c.CJCVer = edit.version;
     c.CJCPath = edit.path;
@@ -82,11 +82,11 @@ void BuildAddInControls(QWidget &window, AddInControls &c)
     c.btnCJ[1] = edit.first;
     c.btnCJ[2] = edit.second;
 
-    c.chkCJ[1] = new QRadioButton(QStringLiteral("Add new Add-In"), &window);
+    c.chkCJ[1] = new QRadioButton(texts::NewModeCaption(), &window);
     c.chkCJ[1]->setGeometry(kRight, 192, kRightWidth, 20);
     c.Frame[1] = new QGroupBox(&window);
     c.Frame[1]->setGeometry(kRight, 212, kRightWidth, kFrameHeight);
-    const FrameParts added = frame(c.Frame[1], QStringLiteral("Add"), QStringLiteral("Clear"));
+    const FrameParts added = frame(c.Frame[1], texts::AddCaption(), texts::ClearCaption());
     c.CJNName = added.name;
     c.CJNVer = added.version;
     c.CJNPath = added.path;

@@ -1,5 +1,7 @@
 #include "animation/engine/PicturesAhead.h"
 
+#include "animation/engine/RunStatusTexts.h"
+
 #include <gmr/cDIBImage.h>
 #include <platform/Surface.h>
 
@@ -104,7 +106,7 @@ bool PicturesAhead::frameImage(int index, std::int32_t width, std::int32_t heigh
 {
     std::shared_ptr<Reading> reading = next_ && next_->index == index ? next_ : start(index, width, height, nullptr);
     next_.reset();
-    host_.setStatusText(QStringLiteral("Making frame %1 ...").arg(index + 1));
+    host_.setStatusText(RunStatusTexts::makingFrame(index + 1));
     if (!waitFor(*reading) || !reading->ready)
         return false;
     // The next frame is prepared while this one is written, in the buffer

@@ -1,6 +1,7 @@
 #include "animation/engine/WriteAnimationPage.h"
 
 #include "animation/engine/AnimationPageText.h"
+#include "animation/engine/RunStatusTexts.h"
 #include "common/GrayInk.h"
 
 #include <gmr/AAM.h>
@@ -41,7 +42,7 @@ public:
     {
         if (!pictures_.frameImage(index, width_, height_, frames_.image))
             return false;
-        host_.setStatusText(QStringLiteral("Making frame %1 ...").arg(index + 1));
+        host_.setStatusText(RunStatusTexts::makingFrame(index + 1));
         QString ownSet; // empty: the frame maker's own set
         return frames_.maker.MakeFrameChars(pagePath_, frames_.image, ownSet, index + 1 == pictures_.count(),
                                             settings_.doubleWidth);
@@ -93,7 +94,7 @@ bool WriteAnimationPage(const QString &pagePath, const QString &graySet, std::in
             return false;
         if (!writeBlocks(pagePath, platform::TextWriter::Mode::Append, AnimationPageText::tail(settings)))
             return false;
-        host.setStatusText(QStringLiteral("Finish!"));
+        host.setStatusText(RunStatusTexts::finished());
         return true;
     } catch (...) {
         // A library error (an image too large to hold, say) fails the run

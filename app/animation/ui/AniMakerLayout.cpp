@@ -1,12 +1,14 @@
 #include "animation/ui/AniMakerControls.h"
 
 #include "animation/engine/AnimationDefaults.h"
+#include "animation/ui/AniMakerTexts.h"
 #include "animation/ui/UpwardScrollBox.h"
 
 #include <platform/SurfaceView.h>
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,10 +61,14 @@ QLineEdit *lineEdit(QWidget *parent, int x, int y, int w, const QString &tooltip
     return e;
 }
 
-QComboBox *list(QWidget *parent, int x, int y, int w, const QStringList &entries, const QString &tooltip)
+// Each entry keeps the word the window stores and compares as its data;
+// shown is what the user reads (the words themselves when not given).
+QComboBox *list(QWidget *parent, int x, int y, int w, const QStringList &entries, const QString &tooltip,
+                const QStringList &shown = {})
 {
     auto *c = new QComboBox(parent);
-    c->addItems(entries);
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        c->addItem(shown.isEmpty() ? entries.at(i) : shown.at(i), entries.at(i));
     c->setGeometry(x, y, w, kFieldHeight);
     c->setToolTip(tooltip);
     c->setMaxVisibleItems(12);
@@ -122,53 +128,64 @@ QIcon exchangeIcon()
 
 void buildInput(AniMakerControls &c)
 {
-    c.fraInput = frame(c.panel, QStringLiteral("Input"), 4, 2, 170, 182);
-    c.lblImgList = label(c.fraInput, QStringLiteral("Image File List:"), 8, 14, 150, false);
+    c.fraInput = frame(c.panel, QCoreApplication::translate("frmASCAniMaker", "Input"), 4, 2, 170, 182);
+    c.lblImgList =
+        label(c.fraInput, QCoreApplication::translate("frmASCAniMaker", "Image File List:"), 8, 14, 150, false);
     c.lstImgList = new QListWidget(c.fraInput);
     c.lstImgList->setGeometry(8, 34, 154, 104);
     c.lstImgList->setMouseTracking(true);
     c.lstImgList->viewport()->setMouseTracking(true);
     QWidget *f = c.fraInput;
-    c.cmdAddImg = button(f, QStringLiteral("Add"), 8, 141, 50, 19, QStringLiteral("Add"));
-    c.cmdRemoveImg = button(f, QStringLiteral("Remove"), 60, 141, 50, 19, QStringLiteral("Remove"));
-    c.cmdPosUp = button(f, QStringLiteral("Up"), 112, 141, 50, 19, QStringLiteral("Up"));
-    c.cmdPosDown = button(f, QStringLiteral("Down"), 8, 161, 50, 19, QStringLiteral("Down"));
-    c.cmdOpenImgList =
-        button(f, QStringLiteral("Open..."), 60, 161, 50, 19, QStringLiteral("Open image file(s) list..."));
-    c.cmdSaveImgList =
-        button(f, QStringLiteral("Save..."), 112, 161, 50, 19, QStringLiteral("Save image file(s) list..."));
+    c.cmdAddImg = button(f, QCoreApplication::translate("frmASCAniMaker", "Add"), 8, 141, 50, 19,
+                         QCoreApplication::translate("frmASCAniMaker", "Add"));
+    c.cmdRemoveImg = button(f, QCoreApplication::translate("frmASCAniMaker", "Remove"), 60, 141, 50, 19,
+                            QCoreApplication::translate("frmASCAniMaker", "Remove"));
+    c.cmdPosUp = button(f, QCoreApplication::translate("frmASCAniMaker", "Up"), 112, 141, 50, 19,
+                        QCoreApplication::translate("frmASCAniMaker", "Up"));
+    c.cmdPosDown = button(f, QCoreApplication::translate("frmASCAniMaker", "Down"), 8, 161, 50, 19,
+                          QCoreApplication::translate("frmASCAniMaker", "Down"));
+    c.cmdOpenImgList = button(f, QCoreApplication::translate("frmASCAniMaker", "Open..."), 60, 161, 50, 19,
+                              QCoreApplication::translate("frmASCAniMaker", "Open image file(s) list..."));
+    c.cmdSaveImgList = button(f, QCoreApplication::translate("frmASCAniMaker", "Save..."), 112, 161, 50, 19,
+                              QCoreApplication::translate("frmASCAniMaker", "Save image file(s) list..."));
 }
 
 void buildOutput(AniMakerControls &c)
 {
-    c.fraOutput = frame(c.panel, QStringLiteral("Output"), 178, 2, 243, 182);
+    c.fraOutput = frame(c.panel, QCoreApplication::translate("frmASCAniMaker", "Output"), 178, 2, 243, 182);
     QWidget *f = c.fraOutput;
     // Labels right-aligned before fields that share one left edge.
-    label(f, QStringLiteral("Output File:"), 2, 16, 124);
-    c.txtOutputFile = lineEdit(f, 130, 16, 83, QStringLiteral("The file path you want to output"), true);
+    label(f, QCoreApplication::translate("frmASCAniMaker", "Output File:"), 2, 16, 124);
+    c.txtOutputFile = lineEdit(f, 130, 16, 83,
+                               QCoreApplication::translate("frmASCAniMaker", "The file path you want to output"), true);
     c.cmdSave = button(f, QStringLiteral("..."), 215, 16, 22, kFieldHeight);
-    label(f, QStringLiteral("Page Caption:"), 2, 38, 124);
-    c.txtPageCaption = lineEdit(f, 130, 38, 107, QStringLiteral("The caption of the output file..."), false);
-    label(f, QStringLiteral("TextArea Alignment:"), 2, 60, 124);
-    c.cAlign =
-        list(f, 130, 60, 107, AnimationDefaults::alignments(), QStringLiteral("The alignment of the output file..."));
-    label(f, QStringLiteral("Page Background Color:"), 2, 82, 124);
-    c.pageBGColor = swatch(f, 130, 82, QStringLiteral("The background color of the output file..."));
+    label(f, QCoreApplication::translate("frmASCAniMaker", "Page Caption:"), 2, 38, 124);
+    c.txtPageCaption = lineEdit(
+        f, 130, 38, 107, QCoreApplication::translate("frmASCAniMaker", "The caption of the output file..."), false);
+    label(f, QCoreApplication::translate("frmASCAniMaker", "TextArea Alignment:"), 2, 60, 124);
+    c.cAlign = list(f, 130, 60, 107, AnimationDefaults::alignments(),
+                    QCoreApplication::translate("frmASCAniMaker", "The alignment of the output file..."),
+                    AniMakerTexts::alignmentNames());
+    label(f, QCoreApplication::translate("frmASCAniMaker", "Page Background Color:"), 2, 82, 124);
+    c.pageBGColor =
+        swatch(f, 130, 82, QCoreApplication::translate("frmASCAniMaker", "The background color of the output file..."));
 
-    c.Chk[kChkSameSize] = check(f, QStringLiteral("Auto resize the images to the same size"), 104, QString());
-    c.lblSameWidth = label(f, QStringLiteral("Width"), 14, 124, 34);
+    c.Chk[kChkSameSize] = check(
+        f, QCoreApplication::translate("frmASCAniMaker", "Auto resize the images to the same size"), 104, QString());
+    c.lblSameWidth = label(f, QCoreApplication::translate("frmASCAniMaker", "Width"), 14, 124, 34);
     c.txtSameWidth = scrollBox(f, 50, 124, 42, 1, 9999, 1, 10);
-    c.lblSameHeight = label(f, QStringLiteral("Height"), 112, 124, 38);
+    c.lblSameHeight = label(f, QCoreApplication::translate("frmASCAniMaker", "Height"), 112, 124, 38);
     c.txtSameHeight = scrollBox(f, 152, 124, 42, 1, 9999, 1, 10);
-    c.Chk[kChkDoubleWidth] = check(f, QStringLiteral("Auto enlarge the width"), 144,
-                                   QStringLiteral("Auto enlarge the width of the output file"));
-    c.Chk[kChkAutoBrowse] =
-        check(f, QStringLiteral("Auto browse in the Browser"), 162, QStringLiteral("Auto browse in the Browser"));
+    c.Chk[kChkDoubleWidth] =
+        check(f, QCoreApplication::translate("frmASCAniMaker", "Auto enlarge the width"), 144,
+              QCoreApplication::translate("frmASCAniMaker", "Auto enlarge the width of the output file"));
+    c.Chk[kChkAutoBrowse] = check(f, QCoreApplication::translate("frmASCAniMaker", "Auto browse in the Browser"), 162,
+                                  QCoreApplication::translate("frmASCAniMaker", "Auto browse in the Browser"));
 }
 
 void buildPreview(QWidget &window, AniMakerControls &c)
 {
-    c.fraPreview = frame(&window, QStringLiteral("Preview Image "), 429, 2, 116, 182);
+    c.fraPreview = frame(&window, QCoreApplication::translate("frmASCAniMaker", "Preview Image "), 429, 2, 116, 182);
     c.picPreBox = new QWidget(c.fraPreview);
     c.picPreBox->setGeometry(8, 18, 100, 158);
     QPalette white = c.picPreBox->palette();
@@ -183,61 +200,70 @@ void buildPreview(QWidget &window, AniMakerControls &c)
 
 void buildCommon(AniMakerControls &c)
 {
-    c.fraCommon = frame(c.fraStyle, QStringLiteral("Common"), 6, 16, 150, 86);
+    c.fraCommon = frame(c.fraStyle, QCoreApplication::translate("frmASCAniMaker", "Common"), 6, 16, 150, 86);
     QWidget *f = c.fraCommon;
-    label(f, QStringLiteral("Row"), 4, 16, 62);
+    label(f, QCoreApplication::translate("frmASCAniMaker", "Row"), 4, 16, 62);
     c.txtTARow = scrollBox(f, 70, 16, 54, 1, 9999, 1, 5);
-    c.txtTARow->setToolTip(QStringLiteral("Rows number of TextArea [1,9999]"));
-    label(f, QStringLiteral("Col"), 4, 38, 62);
+    c.txtTARow->setToolTip(QCoreApplication::translate("frmASCAniMaker", "Rows number of TextArea [1,9999]"));
+    label(f, QCoreApplication::translate("frmASCAniMaker", "Col"), 4, 38, 62);
     c.txtTACol = scrollBox(f, 70, 38, 54, 1, 9999, 1, 5);
-    c.txtTACol->setToolTip(QStringLiteral("Cols number of TextArea [1,9999]"));
-    label(f, QStringLiteral("Interval(ms)"), 4, 60, 62);
+    c.txtTACol->setToolTip(QCoreApplication::translate("frmASCAniMaker", "Cols number of TextArea [1,9999]"));
+    label(f, QCoreApplication::translate("frmASCAniMaker", "Interval(ms)"), 4, 60, 62);
     c.txtTimeInterval = scrollBox(f, 70, 60, 54, 0, 10000, 10, 50);
-    c.txtTimeInterval->setToolTip(QStringLiteral("Time interval of two frames [0,10000](millisecond)"));
+    c.txtTimeInterval->setToolTip(
+        QCoreApplication::translate("frmASCAniMaker", "Time interval of two frames [0,10000](millisecond)"));
 }
 
 void buildFont(AniMakerControls &c)
 {
-    c.fraFont = frame(c.fraStyle, QStringLiteral("Font Property"), 160, 16, 262, 86);
+    c.fraFont = frame(c.fraStyle, QCoreApplication::translate("frmASCAniMaker", "Font Property"), 160, 16, 262, 86);
     QWidget *f = c.fraFont;
-    label(f, QStringLiteral("Name:"), 4, 16, 66);
+    label(f, QCoreApplication::translate("frmASCAniMaker", "Name:"), 4, 16, 66);
     c.txtFontName = lineEdit(f, 74, 16, 112, QString(), true);
-    c.cmdFont = button(f, QStringLiteral("..."), 188, 16, 22, kFieldHeight, QStringLiteral("Set font face"));
-    c.chkFontI = toggle(f, QStringLiteral("I"), 214, 16, QStringLiteral("Italic"), false, true);
-    c.chkFontB = toggle(f, QStringLiteral("B"), 236, 16, QStringLiteral("Bold"), true, false);
-    label(f, QStringLiteral("Size:"), 4, 38, 66);
-    c.cRtfFontSize =
-        list(f, 74, 38, 60, AnimationDefaults::fontSizes(), QStringLiteral("The font-size of the output file..."));
-    label(f, QStringLiteral("Line Height:"), 4, 60, 66);
-    c.cFLineHeight =
-        list(f, 74, 60, 112, AnimationDefaults::lineHeights(), QStringLiteral("The line-height of the output file..."));
+    c.cmdFont = button(f, QStringLiteral("..."), 188, 16, 22, kFieldHeight,
+                       QCoreApplication::translate("frmASCAniMaker", "Set font face"));
+    c.chkFontI =
+        toggle(f, QStringLiteral("I"), 214, 16, QCoreApplication::translate("frmASCAniMaker", "Italic"), false, true);
+    c.chkFontB =
+        toggle(f, QStringLiteral("B"), 236, 16, QCoreApplication::translate("frmASCAniMaker", "Bold"), true, false);
+    label(f, QCoreApplication::translate("frmASCAniMaker", "Size:"), 4, 38, 66);
+    c.cRtfFontSize = list(f, 74, 38, 60, AnimationDefaults::fontSizes(),
+                          QCoreApplication::translate("frmASCAniMaker", "The font-size of the output file..."));
+    label(f, QCoreApplication::translate("frmASCAniMaker", "Line Height:"), 4, 60, 66);
+    c.cFLineHeight = list(f, 74, 60, 112, AnimationDefaults::lineHeights(),
+                          QCoreApplication::translate("frmASCAniMaker", "The line-height of the output file..."),
+                          AniMakerTexts::lineHeightNames());
 }
 
 void buildCharMode(AniMakerControls &c)
 {
-    c.fraCharMode = frame(c.fraStyle, QStringLiteral("Char Mode"), 6, 104, 380, 80);
+    c.fraCharMode = frame(c.fraStyle, QCoreApplication::translate("frmASCAniMaker", "Char Mode"), 6, 104, 380, 80);
     QWidget *f = c.fraCharMode;
-    label(f, QStringLiteral("Mode:"), 4, 20, 40);
+    label(f, QCoreApplication::translate("frmASCAniMaker", "Mode:"), 4, 20, 40);
     c.cFMode = list(f, 48, 20, 110, AnimationDefaults::charModes(),
-                    QStringLiteral("The char mode of the output file.Different modes,different effects."));
-    c.chkEveryGifFrame = new QCheckBox(QStringLiteral("Every frame of animated GIFs"), f);
+                    QCoreApplication::translate("frmASCAniMaker",
+                                                "The char mode of the output file.Different modes,different effects."),
+                    AniMakerTexts::charModeNames());
+    c.chkEveryGifFrame =
+        new QCheckBox(QCoreApplication::translate("frmASCAniMaker", "Every frame of animated GIFs"), f);
     c.chkEveryGifFrame->setGeometry(172, 20, 200, 18);
-    c.chkEveryGifFrame->setToolTip(
-        QStringLiteral("Make a frame of every frame of an animated GIF, not only its first"));
-    label(f, QStringLiteral("Char:"), 4, 46, 40);
+    c.chkEveryGifFrame->setToolTip(QCoreApplication::translate(
+        "frmASCAniMaker", "Make a frame of every frame of an animated GIF, not only its first"));
+    label(f, QCoreApplication::translate("frmASCAniMaker", "Char:"), 4, 46, 40);
     c.textMYGraySet = lineEdit(f, 48, 46, 324, QString(), true);
     c.textMYGraySet->setMaxLength(AnimationDefaults::kMaxGrayChars);
 }
 
 void buildColor(AniMakerControls &c)
 {
-    c.fraColor = frame(c.fraStyle, QStringLiteral("Color"), 390, 104, 145, 80);
+    c.fraColor = frame(c.fraStyle, QCoreApplication::translate("frmASCAniMaker", "Color"), 390, 104, 145, 80);
     QWidget *f = c.fraColor;
-    label(f, QStringLiteral("Fore:"), 4, 20, 36);
-    c.picTAForeColor = swatch(f, 44, 20, QStringLiteral("TextArea Fore Color"));
-    label(f, QStringLiteral("Back:"), 4, 46, 36);
-    c.picTABkColor = swatch(f, 44, 46, QStringLiteral("TextArea Back Color"));
-    c.imgChangeColor = button(f, QString(), 94, 30, 38, 28, QStringLiteral("Exchange colors"));
+    label(f, QCoreApplication::translate("frmASCAniMaker", "Fore:"), 4, 20, 36);
+    c.picTAForeColor = swatch(f, 44, 20, QCoreApplication::translate("frmASCAniMaker", "TextArea Fore Color"));
+    label(f, QCoreApplication::translate("frmASCAniMaker", "Back:"), 4, 46, 36);
+    c.picTABkColor = swatch(f, 44, 46, QCoreApplication::translate("frmASCAniMaker", "TextArea Back Color"));
+    c.imgChangeColor =
+        button(f, QString(), 94, 30, 38, 28, QCoreApplication::translate("frmASCAniMaker", "Exchange colors"));
     c.imgChangeColor->setIcon(exchangeIcon());
     c.imgChangeColor->setIconSize(QSize(24, 20));
     c.imgChangeColor->setFlat(true);
@@ -245,17 +271,18 @@ void buildColor(AniMakerControls &c)
 
 void buildStyle(QWidget &window, AniMakerControls &c)
 {
-    c.fraStyle = frame(&window, QStringLiteral("TextArea Style"), 4, 188, 541, kStyleFrameHeight);
+    c.fraStyle =
+        frame(&window, QCoreApplication::translate("frmASCAniMaker", "TextArea Style"), 4, 188, 541, kStyleFrameHeight);
     buildCommon(c);
     buildFont(c);
     buildCharMode(c);
     buildColor(c);
-    c.cmdOpenStyle = button(c.fraStyle, QStringLiteral("Open Style..."), 426, 22, 109, 24,
-                            QStringLiteral("Open style from file..."));
-    c.cmdSaveStyle =
-        button(c.fraStyle, QStringLiteral("Save Style..."), 426, 49, 109, 24, QStringLiteral("Save style to file..."));
-    c.chkOptionShow =
-        button(c.fraStyle, QStringLiteral("Option"), 426, 76, 109, 24, QStringLiteral("Show/Hide the options"));
+    c.cmdOpenStyle = button(c.fraStyle, QCoreApplication::translate("frmASCAniMaker", "Open Style..."), 426, 22, 109,
+                            24, QCoreApplication::translate("frmASCAniMaker", "Open style from file..."));
+    c.cmdSaveStyle = button(c.fraStyle, QCoreApplication::translate("frmASCAniMaker", "Save Style..."), 426, 49, 109,
+                            24, QCoreApplication::translate("frmASCAniMaker", "Save style to file..."));
+    c.chkOptionShow = button(c.fraStyle, QCoreApplication::translate("frmASCAniMaker", "Option"), 426, 76, 109, 24,
+                             QCoreApplication::translate("frmASCAniMaker", "Show/Hide the options"));
     c.chkOptionShow->setCheckable(true);
 }
 
@@ -266,10 +293,12 @@ void buildBottom(QWidget &window, AniMakerControls &c)
     c.lblState->setGeometry(4, y, 296, 25);
     c.lblState->setAlignment(Qt::AlignCenter);
     c.lblState->setAutoFillBackground(true);
-    c.Btn[kBtnMake] = button(&window, QStringLiteral("Make"), 308, y, 76, 25, QStringLiteral("Make animation"));
-    c.Btn[kBtnStop] = button(&window, QStringLiteral("Stop"), 388, y, 76, 25, QStringLiteral("Stop making animation"));
-    c.Btn[kBtnBrowse] =
-        button(&window, QStringLiteral("Browse"), 468, y, 77, 25, QStringLiteral("Browse the output file"));
+    c.Btn[kBtnMake] = button(&window, QCoreApplication::translate("frmASCAniMaker", "Make"), 308, y, 76, 25,
+                             QCoreApplication::translate("frmASCAniMaker", "Make animation"));
+    c.Btn[kBtnStop] = button(&window, QCoreApplication::translate("frmASCAniMaker", "Stop"), 388, y, 76, 25,
+                             QCoreApplication::translate("frmASCAniMaker", "Stop making animation"));
+    c.Btn[kBtnBrowse] = button(&window, QCoreApplication::translate("frmASCAniMaker", "Browse"), 468, y, 77, 25,
+                               QCoreApplication::translate("frmASCAniMaker", "Browse the output file"));
 }
 
 } // namespace

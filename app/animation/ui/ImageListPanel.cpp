@@ -65,7 +65,7 @@ void ImageListPanel::clearPreview()
 
 void ImageListPanel::add()
 {
-    const auto chosen = ui_.openFile(&window_, QStringLiteral("Add"), AniMakerTexts::pictureFilter(), QString());
+    const auto chosen = ui_.openFile(&window_, AniMakerTexts::addTitle(), AniMakerTexts::pictureFilter(), QString());
     if (!chosen || chosen->trimmed().isEmpty())
         return;
     const QString name = *chosen;

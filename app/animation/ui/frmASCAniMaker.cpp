@@ -63,10 +63,11 @@ void tell(platform::Ui &ui, QWidget *parent, const QString &text)
     ui.messageBox(parent, text, common::InformationTitle(), MsgIcon::Information, MsgButtons::Ok);
 }
 
-// Choosing an entry as the user does, so that its handler runs.
-void chooseEntry(QComboBox *list, const QString &text)
+// Choosing an entry by the word it stands for, as the user does, so that
+// its handler runs.
+void chooseEntry(QComboBox *list, const QString &word)
 {
-    const int index = std::max(0, list->findText(text));
+    const int index = std::max(0, list->findData(word));
     list->setCurrentIndex(index);
     emit list->activated(index);
 }
@@ -208,7 +209,8 @@ void frmASCAniMaker::connectStyle()
     connect(c_.cFLineHeight, &QComboBox::activated, this,
             [this] { common::RunAction(ctx_.ui, this, generalFailure(), [this] { lineHeightChosen(); }); });
     connect(c_.cFMode, &QComboBox::activated, this, [this] {
-        common::RunAction(ctx_.ui, this, generalFailure(), [this] { gray_.modeChosen(c_.cFMode->currentText()); });
+        common::RunAction(ctx_.ui, this, generalFailure(),
+                          [this] { gray_.modeChosen(c_.cFMode->currentData().toString()); });
     });
     connect(c_.textMYGraySet, &QLineEdit::textChanged, this,
             [this] { common::RunAction(ctx_.ui, this, generalFailure(), [this] { gray_.changed(); }); });
@@ -248,7 +250,7 @@ bool frmASCAniMaker::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-QString frmASCAniMaker::alignmentWord() const { return c_.cAlign->currentText().toLower(); }
+QString frmASCAniMaker::alignmentWord() const { return c_.cAlign->currentData().toString().toLower(); }
 
 void frmASCAniMaker::showColours()
 {
@@ -268,7 +270,8 @@ void frmASCAniMaker::sameSizeToggled(bool on)
 void frmASCAniMaker::chooseOutput()
 {
     common::RunAction(ctx_.ui, this, generalFailure(), [this] {
-        const auto chosen = ctx_.ui.saveFile(this, QStringLiteral("Save As"), AniMakerTexts::pageFilter(), QString());
+        const auto chosen =
+            ctx_.ui.saveFile(this, AniMakerTexts::saveAsTitle(), AniMakerTexts::pageFilter(), QString());
         if (chosen && !chosen->trimmed().isEmpty())
             c_.txtOutputFile->setText(*chosen);
     });
@@ -299,7 +302,7 @@ void frmASCAniMaker::exchangeColours()
 void frmASCAniMaker::lineHeightChosen()
 {
     using common::LineHeightKind;
-    const QString item = c_.cFLineHeight->currentText();
+    const QString item = c_.cFLineHeight->currentData().toString();
     LineHeightKind kind = LineHeightKind::Preset;
     QString value = item;
     if (item == u"Auto")
@@ -405,7 +408,7 @@ void frmASCAniMaker::yield() { platform::MessagePump::doEvents(); }
 
 bool frmASCAniMaker::confirmStop()
 {
-    return ctx_.ui.messageBox(this, AniMakerTexts::stopQuestion(), QStringLiteral("Information"), MsgIcon::Question,
+    return ctx_.ui.messageBox(this, AniMakerTexts::stopQuestion(), AniMakerTexts::stopTitle(), MsgIcon::Question,
                               MsgButtons::YesNoCancel) == platform::MsgAnswer::Yes;
 }
 
@@ -427,7 +430,8 @@ void frmASCAniMaker::browse()
 void frmASCAniMaker::openImageList()
 {
     common::RunAction(ctx_.ui, this, openFailure(), [this] {
-        const auto chosen = ctx_.ui.openFile(this, QStringLiteral("Open"), AniMakerTexts::imageListFilter(), QString());
+        const auto chosen =
+            ctx_.ui.openFile(this, AniMakerTexts::openTitle(), AniMakerTexts::imageListFilter(), QString());
         if (!chosen || chosen->trimmed().isEmpty())
             return;
         const std::optional<QStringList> pictures = ImageListFile::read(*chosen);
@@ -441,7 +445,7 @@ void frmASCAniMaker::saveImageList()
 {
     common::RunAction(ctx_.ui, this, saveFailure(), [this] {
         const auto chosen =
-            ctx_.ui.saveFile(this, QStringLiteral("Save As"), AniMakerTexts::imageListFilter(), QString());
+            ctx_.ui.saveFile(this, AniMakerTexts::saveAsTitle(), AniMakerTexts::imageListFilter(), QString());
         if (!chosen || chosen->trimmed().isEmpty())
             return;
         if (!ImageListFile::write(*chosen, images_.paths()))
@@ -459,10 +463,10 @@ TextAreaStyle frmASCAniMaker::textAreaStyle() const
     s.fontSize = c_.cRtfFontSize->currentText();
     s.italic = c_.chkFontI->isChecked();
     s.bold = c_.chkFontB->isChecked();
-    s.lineHeight = c_.cFLineHeight->currentText();
+    s.lineHeight = c_.cFLineHeight->currentData().toString();
     s.customLineHeightNumber = memory_.LastCustomLineHeight.FSNum;
     s.customLineHeightUnit = memory_.LastCustomLineHeight.SType;
-    s.charMode = c_.cFMode->currentText();
+    s.charMode = c_.cFMode->currentData().toString();
     s.customChars = gray_.customSet();
     s.foreColor = foreColor_;
     s.backColor = backColor_;
@@ -482,11 +486,11 @@ void frmASCAniMaker::applyTextAreaStyle(const TextAreaStyle &s)
     const QString custom = QString::number(s.customLineHeightNumber) + s.customLineHeightUnit;
     memory_.LastCustomLineHeight = {custom, s.customLineHeightNumber, s.customLineHeightUnit};
     // The style's line height is taken as saved, without asking again.
-    c_.cFLineHeight->setCurrentText(s.lineHeight);
+    if (const int entry = c_.cFLineHeight->findData(s.lineHeight); entry >= 0)
+        c_.cFLineHeight->setCurrentIndex(entry);
     if (s.lineHeight == u"Custom...") {
         lineHeight_ = custom;
-        c_.cFLineHeight->setToolTip(QStringLiteral("Font Line Height:[CSS - Custom...(") + custom +
-                                    QStringLiteral(")]"));
+        c_.cFLineHeight->setToolTip(common::LineHeightTooltip(common::LineHeightKind::Custom, custom));
     } else {
         lineHeightChosen();
     }
@@ -501,7 +505,7 @@ void frmASCAniMaker::applyTextAreaStyle(const TextAreaStyle &s)
 void frmASCAniMaker::openStyle()
 {
     common::RunAction(ctx_.ui, this, openFailure(), [this] {
-        const auto chosen = ctx_.ui.openFile(this, QStringLiteral("Open"), AniMakerTexts::styleFilter(), QString());
+        const auto chosen = ctx_.ui.openFile(this, AniMakerTexts::openTitle(), AniMakerTexts::styleFilter(), QString());
         if (!chosen || chosen->trimmed().isEmpty())
             return;
         TextAreaStyle style = textAreaStyle();
@@ -514,7 +518,8 @@ void frmASCAniMaker::openStyle()
 void frmASCAniMaker::saveStyle()
 {
     common::RunAction(ctx_.ui, this, saveFailure(), [this] {
-        const auto chosen = ctx_.ui.saveFile(this, QStringLiteral("Save As"), AniMakerTexts::styleFilter(), QString());
+        const auto chosen =
+            ctx_.ui.saveFile(this, AniMakerTexts::saveAsTitle(), AniMakerTexts::styleFilter(), QString());
         if (!chosen || chosen->trimmed().isEmpty())
             return;
         if (!StyleFile::write(*chosen, textAreaStyle()))

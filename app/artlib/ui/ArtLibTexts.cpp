@@ -3,64 +3,92 @@
 #include "common/AppTitle.h"
 #include "common/ArtLibraryFiles.h"
 
+#include <QCoreApplication>
+
 namespace artlib::texts {
 
-namespace {
-const QString kCrLf = QStringLiteral("\r\n");
+QString ArtListLabel() { return QCoreApplication::translate("frmMyArtLib", "Art List:"); }
+QString ArtContentLabel() { return QCoreApplication::translate("frmMyArtLib", "Art File Content:"); }
+QString EntryContent(const QString &name)
+{
+    return QCoreApplication::translate("frmMyArtLib", "%1 Content:").arg(name);
 }
-
-QString ArtListLabel() { return QStringLiteral("Art List:"); }
-QString ArtContentLabel() { return QStringLiteral("Art File Content:"); }
-QString EntryContent(const QString &name) { return name + QStringLiteral(" Content:"); }
-QString FavoriteContent() { return QStringLiteral("My Favorite Content:"); }
-QString ReadOnlyCaption() { return QStringLiteral("Read Only"); }
+QString FavoriteContent() { return QCoreApplication::translate("frmMyArtLib", "My Favorite Content:"); }
+QString ReadOnlyCaption() { return QCoreApplication::translate("frmMyArtLib", "Read Only"); }
 
 QString ButtonCaption(int index)
 {
-    static const char *const captions[] = {"New", "Delete", "Rename", "Font Size", "My Favorite"};
-    return index >= 0 && index < 5 ? QLatin1String(captions[index]) : QString();
+    switch (index) {
+    case 0:
+        return QCoreApplication::translate("frmMyArtLib", "New");
+    case 1:
+        return QCoreApplication::translate("frmMyArtLib", "Delete");
+    case 2:
+        return QCoreApplication::translate("frmMyArtLib", "Rename");
+    case 3:
+        return QCoreApplication::translate("frmMyArtLib", "Font Size");
+    case 4:
+        return QCoreApplication::translate("frmMyArtLib", "My Favorite");
+    default:
+        return QString();
+    }
 }
 
 QString SaveQuestion()
 {
-    return QStringLiteral("The art file content has been modified!") + kCrLf + QStringLiteral("Save it now?");
+    return QCoreApplication::translate("frmMyArtLib", "The art file content has been modified!\r\nSave it now?");
 }
 
-QString ReadFailed() { return QStringLiteral("Can not read the art file!"); }
+QString ReadFailed() { return QCoreApplication::translate("frmMyArtLib", "Can not read the art file!"); }
 
-QString NewPrompt() { return QStringLiteral("Please enter the art file name, such as MyArt:"); }
-QString NewTitle() { return common::AppTitle() + QStringLiteral(" - New Art File"); }
-QString BlankName() { return QStringLiteral("The art file name can not be only blanks!"); }
+QString NewPrompt()
+{
+    return QCoreApplication::translate("frmMyArtLib", "Please enter the art file name, such as MyArt:");
+}
+QString NewTitle() { return QCoreApplication::translate("frmMyArtLib", "%1 - New Art File").arg(common::AppTitle()); }
+QString BlankName() { return QCoreApplication::translate("frmMyArtLib", "The art file name can not be only blanks!"); }
 
 QString ForbiddenName()
 {
-    return QStringLiteral("The chars below can not be included in the art file name.") + kCrLf +
-           common::ArtLibraryFiles::ForbiddenChars();
+    return QCoreApplication::translate("frmMyArtLib", "The chars below can not be included in the art file name.\r\n%1")
+        .arg(common::ArtLibraryFiles::ForbiddenChars());
 }
 
-QString InvalidName() { return QStringLiteral("The art file name is invalid!"); }
+QString InvalidName() { return QCoreApplication::translate("frmMyArtLib", "The art file name is invalid!"); }
 
-QString NameExists() { return QStringLiteral("The art file name has been existed! Please change your input."); }
-QString CreateFailed() { return QStringLiteral("Can not create the art file!"); }
+QString NameExists()
+{
+    return QCoreApplication::translate("frmMyArtLib", "The art file name has been existed! Please change your input.");
+}
+QString CreateFailed() { return QCoreApplication::translate("frmMyArtLib", "Can not create the art file!"); }
 
 QString DeleteQuestion(const QString &name)
 {
-    return QStringLiteral("Are you sure to delete the art file ") + name + QStringLiteral(" from My Art Library?");
+    return QCoreApplication::translate("frmMyArtLib", "Are you sure to delete the art file %1 from My Art Library?")
+        .arg(name);
 }
 
-QString DeleteFailed() { return QStringLiteral("Can not delete the art file you selected!"); }
+QString DeleteFailed()
+{
+    return QCoreApplication::translate("frmMyArtLib", "Can not delete the art file you selected!");
+}
 
 QString RenamePrompt(const QString &currentName)
 {
-    return QStringLiteral("The current art file name is: ") + currentName + kCrLf +
-           QStringLiteral("Please enter the new name for this art file, e.g.: MyArtFile");
+    return QCoreApplication::translate(
+               "frmMyArtLib",
+               "The current art file name is: %1\r\nPlease enter the new name for this art file, e.g.: MyArtFile")
+        .arg(currentName);
 }
 
-QString RenameTitle() { return common::AppTitle() + QStringLiteral(" - Rename the art file"); }
-QString RenameFailed() { return QStringLiteral("Can not rename the art file!"); }
+QString RenameTitle()
+{
+    return QCoreApplication::translate("frmMyArtLib", "%1 - Rename the art file").arg(common::AppTitle());
+}
+QString RenameFailed() { return QCoreApplication::translate("frmMyArtLib", "Can not rename the art file!"); }
 
-QString FontSizePrompt() { return QStringLiteral("Please input the font size(1-72):"); }
-QString FontSizeTitle() { return QStringLiteral("Set font size"); }
-QString ActionFailed() { return QStringLiteral("My Art Library can not do that now!"); }
+QString FontSizePrompt() { return QCoreApplication::translate("frmMyArtLib", "Please input the font size(1-72):"); }
+QString FontSizeTitle() { return QCoreApplication::translate("frmMyArtLib", "Set font size"); }
+QString ActionFailed() { return QCoreApplication::translate("frmMyArtLib", "My Art Library can not do that now!"); }
 
 } // namespace artlib::texts

@@ -1,7 +1,7 @@
 #pragma once
 
-// The captions, prompts and messages of My Art Library, exactly as the
-// user sees them. Line breaks inside a message are CR LF.
+// The captions, prompts and messages of My Art Library, as the user sees
+// them in the user's language. Line breaks inside a message are CR LF.
 
 #include <QString>
 

@@ -15,6 +15,8 @@
 
 #include <platform/Paths.h>
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <new>
 
@@ -132,10 +134,11 @@ void ConversionRun::advanceProgress(int row)
         common::PaintProgressStep(*strip, static_cast<double>(row) / height_, common::kConversionProgressStart,
                                   common::kProgressEnd);
     const auto percent = static_cast<int>(std::floor(row * 100.0 / height_ + 0.5));
-    // The label only changes when the number does.
+    // The label only changes when the number does. It is the window's
+    // text, in the window's language; the tools install no translator.
     if (percent != lastPercent_) {
         lastPercent_ = percent;
-        host_.setStatusText(QStringLiteral("Converting:") + QString::number(percent) + u'%');
+        host_.setStatusText(QCoreApplication::translate("frmImgConv", "Converting:%1%").arg(percent));
     }
     host_.rowStarting(row, height_);
     host_.yield();
@@ -178,7 +181,7 @@ bool ConversionRun::convertRows()
 void ConversionRun::endProgress()
 {
     // The status line as it was before the run.
-    host_.setStatusText(QStringLiteral("State:Idle :)"));
+    host_.setStatusText(QCoreApplication::translate("frmImgConv", "State:Idle :)"));
     if (platform::Surface *strip = host_.progressStrip())
         common::PaintProgressStart(*strip, host_.progressBackColor().toBgr(), height_, common::kConversionProgressStart,
                                    common::kProgressEnd);

@@ -23,11 +23,6 @@ constexpr int kCustomLineHeightIndex = 6;
 // The value of a "CSS - 60%" entry.
 QString cssValue(const QString &entry) { return entry.mid(QStringLiteral("CSS - ").size()); }
 
-QString customTooltip(const QString &prefix, const QString &value)
-{
-    return prefix + QStringLiteral("[CSS - Custom...(") + value + QStringLiteral(")]");
-}
-
 } // namespace
 
 ImgConvFormatting::ImgConvFormatting(ImgConvControls &c, ImgConvState &state, common::CustomCssMemory &memory,
@@ -148,7 +143,7 @@ void ImgConvFormatting::styleHtml()
     c_.Chk[kChkAutoOutputPath]->setEnabled(true);
     c_.Chk[kChkDefaultColors]->setEnabled(state_.GrayMode);
     c_.pageBGColor->setEnabled(true);
-    selectText(c_.cAlign, QStringLiteral("Center"));
+    select(c_.cAlign, ImgConvTexts::kCenterAlignment);
     c_.cAlign->setEnabled(true);
 }
 
@@ -173,7 +168,7 @@ void ImgConvFormatting::styleRtf()
     c_.lblLineHeight->setEnabled(false);
     keepLineHeight();
     select(c_.cFLineHeight, 0);
-    selectText(c_.cAlign, QStringLiteral("Left"));
+    select(c_.cAlign, ImgConvTexts::kLeftAlignment);
     c_.cAlign->setEnabled(true);
     c_.txtPageCaption->setEnabled(false);
     c_.Chk[kChkAutoCaption]->setEnabled(false);
@@ -193,7 +188,7 @@ void ImgConvFormatting::styleBmp()
 
 void ImgConvFormatting::styleTxt()
 {
-    selectText(c_.cFMode, ImgConvTexts::grayCharsMode());
+    select(c_.cFMode, ImgConvTexts::kGrayCharsMode);
     keepLineHeight();
     stylePoints(QStringLiteral("9"));
     EnableFormatting(false);
@@ -207,9 +202,10 @@ void ImgConvFormatting::cFMode_Click()
         w->setEnabled(false);
     const int index = c_.cFMode->currentIndex();
     state_.CharMode = ImgConvTexts::charModeCodes().value(index);
-    if (c_.cFMode->currentText() == u"Custom Text")
+    // Decided by the entry's place, not its text, which follows the language.
+    if (index == ImgConvTexts::kCustomTextMode)
         c_.txtUserChar->setEnabled(true);
-    if (c_.cFMode->currentText() == ImgConvTexts::grayCharsMode()) {
+    if (index == ImgConvTexts::kGrayCharsMode) {
         state_.GrayMode = true;
         for (QWidget *w : std::initializer_list<QWidget *>{c_.Frame[3], c_.lblGraySet, c_.lblCharColor,
                                                            c_.textMYGraySet, c_.GrayCharColor})
@@ -222,19 +218,18 @@ void ImgConvFormatting::cFSize_Click()
 {
     const int index = c_.cFSize->currentIndex();
     const QString entry = c_.cFSize->currentText();
-    const QString prefix = QStringLiteral("Font-Size:");
     if (index < 2) {
         state_.FontSize = entry;
         state_.CssSize = false;
-        c_.cFSize->setToolTip(prefix + u'[' + entry + u']');
+        c_.cFSize->setToolTip(ImgConvTexts::fontSizeTooltip(entry));
     } else if (index < kCustomSizeIndex) {
         state_.FontSize = cssValue(entry);
         state_.CssSize = true;
-        c_.cFSize->setToolTip(prefix + u'[' + entry + u']');
+        c_.cFSize->setToolTip(ImgConvTexts::fontSizeTooltip(entry));
     } else {
         state_.FontSize = memory_.askSize(&window_);
         state_.CssSize = true;
-        c_.cFSize->setToolTip(customTooltip(prefix, state_.FontSize));
+        c_.cFSize->setToolTip(ImgConvTexts::customFontSizeTooltip(state_.FontSize));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <platform/SurfaceView.h>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -118,61 +119,70 @@ QPushButton *toggle(QWidget &window, const QString &text, int x, int y, const QS
 
 void buildFrames(QWidget &window, ImgConvControls &c)
 {
-    c.Frame[1] = frame(window, QStringLiteral("Input"), kLeftX, 2, kLeftWidth, 46);
-    c.Frame[2] = frame(window, QStringLiteral("Output Formatting"), kLeftX, 52, kLeftWidth, 325);
-    c.Frame[0] = frame(window, QStringLiteral("Preview Image "), kRightX, 2, kRightWidth, 168);
-    c.Frame[4] = frame(window, QStringLiteral("Font Property"), kRightX, 174, kRightWidth, 100);
-    c.Frame[3] = frame(window, QStringLiteral("GMR Gray Char"), kRightX, 278, kRightWidth, 99);
+    c.Frame[1] = frame(window, QCoreApplication::translate("frmImgConv", "Input"), kLeftX, 2, kLeftWidth, 46);
+    c.Frame[2] =
+        frame(window, QCoreApplication::translate("frmImgConv", "Output Formatting"), kLeftX, 52, kLeftWidth, 325);
+    c.Frame[0] =
+        frame(window, QCoreApplication::translate("frmImgConv", "Preview Image "), kRightX, 2, kRightWidth, 168);
+    c.Frame[4] =
+        frame(window, QCoreApplication::translate("frmImgConv", "Font Property"), kRightX, 174, kRightWidth, 100);
+    c.Frame[3] =
+        frame(window, QCoreApplication::translate("frmImgConv", "GMR Gray Char"), kRightX, 278, kRightWidth, 99);
 }
 
 void buildInput(QWidget &window, ImgConvControls &c)
 {
-    c.lblInputFile = leftLabel(window, QStringLiteral("File path:"), 21);
-    c.txtInputFile = lineEdit(window, kLeftFieldX, 21, 158, QStringLiteral("Please input the image file path"), true);
-    c.cmdOpen = button(window, QStringLiteral("Browse..."), 272, 20, 60);
+    c.lblInputFile = leftLabel(window, QCoreApplication::translate("frmImgConv", "File path:"), 21);
+    c.txtInputFile = lineEdit(window, kLeftFieldX, 21, 158,
+                              QCoreApplication::translate("frmImgConv", "Please input the image file path"), true);
+    c.cmdOpen = button(window, QCoreApplication::translate("frmImgConv", "Browse..."), 272, 20, 60);
 }
 
 void buildOutput(QWidget &window, ImgConvControls &c)
 {
     const int fieldWidth = kLeftFieldRight - kLeftFieldX;
-    c.lblOutputFile = leftLabel(window, QStringLiteral("Output file:"), 71);
-    c.txtOutputFile = lineEdit(window, kLeftFieldX, 71, 158, QStringLiteral("The file path you want to output"), true);
-    c.cmdSave = button(window, QStringLiteral("Browse..."), 272, 70, 60);
+    c.lblOutputFile = leftLabel(window, QCoreApplication::translate("frmImgConv", "Output file:"), 71);
+    c.txtOutputFile = lineEdit(window, kLeftFieldX, 71, 158,
+                               QCoreApplication::translate("frmImgConv", "The file path you want to output"), true);
+    c.cmdSave = button(window, QCoreApplication::translate("frmImgConv", "Browse..."), 272, 70, 60);
 
-    c.lblStyle = leftLabel(window, QStringLiteral("Style:"), 96);
-    c.cStyle =
-        list(window, kLeftFieldX, 96, 70, ImgConvTexts::styles(), QStringLiteral("The style of the output file..."));
-    c.lblAlign = label(window, QStringLiteral("Alignment:"), 182, 96, 68);
-    c.cAlign =
-        list(window, 254, 96, 78, ImgConvTexts::alignments(), QStringLiteral("The alignment of the output file..."));
+    c.lblStyle = leftLabel(window, QCoreApplication::translate("frmImgConv", "Style:"), 96);
+    c.cStyle = list(window, kLeftFieldX, 96, 70, ImgConvTexts::styles(),
+                    QCoreApplication::translate("frmImgConv", "The style of the output file..."));
+    c.lblAlign = label(window, QCoreApplication::translate("frmImgConv", "Alignment:"), 182, 96, 68);
+    c.cAlign = list(window, 254, 96, 78, ImgConvTexts::alignments(),
+                    QCoreApplication::translate("frmImgConv", "The alignment of the output file..."));
 
-    c.LblFM = leftLabel(window, QStringLiteral("Char mode:"), 121);
+    c.LblFM = leftLabel(window, QCoreApplication::translate("frmImgConv", "Char mode:"), 121);
     c.cFMode = list(window, kLeftFieldX, 121, fieldWidth, ImgConvTexts::charModes(),
-                    QStringLiteral("The char mode of the output file.Different modes,different effects."));
+                    QCoreApplication::translate("frmImgConv",
+                                                "The char mode of the output file.Different modes,different effects."));
 
-    c.lblPageCaption = leftLabel(window, QStringLiteral("Page caption:"), 146);
-    c.txtPageCaption =
-        lineEdit(window, kLeftFieldX, 146, fieldWidth, QStringLiteral("The caption of the output file..."), false);
+    c.lblPageCaption = leftLabel(window, QCoreApplication::translate("frmImgConv", "Page caption:"), 146);
+    c.txtPageCaption = lineEdit(window, kLeftFieldX, 146, fieldWidth,
+                                QCoreApplication::translate("frmImgConv", "The caption of the output file..."), false);
 
-    c.lblBackColor = leftLabel(window, QStringLiteral("Background color:"), 171);
-    c.pageBGColor = swatch(window, kLeftFieldX, 171, QStringLiteral("The background color of the output file..."));
+    c.lblBackColor = leftLabel(window, QCoreApplication::translate("frmImgConv", "Background color:"), 171);
+    c.pageBGColor = swatch(window, kLeftFieldX, 171,
+                           QCoreApplication::translate("frmImgConv", "The background color of the output file..."));
 
-    c.lblUserChar = leftLabel(window, QStringLiteral("Custom text:"), 196);
+    c.lblUserChar = leftLabel(window, QCoreApplication::translate("frmImgConv", "Custom text:"), 196);
     c.txtUserChar = new QPlainTextEdit(&window);
     c.txtUserChar->setGeometry(kLeftFieldX, 196, fieldWidth, 78);
     c.txtUserChar->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    c.txtUserChar->setToolTip(
-        QStringLiteral("Please input custom text here...    [Double Click will load text from file]"));
+    c.txtUserChar->setToolTip(QCoreApplication::translate(
+        "frmImgConv", "Please input custom text here...    [Double Click will load text from file]"));
 
     const int checkWidth = kLeftWidth - 16;
     auto autoCheck = [&](int index, const QString &text, int y) {
         c.Chk[static_cast<std::size_t>(index)] = check(window, text, kLeftX + 8, y, checkWidth, text);
     };
-    autoCheck(1, QStringLiteral("Auto fill the output file path"), 282);
-    autoCheck(2, QStringLiteral("Auto fill the page caption"), 303);
-    c.Chk[kChkDoubleWidth] = check(window, QStringLiteral("Auto enlarge the width"), kLeftX + 8, 324, checkWidth,
-                                   QStringLiteral("Auto enlarge the width of the output file"));
-    autoCheck(0, QStringLiteral("Auto browse in the Browser"), 345);
+    autoCheck(1, QCoreApplication::translate("frmImgConv", "Auto fill the output file path"), 282);
+    autoCheck(2, QCoreApplication::translate("frmImgConv", "Auto fill the page caption"), 303);
+    c.Chk[kChkDoubleWidth] =
+        check(window, QCoreApplication::translate("frmImgConv", "Auto enlarge the width"), kLeftX + 8, 324, checkWidth,
+              QCoreApplication::translate("frmImgConv", "Auto enlarge the width of the output file"));
+    autoCheck(0, QCoreApplication::translate("frmImgConv", "Auto browse in the Browser"), 345);
 }
 
 void buildPreview(QWidget &window, ImgConvControls &c)
@@ -198,32 +208,36 @@ void buildFont(QWidget &window, ImgConvControls &c)
     const int shortLabelX = kRightX + 2;
     const int shortFieldX = 380;
     const int shortFieldWidth = 495 - shortFieldX;
-    c.lblFontName = label(window, QStringLiteral("Name:"), shortLabelX, 192, shortFieldX - 2 - shortLabelX);
+    c.lblFontName = label(window, QCoreApplication::translate("frmImgConv", "Name:"), shortLabelX, 192,
+                          shortFieldX - 2 - shortLabelX);
     c.txtFontName = lineEdit(window, shortFieldX, 192, shortFieldWidth, QString(), true);
-    c.cmdFont = button(window, QStringLiteral("Font"), 497, 191, 44);
-    c.cmdFont->setToolTip(QStringLiteral("Set font face"));
+    c.cmdFont = button(window, QCoreApplication::translate("frmImgConv", "Font"), 497, 191, 44);
+    c.cmdFont->setToolTip(QCoreApplication::translate("frmImgConv", "Set font face"));
 
-    c.lblSize = label(window, QStringLiteral("Size:"), shortLabelX, 217, shortFieldX - 2 - shortLabelX);
-    const QString sizeTip = QStringLiteral("The font-size of the output file...");
+    c.lblSize = label(window, QCoreApplication::translate("frmImgConv", "Size:"), shortLabelX, 217,
+                      shortFieldX - 2 - shortLabelX);
+    const QString sizeTip = QCoreApplication::translate("frmImgConv", "The font-size of the output file...");
     c.cFSize = list(window, shortFieldX, 217, shortFieldWidth, ImgConvTexts::htmlSizes(), sizeTip);
     c.cRtfFontSize = list(window, shortFieldX, 217, shortFieldWidth, ImgConvTexts::pointSizes(), sizeTip);
-    c.chkFontI = toggle(window, QStringLiteral("I"), 497, 216, QStringLiteral("Italic"), false, true);
-    c.chkFontB = toggle(window, QStringLiteral("B"), 520, 216, QStringLiteral("Bold"), true, false);
+    c.chkFontI =
+        toggle(window, QStringLiteral("I"), 497, 216, QCoreApplication::translate("frmImgConv", "Italic"), false, true);
+    c.chkFontB =
+        toggle(window, QStringLiteral("B"), 520, 216, QCoreApplication::translate("frmImgConv", "Bold"), true, false);
 
-    c.lblLineHeight = rightLabel(window, QStringLiteral("Line height:"), 242);
+    c.lblLineHeight = rightLabel(window, QCoreApplication::translate("frmImgConv", "Line height:"), 242);
     c.cFLineHeight = list(window, kRightFieldX, 242, fieldWidth, ImgConvTexts::lineHeights(),
-                          QStringLiteral("The line-height of the output file..."));
+                          QCoreApplication::translate("frmImgConv", "The line-height of the output file..."));
 }
 
 void buildGray(QWidget &window, ImgConvControls &c)
 {
-    c.lblGraySet = rightLabel(window, QStringLiteral("Gray char:"), 296);
+    c.lblGraySet = rightLabel(window, QCoreApplication::translate("frmImgConv", "Gray char:"), 296);
     c.textMYGraySet = lineEdit(window, kRightFieldX, 296, kRightFieldRight - kRightFieldX, QString(), false);
     c.textMYGraySet->setMaxLength(256);
-    c.lblCharColor = rightLabel(window, QStringLiteral("Char color:"), 321);
+    c.lblCharColor = rightLabel(window, QCoreApplication::translate("frmImgConv", "Char color:"), 321);
     c.GrayCharColor = swatch(window, kRightFieldX, 321, QString());
-    c.Chk[kChkDefaultColors] =
-        check(window, QStringLiteral("Default Background Color"), kRightX + 8, 348, kRightWidth - 16, QString());
+    c.Chk[kChkDefaultColors] = check(window, QCoreApplication::translate("frmImgConv", "Default Background Color"),
+                                     kRightX + 8, 348, kRightWidth - 16, QString());
 }
 
 void buildBottom(QWidget &window, ImgConvControls &c)
@@ -237,10 +251,10 @@ void buildBottom(QWidget &window, ImgConvControls &c)
     c.lblState->setGeometry(0, 0, 230, 25);
     c.lblState->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    c.Btn[kBtnImageEditor] = button(window, QStringLiteral("Image Editor"), 238, y, 82, 25);
-    c.Btn[kBtnConvert] = button(window, QStringLiteral("Convert to"), 323, y, 72, 25);
-    c.Btn[kBtnStop] = button(window, QStringLiteral("Stop"), 398, y, 72, 25);
-    c.Btn[kBtnBrowse] = button(window, QStringLiteral("Browse"), 473, y, 72, 25);
+    c.Btn[kBtnImageEditor] = button(window, QCoreApplication::translate("frmImgConv", "Image Editor"), 238, y, 82, 25);
+    c.Btn[kBtnConvert] = button(window, QCoreApplication::translate("frmImgConv", "Convert to"), 323, y, 72, 25);
+    c.Btn[kBtnStop] = button(window, QCoreApplication::translate("frmImgConv", "Stop"), 398, y, 72, 25);
+    c.Btn[kBtnBrowse] = button(window, QCoreApplication::translate("frmImgConv", "Browse"), 473, y, 72, 25);
 }
 
 } // namespace

@@ -67,7 +67,8 @@ void ImgConvPaths::outputChanged()
 
 void ImgConvPaths::chooseOutput()
 {
-    const auto chosen = ui_.saveFile(&window_, QStringLiteral("Save As"), ImgConvTexts::saveFilter(style()), output());
+    const auto chosen =
+        ui_.saveFile(&window_, ImgConvTexts::saveAsTitle(), ImgConvTexts::saveFilter(style()), output());
     if (chosen && !chosen->trimmed().isEmpty())
         c_.txtOutputFile->setText(*chosen);
 }

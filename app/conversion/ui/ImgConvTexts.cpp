@@ -5,13 +5,13 @@ namespace conversion::ImgConvTexts {
 QString saveFilter(const QString &style)
 {
     if (style == u"HTML")
-        return QStringLiteral("HTML File(*.html;*.htm)|*.html;*.htm");
+        return QCoreApplication::translate("frmImgConv", "HTML File(*.html;*.htm)") + QStringLiteral("|*.html;*.htm");
     if (style == u"RTF")
-        return QStringLiteral("Rich Text File(*.rtf)|*.rtf");
+        return QCoreApplication::translate("frmImgConv", "Rich Text File(*.rtf)") + QStringLiteral("|*.rtf");
     if (style == u"BMP")
-        return QStringLiteral("Windows Bitmap File(*.bmp)|*.bmp");
+        return QCoreApplication::translate("frmImgConv", "Windows Bitmap File(*.bmp)") + QStringLiteral("|*.bmp");
     // Plain text has no filter of its own in the window; offer text files.
-    return QStringLiteral("Text File(*.txt)|*.txt");
+    return QCoreApplication::translate("frmImgConv", "Text File(*.txt)") + QStringLiteral("|*.txt");
 }
 
 QStringList styles()
@@ -19,19 +19,25 @@ QStringList styles()
     return {QStringLiteral("HTML"), QStringLiteral("RTF"), QStringLiteral("BMP"), QStringLiteral("TXT")};
 }
 
-QStringList alignments() { return {QStringLiteral("Center"), QStringLiteral("Left"), QStringLiteral("Right")}; }
+QStringList alignments()
+{
+    return {QCoreApplication::translate("frmImgConv", "Center"), QCoreApplication::translate("frmImgConv", "Left"),
+            QCoreApplication::translate("frmImgConv", "Right")};
+}
+
+QStringList alignmentCodes() { return {QStringLiteral("center"), QStringLiteral("left"), QStringLiteral("right")}; }
 
 QStringList charModes()
 {
-    return {QStringLiteral("Custom Text"),
-            QStringLiteral("Random Letters(All)"),
-            QStringLiteral("Random Letters(Lowercase)"),
-            QStringLiteral("Random Letters(Uppercase)"),
-            QStringLiteral("Random Numbers"),
-            QStringLiteral("Binary Numbers"),
-            QStringLiteral("Hex Numbers"),
-            grayCharsMode(),
-            QStringLiteral("Shape")};
+    return {QCoreApplication::translate("frmImgConv", "Custom Text"),
+            QCoreApplication::translate("frmImgConv", "Random Letters(All)"),
+            QCoreApplication::translate("frmImgConv", "Random Letters(Lowercase)"),
+            QCoreApplication::translate("frmImgConv", "Random Letters(Uppercase)"),
+            QCoreApplication::translate("frmImgConv", "Random Numbers"),
+            QCoreApplication::translate("frmImgConv", "Binary Numbers"),
+            QCoreApplication::translate("frmImgConv", "Hex Numbers"),
+            QCoreApplication::translate("frmImgConv", "GMR Gray Chars"),
+            QCoreApplication::translate("frmImgConv", "Shape")};
 }
 
 QStringList charModeCodes()
@@ -60,9 +66,9 @@ QStringList pointSizes()
 
 QStringList lineHeights()
 {
-    return {QStringLiteral("Auto Line Height"),
-            QStringLiteral("CSS - 1Pixel"),
-            QStringLiteral("CSS - 1Point"),
+    return {QCoreApplication::translate("frmImgConv", "Auto Line Height"),
+            QCoreApplication::translate("frmImgConv", "CSS - 1Pixel"),
+            QCoreApplication::translate("frmImgConv", "CSS - 1Point"),
             QStringLiteral("CSS - 10%"),
             QStringLiteral("CSS - 20%"),
             QStringLiteral("CSS - 30%"),

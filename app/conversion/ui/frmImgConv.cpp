@@ -343,7 +343,7 @@ void frmImgConv::cmdOpen_Click()
     if (loading_)
         return;
     RunAction(ctx_.ui, this, imageFailure(), [this] {
-        const auto chosen = ctx_.ui.openFile(this, QStringLiteral("Open"), ImgConvTexts::pictureFilter(), QString());
+        const auto chosen = ctx_.ui.openFile(this, ImgConvTexts::openTitle(), ImgConvTexts::pictureFilter(), QString());
         if (chosen && !chosen->isEmpty() && !OpenPicturePath(*chosen))
             return;
         paths_.afterPictureChoice();
@@ -429,7 +429,7 @@ void frmImgConv::Chk3_Click()
 void frmImgConv::loadCustomText()
 {
     RunAction(ctx_.ui, this, textFailure(), [this] {
-        const auto chosen = ctx_.ui.openFile(this, QStringLiteral("Open"), ImgConvTexts::textFilter(), QString());
+        const auto chosen = ctx_.ui.openFile(this, ImgConvTexts::openTitle(), ImgConvTexts::textFilter(), QString());
         if (!chosen || chosen->isEmpty())
             return;
         if (!fileExists(*chosen)) {
@@ -486,7 +486,7 @@ ConversionSettings frmImgConv::settings() const
 {
     ConversionSettings s;
     s.OutputFormat = ParseArtFormat(formatting_.style()).value_or(ArtFormat::Html);
-    s.Alignment = c_.cAlign->currentText().toLower();
+    s.Alignment = ImgConvTexts::alignmentCodes().value(c_.cAlign->currentIndex());
     s.FontName = c_.txtFontName->text().trimmed();
     s.DoubleWidth = c_.Chk[kChkDoubleWidth]->isChecked();
     s.GrayChars = state_.GraySet;

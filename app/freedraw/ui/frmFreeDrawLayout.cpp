@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,9 +31,15 @@ struct ButtonPlace {
     const char *text;
 };
 
+// The captions are looked up in the user's language when the buttons are
+// made.
 constexpr ButtonPlace kButtons[] = {
-    {1, 80, 277, 81, 22, "Import..."},  {2, 168, 277, 81, 22, "Save"},  {0, 280, 277, 81, 22, "Clear"},
-    {5, 448, 277, 89, 22, "Spacefold"}, {3, 200, 16, 89, 41, "Create"}, {4, 384, 308, 153, 57, "Text Mode"},
+    {1, 80, 277, 81, 22, QT_TRANSLATE_NOOP("frmFreeDraw", "Import...")},
+    {2, 168, 277, 81, 22, QT_TRANSLATE_NOOP("frmFreeDraw", "Save")},
+    {0, 280, 277, 81, 22, QT_TRANSLATE_NOOP("frmFreeDraw", "Clear")},
+    {5, 448, 277, 89, 22, QT_TRANSLATE_NOOP("frmFreeDraw", "Spacefold")},
+    {3, 200, 16, 89, 41, QT_TRANSLATE_NOOP("frmFreeDraw", "Create")},
+    {4, 384, 308, 153, 57, QT_TRANSLATE_NOOP("frmFreeDraw", "Text Mode")},
 };
 
 template <class W>
@@ -44,9 +51,9 @@ W *make(QWidget *parent, const char *name, int x, int y, int w, int h)
     return widget;
 }
 
-QGroupBox *frame(QWidget *parent, int index, const char *title, int x, int y, int w, int h)
+QGroupBox *frame(QWidget *parent, int index, const QString &title, int x, int y, int w, int h)
 {
-    auto *box = new QGroupBox(QString::fromLatin1(title), parent);
+    auto *box = new QGroupBox(title, parent);
     box->setObjectName(QStringLiteral("thFrame%1").arg(index));
     box->setGeometry(x, y, w, h);
     return box;
@@ -75,27 +82,28 @@ void frmFreeDraw::buildControls()
 
 void frmFreeDraw::buildToolFrames()
 {
-    thFrame_[1] = frame(panBox_, 1, "Tool Box", 8, 8, 65, 49);
-    const char *tips[] = {"Pencil", "Eraser"};
+    thFrame_[1] = frame(panBox_, 1, QCoreApplication::translate("frmFreeDraw", "Tool Box"), 8, 8, 65, 49);
+    const QString tips[] = {QCoreApplication::translate("frmFreeDraw", "Pencil"),
+                            QCoreApplication::translate("frmFreeDraw", "Eraser")};
     const QIcon icons[] = {PencilIcon(), EraserIcon()};
     for (int i = 0; i < 2; ++i) {
         auto *tool = make<QToolButton>(thFrame_[1], i == 0 ? "thOptTool0" : "thOptTool1", 8 + 24 * i, 16, 25, 25);
         tool->setCheckable(true);
         tool->setAutoExclusive(true);
-        tool->setToolTip(QString::fromLatin1(tips[i]));
+        tool->setToolTip(tips[i]);
         tool->setIcon(icons[i]);
         thOptTool_[static_cast<std::size_t>(i)] = tool;
     }
-    thFrame_[2] = frame(panBox_, 2, "Position", 8, 64, 65, 49);
+    thFrame_[2] = frame(panBox_, 2, QCoreApplication::translate("frmFreeDraw", "Position"), 8, 64, 65, 49);
     thlblCurR_ = make<QLabel>(thFrame_[2], "thlblCurR", 9, 16, 52, 13);
-    thlblCurR_->setText(QStringLiteral("Row:"));
+    thlblCurR_->setText(QCoreApplication::translate("frmFreeDraw", "Row:"));
     thlblCurC_ = make<QLabel>(thFrame_[2], "thlblCurC", 16, 32, 45, 13);
-    thlblCurC_->setText(QStringLiteral("Col:"));
+    thlblCurC_->setText(QCoreApplication::translate("frmFreeDraw", "Col:"));
 }
 
 void frmFreeDraw::buildCharSet()
 {
-    thFrame_[0] = frame(panBox_, 0, "Char Set", 8, 304, 65, 65);
+    thFrame_[0] = frame(panBox_, 0, QCoreApplication::translate("frmFreeDraw", "Char Set"), 8, 304, 65, 65);
     pBoxCharSet_ = make<QWidget>(thFrame_[0], "pBoxCharSet", 8, 16, 49, 41);
     thBJChar_ = make<QLineEdit>(pBoxCharSet_, "thBJChar", 0, 8, 49, 24);
     thBJChar_->setFont(pickerFont());
@@ -106,10 +114,11 @@ void frmFreeDraw::buildCharSet()
     thQJChar_->setFont(pickerFont());
     thQJChar_->setEditable(true);
     thQJChar_->hide();
-    const char *captions[] = {"DBC Char", "SBC Char"};
+    const QString captions[] = {QCoreApplication::translate("frmFreeDraw", "DBC Char"),
+                                QCoreApplication::translate("frmFreeDraw", "SBC Char")};
     for (int i = 0; i < 2; ++i) {
         auto *option = make<QRadioButton>(pBoxCharSet_, i == 0 ? "thOptChar0" : "thOptChar1", 0, 0, 49, 8);
-        option->setText(QString::fromLatin1(captions[i]));
+        option->setText(captions[i]);
         option->hide();
         thOptChar_[static_cast<std::size_t>(i)] = option;
     }
@@ -117,11 +126,11 @@ void frmFreeDraw::buildCharSet()
 
 void frmFreeDraw::buildSizeFrame()
 {
-    thFrame_[3] = frame(panBox_, 3, "Canvas Size", 80, 304, 297, 65);
+    thFrame_[3] = frame(panBox_, 3, QCoreApplication::translate("frmFreeDraw", "Canvas Size"), 80, 304, 297, 65);
     auto *widthLabel = make<QLabel>(thFrame_[3], "lblTHw", 8, 19, 40, 16);
-    widthLabel->setText(QStringLiteral("Width:"));
+    widthLabel->setText(QCoreApplication::translate("frmFreeDraw", "Width:"));
     auto *heightLabel = make<QLabel>(thFrame_[3], "lblTHh", 99, 19, 45, 16);
-    heightLabel->setText(QStringLiteral("Height:"));
+    heightLabel->setText(QCoreApplication::translate("frmFreeDraw", "Height:"));
     comTHw_ = make<QComboBox>(thFrame_[3], "comTHw", 48, 16, 49, 21);
     comTHh_ = make<QComboBox>(thFrame_[3], "comTHh", 144, 16, 49, 21);
     for (QComboBox *field : {comTHw_, comTHh_}) {
@@ -129,7 +138,7 @@ void frmFreeDraw::buildSizeFrame()
         field->setInsertPolicy(QComboBox::NoInsert);
     }
     chkTHAutoSize_ = make<QCheckBox>(thFrame_[3], "chkTHAutoSize", 8, 41, 185, 17);
-    chkTHAutoSize_->setText(QStringLiteral("Auto resize the canvas"));
+    chkTHAutoSize_->setText(QCoreApplication::translate("frmFreeDraw", "Auto resize the canvas"));
     chkTHAutoSize_->setToolTip(texts::autoSizeTip());
 }
 
@@ -165,7 +174,7 @@ void frmFreeDraw::buildButtons()
 {
     for (const ButtonPlace &place : kButtons) {
         QWidget *parent = place.index == BtnCreate ? static_cast<QWidget *>(thFrame_[3]) : panBox_;
-        auto *button = new QPushButton(QString::fromLatin1(place.text), parent);
+        auto *button = new QPushButton(QCoreApplication::translate("frmFreeDraw", place.text), parent);
         button->setObjectName(QStringLiteral("btnTH%1").arg(place.index));
         button->setGeometry(place.x, place.y, place.w, place.h);
         btnTH_[static_cast<std::size_t>(place.index)] = button;

@@ -4,17 +4,14 @@
 
 #include <gmr/Error.h>
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace imageeditor {
 
 using common::kEffectsProgressStart;
 
-namespace {
-// The status line during and after a run.
-const QString kStateProgress = QStringLiteral("Handling the image:");
-const QString kStateIdle = QStringLiteral("State:Idle :)");
-} // namespace
 using common::kProgressEnd;
 
 EffectRun::EffectRun(common::RunHost &host, int rows) : host_(host), rows_(rows) { clearStrip(rows_); }
@@ -40,7 +37,7 @@ void EffectRun::progress(int i, int total)
     const int percent = static_cast<int>(std::floor(100.0 * fraction + 0.5));
     if (percent != shownPercent_) {
         shownPercent_ = percent;
-        host_.setStatusText(kStateProgress + QString::number(percent) + QLatin1Char('%'));
+        host_.setStatusText(QCoreApplication::translate("frmImgEdit", "Handling the image:%1%").arg(percent));
     }
 }
 
@@ -52,7 +49,7 @@ bool EffectRun::nextRow(int i)
 
 void EffectRun::finish()
 {
-    host_.setStatusText(kStateIdle);
+    host_.setStatusText(QCoreApplication::translate("frmImgEdit", "State:Idle :)"));
     clearStrip(rows_);
 }
 

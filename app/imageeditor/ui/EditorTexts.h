@@ -1,22 +1,26 @@
 #pragma once
 
-// Fixed texts of the image editor window.
+// Fixed texts of the image editor window, in the current language.
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace imageeditor {
 
-inline const QString kStateIdle = QStringLiteral("State:Idle :)");
+inline QString StateIdleText() { return QCoreApplication::translate("frmImgEdit", "State:Idle :)"); }
 
-inline const QString kEffectFailureText =
-    QStringLiteral("Some errors have occurred in the process of dealing with the image !");
-inline const QString kEffectFailureTitle = QStringLiteral("Error information :O");
+inline QString EffectFailureText()
+{
+    return QCoreApplication::translate("frmImgEdit",
+                                       "Some errors have occurred in the process of dealing with the image !");
+}
+inline QString EffectFailureTitle() { return QCoreApplication::translate("frmImgEdit", "Error information :O"); }
 
-inline const QString kEditorCaption = QStringLiteral("Image Editor");
-inline const QString kGrowLimitTitle = QStringLiteral("Information:O");
-inline const QString kLoadFailureTitle = QStringLiteral("Information :I");
-inline const QString kUnloadFailureText = QStringLiteral("Some errors have occurred!");
-inline const QString kUnloadFailureTitle = QStringLiteral("Error information :I");
+inline QString EditorCaption() { return QCoreApplication::translate("frmImgEdit", "Image Editor"); }
+inline QString GrowLimitTitle() { return QCoreApplication::translate("frmImgEdit", "Information:O"); }
+inline QString LoadFailureTitle() { return QCoreApplication::translate("frmImgEdit", "Information :I"); }
+inline QString UnloadFailureText() { return QCoreApplication::translate("frmImgEdit", "Some errors have occurred!"); }
+inline QString UnloadFailureTitle() { return QCoreApplication::translate("frmImgEdit", "Error information :I"); }
 
 // "The image size:[width X height:640X480pixel]" CR LF "...too large!"
 QString GrowLimitText(int width, int height);

@@ -6,7 +6,7 @@ namespace imageeditor {
 
 void ReportEffectFailure(platform::Ui &ui, QWidget *parent)
 {
-    ui.messageBox(parent, kEffectFailureText, kEffectFailureTitle, platform::MsgIcon::Information,
+    ui.messageBox(parent, EffectFailureText(), EffectFailureTitle(), platform::MsgIcon::Information,
                   platform::MsgButtons::Ok);
 }
 

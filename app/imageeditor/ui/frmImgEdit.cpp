@@ -13,6 +13,7 @@
 #include <platform/Ui.h>
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -46,8 +47,14 @@ struct ButtonPlace {
 };
 
 constexpr ButtonPlace kButtons[] = {
-    {4, 8, 280, 65, "Flip H"},    {5, 80, 280, 65, "Flip V"},  {3, 152, 280, 73, "Shrink"}, {6, 232, 280, 73, "Grow"},
-    {0, 312, 280, 73, "Effects"}, {7, 408, 280, 73, "Reload"}, {1, 312, 320, 73, "OK"},     {2, 408, 320, 73, "Cancel"},
+    {4, 8, 280, 65, QT_TRANSLATE_NOOP("frmImgEdit", "Flip H")},
+    {5, 80, 280, 65, QT_TRANSLATE_NOOP("frmImgEdit", "Flip V")},
+    {3, 152, 280, 73, QT_TRANSLATE_NOOP("frmImgEdit", "Shrink")},
+    {6, 232, 280, 73, QT_TRANSLATE_NOOP("frmImgEdit", "Grow")},
+    {0, 312, 280, 73, QT_TRANSLATE_NOOP("frmImgEdit", "Effects")},
+    {7, 408, 280, 73, QT_TRANSLATE_NOOP("frmImgEdit", "Reload")},
+    {1, 312, 320, 73, QT_TRANSLATE_NOOP("frmImgEdit", "OK")},
+    {2, 408, 320, 73, QT_TRANSLATE_NOOP("frmImgEdit", "Cancel")},
 };
 
 // A white picture of w × h, without copying what the surface held.
@@ -72,7 +79,7 @@ frmImgEdit::frmImgEdit(common::ModuleContext &context, QWidget *parent)
       ctx_(context), strip_(297, 24)
 {
     setObjectName(QStringLiteral("frmImgEdit"));
-    setWindowTitle(kEditorCaption);
+    setWindowTitle(EditorCaption());
     setFixedSize(488, 353);
     setWindowModality(Qt::ApplicationModal);
     buildControls();
@@ -107,7 +114,7 @@ void frmImgEdit::buildControls()
     }
 
     for (const ButtonPlace &place : kButtons) {
-        auto *button = new QPushButton(QString::fromLatin1(place.text), this);
+        auto *button = new QPushButton(QCoreApplication::translate("frmImgEdit", place.text), this);
         button->setObjectName(QStringLiteral("Btn%1").arg(place.index));
         button->setGeometry(place.x, place.y, place.w, 25);
         connect(button, &QPushButton::clicked, this, [this, index = place.index] { Btn_Click(index); });
@@ -121,7 +128,7 @@ void frmImgEdit::buildControls()
     pState_->setObjectName(QStringLiteral("pState"));
     pState_->setGeometry(8, 321, 297, 24);
     pState_->setFont(platform::Fonts::make(QStringLiteral("SimSun"), 9));
-    lblState_ = new QLabel(kStateIdle, pState_);
+    lblState_ = new QLabel(StateIdleText(), pState_);
     lblState_->setObjectName(QStringLiteral("lblState"));
     lblState_->setGeometry(0, 0, 297, 24);
     lblState_->setAlignment(Qt::AlignCenter);
@@ -147,10 +154,10 @@ void frmImgEdit::InitFirst()
         thTable_->move(0, 0);
         pictureChanged();
     } catch (const gmr::Error &error) {
-        ctx_.ui.messageBox(this, LoadFailureText(error.number()), kLoadFailureTitle, platform::MsgIcon::Information,
+        ctx_.ui.messageBox(this, LoadFailureText(error.number()), LoadFailureTitle(), platform::MsgIcon::Information,
                            platform::MsgButtons::Ok);
     } catch (const std::bad_alloc &) {
-        ctx_.ui.messageBox(this, LoadFailureText(kOutOfMemory), kLoadFailureTitle, platform::MsgIcon::Information,
+        ctx_.ui.messageBox(this, LoadFailureText(kOutOfMemory), LoadFailureTitle(), platform::MsgIcon::Information,
                            platform::MsgButtons::Ok);
     }
 }
@@ -260,7 +267,7 @@ void frmImgEdit::growPicture()
     const int w = current_.width();
     const int h = current_.height();
     if (w >= kGrowWidthLimit || h >= kGrowHeightLimit) {
-        ctx_.ui.messageBox(this, GrowLimitText(w, h), kGrowLimitTitle, platform::MsgIcon::Information,
+        ctx_.ui.messageBox(this, GrowLimitText(w, h), GrowLimitTitle(), platform::MsgIcon::Information,
                            platform::MsgButtons::Ok);
         return;
     }
@@ -298,7 +305,7 @@ void frmImgEdit::closeEvent(QCloseEvent *event)
     try {
         Unload();
     } catch (const std::exception &) {
-        ctx_.ui.messageBox(this, kUnloadFailureText, kUnloadFailureTitle, platform::MsgIcon::Information,
+        ctx_.ui.messageBox(this, UnloadFailureText(), UnloadFailureTitle(), platform::MsgIcon::Information,
                            platform::MsgButtons::Ok);
     }
     event->accept();

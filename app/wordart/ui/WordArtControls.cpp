@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,23 +58,29 @@ QToolButton *styleButton(QWidget *parent, const char *name, const QString &text,
 
 void buildWord(QWidget &window, WordArtControls &c)
 {
-    c.frameWord = place(new QGroupBox(QStringLiteral("Word"), &window), "frameWord", 8, 4, 270, 84);
-    c.lblWZInput = label(c.frameWord, "lblWZInput", QStringLiteral("Input words:"), 10, 20, 80);
+    c.frameWord =
+        place(new QGroupBox(QCoreApplication::translate("frmWordArt", "Word"), &window), "frameWord", 8, 4, 270, 84);
+    c.lblWZInput =
+        label(c.frameWord, "lblWZInput", QCoreApplication::translate("frmWordArt", "Input words:"), 10, 20, 80);
     c.textWZInput = lineEdit(c.frameWord, "textWZInput", 92, 19, 114);
     c.textWZInput->setToolTip(texts::inputTip());
-    c.btnWZ[0] = button(c.frameWord, "btnWZ0", QStringLiteral("Make"), 210, 18, 52);
-    c.lblWZLoop = label(c.frameWord, "lblWZLoop", QStringLiteral("Cycle effect string:"), 10, 52, 110);
+    c.btnWZ[0] = button(c.frameWord, "btnWZ0", QCoreApplication::translate("frmWordArt", "Make"), 210, 18, 52);
+    c.lblWZLoop =
+        label(c.frameWord, "lblWZLoop", QCoreApplication::translate("frmWordArt", "Cycle effect string:"), 10, 52, 110);
     c.textWZLoop = lineEdit(c.frameWord, "textWZLoop", 122, 51, 140);
 }
 
 void buildFont(QWidget &window, WordArtControls &c)
 {
-    c.frameFont = place(new QGroupBox(QStringLiteral("Font Property"), &window), "frameFont", 284, 4, 257, 84);
-    c.lblWZFontName = label(c.frameFont, "lblWZFontName", QStringLiteral("Name:"), 10, 20, 36);
+    c.frameFont = place(new QGroupBox(QCoreApplication::translate("frmWordArt", "Font Property"), &window), "frameFont",
+                        284, 4, 257, 84);
+    c.lblWZFontName =
+        label(c.frameFont, "lblWZFontName", QCoreApplication::translate("frmWordArt", "Name:"), 10, 20, 36);
     c.textWZFontName = lineEdit(c.frameFont, "textWZFontName", 48, 19, 140);
     c.textWZFontName->setReadOnly(true);
-    c.btnWZ[4] = button(c.frameFont, "btnWZ4", QStringLiteral("Font"), 194, 18, 55);
-    c.lblWZFontSize = label(c.frameFont, "lblWZFontSize", QStringLiteral("Size:"), 10, 52, 36);
+    c.btnWZ[4] = button(c.frameFont, "btnWZ4", QCoreApplication::translate("frmWordArt", "Font"), 194, 18, 55);
+    c.lblWZFontSize =
+        label(c.frameFont, "lblWZFontSize", QCoreApplication::translate("frmWordArt", "Size:"), 10, 52, 36);
     c.textWZFontSize = lineEdit(c.frameFont, "textWZFontSize", 48, 51, 40);
     c.textWZFontSize->setReadOnly(true);
     c.textWZFontSize->setToolTip(texts::sizeTip());
@@ -88,11 +95,13 @@ void buildFont(QWidget &window, WordArtControls &c)
 
 void buildOptions(QWidget &window, WordArtControls &c)
 {
-    c.frameEffects = place(new QGroupBox(QStringLiteral("Effects"), &window), "frameEffects", 8, 92, 130, 56);
+    c.frameEffects = place(new QGroupBox(QCoreApplication::translate("frmWordArt", "Effects"), &window), "frameEffects",
+                           8, 92, 130, 56);
     c.comWZEffect = place(new QComboBox(c.frameEffects), "comWZEffect", 10, 22, 110, 22);
     c.comWZEffect->addItems(texts::effectNames());
 
-    c.frameChars = place(new QGroupBox(QStringLiteral("Char Configuration"), &window), "frameChars", 144, 92, 190, 56);
+    c.frameChars = place(new QGroupBox(QCoreApplication::translate("frmWordArt", "Char Configuration"), &window),
+                         "frameChars", 144, 92, 190, 56);
     // Each label as wide as its caption, its one-character box after it.
     int x = 8;
     const auto labelAndBox = [&c, &x](const char *labelName, const QString &caption, const char *boxName) {
@@ -104,29 +113,32 @@ void buildOptions(QWidget &window, WordArtControls &c)
         return std::pair{l, box};
     };
     std::tie(c.lblWZbjFront, c.textWZbjFront) =
-        labelAndBox("lblWZbjFront", QStringLiteral("Foreground:"), "textWZbjFront");
-    std::tie(c.lblWZbjBack, c.textWZbjBack) = labelAndBox("lblWZbjBack", QStringLiteral("Background:"), "textWZbjBack");
+        labelAndBox("lblWZbjFront", QCoreApplication::translate("frmWordArt", "Foreground:"), "textWZbjFront");
+    std::tie(c.lblWZbjBack, c.textWZbjBack) =
+        labelAndBox("lblWZbjBack", QCoreApplication::translate("frmWordArt", "Background:"), "textWZbjBack");
 
-    c.chkWZBeginAddMode =
-        place(new QCheckBox(QStringLiteral("Use Joint Mode"), &window), "chkWZBeginAddMode", 344, 92, 190, 18);
-    c.frameJoint = place(new QGroupBox(QStringLiteral("Joint Mode"), &window), "frameJoint", 340, 110, 201, 38);
-    c.optWZAddMode[0] =
-        place(new QRadioButton(QStringLiteral("Horizontal"), c.frameJoint), "optWZAddMode0", 10, 15, 90, 20);
-    c.optWZAddMode[1] =
-        place(new QRadioButton(QStringLiteral("Vertical"), c.frameJoint), "optWZAddMode1", 104, 15, 90, 20);
+    c.chkWZBeginAddMode = place(new QCheckBox(QCoreApplication::translate("frmWordArt", "Use Joint Mode"), &window),
+                                "chkWZBeginAddMode", 344, 92, 190, 18);
+    c.frameJoint = place(new QGroupBox(QCoreApplication::translate("frmWordArt", "Joint Mode"), &window), "frameJoint",
+                         340, 110, 201, 38);
+    c.optWZAddMode[0] = place(new QRadioButton(QCoreApplication::translate("frmWordArt", "Horizontal"), c.frameJoint),
+                              "optWZAddMode0", 10, 15, 90, 20);
+    c.optWZAddMode[1] = place(new QRadioButton(QCoreApplication::translate("frmWordArt", "Vertical"), c.frameJoint),
+                              "optWZAddMode1", 104, 15, 90, 20);
 }
 
 void buildDisplay(QWidget &window, WordArtControls &c)
 {
-    c.lblWZShowBox = label(&window, "lblWZShowBox", QStringLiteral("Display Area:"), 8, 152, 120);
+    c.lblWZShowBox =
+        label(&window, "lblWZShowBox", QCoreApplication::translate("frmWordArt", "Display Area:"), 8, 152, 120);
     c.textWZShowBox = place(new QPlainTextEdit(&window), "textWZShowBox", 8, 172, 533, 200);
     c.textWZShowBox->setToolTip(texts::displayTip());
     c.textWZShowBox->setReadOnly(true);
     c.textWZShowBox->setLineWrapMode(QPlainTextEdit::NoWrap);
     c.textWZShowBox->setWordWrapMode(QTextOption::NoWrap);
-    c.btnWZ[1] = button(&window, "btnWZ1", QStringLiteral("Save"), 8, 380, 80);
-    c.btnWZ[2] = button(&window, "btnWZ2", QStringLiteral("Clear"), 94, 380, 80);
-    c.btnWZ[3] = button(&window, "btnWZ3", QStringLiteral("Spacefold"), 180, 380, 90);
+    c.btnWZ[1] = button(&window, "btnWZ1", QCoreApplication::translate("frmWordArt", "Save"), 8, 380, 80);
+    c.btnWZ[2] = button(&window, "btnWZ2", QCoreApplication::translate("frmWordArt", "Clear"), 94, 380, 80);
+    c.btnWZ[3] = button(&window, "btnWZ3", QCoreApplication::translate("frmWordArt", "Spacefold"), 180, 380, 90);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 
 #include <platform/Translations.h>
 
+#include <QMessageBox>
 #include <QPushButton>
 
 #include "Screenshots.h"
@@ -100,6 +101,17 @@ TEST_P(WindowTexts, TheOptionsAndAboutWindowsShowTheirTextsWholeInTheLanguage)
     about.show();
     const QStringList aboutFaults = faults(about, QStringLiteral("about"));
     EXPECT_NO_FAULTS(aboutFaults);
+}
+
+// The message boxes and file, font and colour dialogs are Qt's own: its
+// translation speaks for them.
+TEST_P(WindowTexts, QtsOwnDialogButtonsSpeakTheLanguage)
+{
+    QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    for (const QMessageBox::StandardButton button : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}) {
+        const QString caption = testsupport::shownCaption(box.button(button)->text());
+        EXPECT_EQ(testsupport::englishWords(caption).isEmpty(), translated()) << caption.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WindowTexts, ::testing::Values("en", "zh_CN"));

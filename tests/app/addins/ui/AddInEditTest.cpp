@@ -3,16 +3,19 @@
 #include "addins/engine/AddInFile.h"
 
 #include <platform/Cp936.h>
+#include <platform/Translations.h>
 #include <platform/testing/TestEnvironment.h>
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "FileSizeLimit.h"
+#include "Screenshots.h"
 
 using namespace addins;
 using namespace addins::testing;
@@ -228,4 +231,37 @@ TEST_F(AddInWindowTest, SaveAsWritesTheRecordAsLastReadAndAsksBeforeReplacing)
     ui->saveFile(std::nullopt);
     c().btnCJ[2]->click();
     EXPECT_EQ(files(), QStringList({"a.ini"}));
+}
+
+TEST_F(AddInWindowTest, InChineseTheManagerSpeaksChineseAndWritesWhatEnglishWrites)
+{
+    ASSERT_GT(platform::InstallTranslations(QLocale(QStringLiteral("zh_CN"))), 0);
+    const QString gone = inFolder("../gone.sh");
+    describe("a.ini", "Gone", gone);
+    openWindow();
+    EXPECT_EQ(c().lblCJ0->text(), QStringLiteral("找到 1 个插件："));
+    EXPECT_EQ(c().lstCJ->item(0)->text(), QStringLiteral("a\t[路径：") + gone + u']');
+    EXPECT_EQ(c().chkCJ[1]->text(), QStringLiteral("添加新插件"));
+    EXPECT_EQ(c().btnCJ[2]->text(), QStringLiteral("另存为"));
+    window->grab().save(testsupport::ScreenshotPath(QStringLiteral("addins-zh_CN.png")));
+
+    ui->answer(MsgAnswer::Ok);
+    c().btnCJ[0]->click();
+    EXPECT_EQ(ui->messages().back().text, QStringLiteral("找不到插件 [Gone]\r\n") + gone);
+
+    // A description is the same file in every language.
+    const QString tool = program("tool.sh", true);
+    typeNew(QStringLiteral("画图"), tool, "1.0", "Paints");
+    c().btnCJ[3]->click();
+    EXPECT_EQ(bytesOf(inFolder("画图.ini")), described(QStringLiteral("画图"), "1.0", tool, "Paints"));
+    ui->answer(MsgAnswer::No);
+    c().btnCJ[3]->click();
+    EXPECT_EQ(ui->messages().back().text, QStringLiteral("插件文件 [画图] 已存在，要覆盖它吗？"));
+
+    // Save As shows its filter's description in Chinese and keeps the pattern.
+    c().lstCJ->setCurrentRow(1);
+    chooseEditMode();
+    ui->saveFile(std::nullopt);
+    c().btnCJ[2]->click();
+    EXPECT_EQ(ui->calls().back().detail, QStringLiteral("*.INI(Glyphmoor 插件)|*.INI"));
 }

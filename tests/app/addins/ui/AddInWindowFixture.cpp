@@ -4,6 +4,7 @@
 
 #include "common/ui/ModuleContext.h"
 
+#include <platform/Translations.h>
 #include <platform/testing/TestEnvironment.h>
 
 #include <QDir>
@@ -27,6 +28,7 @@ void AddInWindowTest::TearDown()
 {
     window.reset();
     EXPECT_TRUE(ui->scriptUsedUp()) << "scripted answers left over";
+    platform::RemoveTranslations();
 }
 
 void AddInWindowTest::openWindow()

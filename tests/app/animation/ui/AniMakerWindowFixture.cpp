@@ -76,6 +76,14 @@ void AniMakerWindowTest::choose(QComboBox *list, const QString &text)
     emit list->activated(index);
 }
 
+void AniMakerWindowTest::chooseWord(QComboBox *list, const QString &word)
+{
+    const int index = list->findData(word);
+    ASSERT_GE(index, 0) << word.toStdString();
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+}
+
 void AniMakerWindowTest::setOutput(const QString &path)
 {
     ui->saveFile(path);

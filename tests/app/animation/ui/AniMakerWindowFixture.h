@@ -38,6 +38,8 @@ protected:
     void selectRow(int row);
     // Chooses entry text of list as the user does.
     void choose(QComboBox *list, const QString &text);
+    // Chooses the entry that stands for word (shown in any language).
+    void chooseWord(QComboBox *list, const QString &word);
     // Sets the output path through the save dialog.
     void setOutput(const QString &path);
     // Types text into the Char box as a whole, as pasting does.

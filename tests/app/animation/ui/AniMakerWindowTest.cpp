@@ -10,6 +10,7 @@
 #include <common/ui/ModuleRegistry.h>
 #include <gmr/AAM.h>
 #include <platform/SurfaceView.h>
+#include <platform/Translations.h>
 #include <platform/testing/TestEnvironment.h>
 
 #include "animation/ui/modASCAniMakerMain.h"
@@ -35,6 +36,9 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <utility>
+
+#include "Screenshots.h"
 
 using namespace animation;
 using namespace animation::testing;
@@ -754,4 +758,70 @@ TEST(AniMakerModule, RegistersItsWindowWithTheShell)
     EXPECT_NE(qobject_cast<frmASCAniMaker *>(made.window), nullptr);
     EXPECT_EQ(made.artView, nullptr);
     common::ModuleRegistry::clear();
+}
+
+// The window in Chinese: its captions, list entries, tooltips and messages
+// are translated, while the style file and the page it writes are
+// byte-for-byte what the English window writes for the same choices.
+TEST_F(AniMakerWindowTest, InChineseTheWindowSpeaksChineseAndWritesWhatEnglishWrites)
+{
+    const QString picture = writePicture(QStringLiteral("a.bmp"), 3, 2);
+    // The same choices in either language, by the word each entry stands for.
+    const auto writeStyleAndPage = [&](const QString &tag) {
+        chooseWord(c().cAlign, QStringLiteral("Right"));
+        chooseWord(c().cFLineHeight, QStringLiteral("1pt"));
+        chooseWord(c().cFMode, QStringLiteral("94 Level"));
+        c().txtPageCaption->setText(QStringLiteral("Sea"));
+        const QString style = pathInTestRoot(tag + QStringLiteral(".ini"));
+        ui->saveFile(style);
+        c().cmdSaveStyle->click();
+        addPicture(picture);
+        const QString page = pathInTestRoot(tag + QStringLiteral(".html"));
+        setOutput(page);
+        c().Chk[kChkAutoBrowse]->click();
+        c().Btn[kBtnMake]->click();
+        return std::pair{readFile(style), readFile(page)};
+    };
+
+    std::pair<QByteArray, QByteArray> chinese;
+    {
+        struct InChinese {
+            InChinese() { EXPECT_GT(platform::InstallTranslations(QLocale(QStringLiteral("zh_CN"))), 0); }
+            ~InChinese() { platform::RemoveTranslations(); }
+        } inChinese;
+        window = std::make_unique<frmASCAniMaker>(*context);
+        window->show();
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("字符动画制作"));
+        EXPECT_EQ(c().fraStyle->title(), QStringLiteral("文本区样式"));
+        EXPECT_EQ(c().Btn[kBtnMake]->text(), QStringLiteral("生成"));
+        EXPECT_EQ(c().lblState->text(), QStringLiteral("状态：空闲 :)"));
+        EXPECT_EQ(c().cFMode->currentText(), QStringLiteral("普通"));
+        EXPECT_EQ(c().cAlign->itemText(2), QStringLiteral("右对齐"));
+        EXPECT_TRUE(c().textMYGraySet->toolTip().startsWith(QStringLiteral("〔灰度字符的级数为 18 [最多 256 级]〕")));
+        EXPECT_TRUE(window->grab().save(testsupport::ScreenshotPath(QStringLiteral("animation-window-zh_CN.png"))));
+
+        chinese = writeStyleAndPage(QStringLiteral("zh"));
+        EXPECT_EQ(window->alignmentWord(), QStringLiteral("right"));
+        const QString page = pathInTestRoot(QStringLiteral("zh.html"));
+        expectMessage(QStringLiteral("文件 %1 已存在，要覆盖它吗？").arg(page), common::InformationTitle(),
+                      MsgIcon::Question, MsgAnswer::No);
+        c().Btn[kBtnMake]->click();
+
+        // The stored words pick their entries again in a Chinese window.
+        window = std::make_unique<frmASCAniMaker>(*context);
+        ui->openFile(pathInTestRoot(QStringLiteral("zh.ini")));
+        c().cmdOpenStyle->click();
+        EXPECT_EQ(c().cFMode->currentText(), QStringLiteral("94 级"));
+        EXPECT_EQ(c().cFLineHeight->currentText(), QStringLiteral("1pt"));
+        EXPECT_EQ(window->lineHeightValue(), QStringLiteral("1pt"));
+    }
+
+    window = std::make_unique<frmASCAniMaker>(*context);
+    window->show();
+    EXPECT_EQ(c().Btn[kBtnMake]->text(), QStringLiteral("Make"));
+    const auto english = writeStyleAndPage(QStringLiteral("en"));
+    EXPECT_TRUE(english.first.contains("CharMode=94 Level\r\n"));
+    EXPECT_TRUE(english.second.contains("<div align=\"right\">"));
+    EXPECT_EQ(chinese.first.toStdString(), english.first.toStdString());
+    EXPECT_EQ(chinese.second.toStdString(), english.second.toStdString());
 }

@@ -6,6 +6,7 @@
 #include "common/ui/ModuleRegistry.h"
 
 #include <platform/Shell.h>
+#include <platform/Translations.h>
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -33,6 +34,7 @@ void ArtLibTest::TearDown()
     window_.reset();
     common::ModuleRegistry::remove(common::ModuleKind::ArtLibrary);
     common::Shared().gBackColor = platform::kWhite;
+    platform::RemoveTranslations();
 }
 
 void ArtLibTest::writeArt(const QString &name, const QByteArray &bytes) const

@@ -2,6 +2,7 @@
 
 #include <platform/Cp936.h>
 #include <platform/Fonts.h>
+#include <platform/Translations.h>
 #include <platform/testing/TestEnvironment.h>
 
 #include <QCheckBox>
@@ -550,6 +551,36 @@ TEST_F(MyArtLibrary, PictureOfTheWindowWithAnEntryShown)
     const QString path = testsupport::ScreenshotPath(QStringLiteral("artlib-window.png"));
     ASSERT_TRUE(w().grab().save(path));
     EXPECT_EQ(QImage(path).size(), QSize(549, 385));
+}
+
+TEST_F(MyArtLibrary, InChineseTheLibrarySpeaksChineseAndKeepsItsFilesAsTheyAre)
+{
+    ASSERT_GT(platform::InstallTranslations(QLocale(QStringLiteral("zh_CN"))), 0);
+    writeArt("Cat", "  /\\_/\\\r\n");
+    start();
+    EXPECT_EQ(w().findChild<QLabel *>("lblMJName")->text(), QStringLiteral("字符画列表："));
+    EXPECT_EQ(w().lblMJText()->text(), QStringLiteral("Cat 的内容："));
+    EXPECT_EQ(w().btnMyAL(4)->text(), QStringLiteral("我的收藏"));
+    EXPECT_EQ(w().chkMJReadOnly()->text(), QStringLiteral("只读"));
+    ASSERT_TRUE(w().grab().save(testsupport::ScreenshotPath(QStringLiteral("artlib-zh_CN.png"))));
+
+    ui->input("MyArt");
+    press(0);
+    ASSERT_EQ(ui->calls().size(), 1u);
+    EXPECT_EQ(ui->calls()[0].title, QStringLiteral("Glyphmoor - 新建字符画文件"));
+    type("x");
+    ui->answer(MsgAnswer::Yes);
+    press(4);
+    EXPECT_EQ(onlyMessage().text, QStringLiteral("字符画文件的内容已修改！\r\n现在保存吗？"));
+    // Files and folders keep their names and contents in every language.
+    EXPECT_EQ(readFile(artPath("MyArt")), "x\r\n");
+    EXPECT_EQ(readFile(favorites()), "");
+    EXPECT_EQ(w().lblMJText()->text(), QStringLiteral("我的收藏内容："));
+
+    ui->answer(MsgAnswer::No);
+    press(1);
+    EXPECT_EQ(onlyMessage().text, QStringLiteral("确定要从我的字符画库中删除字符画文件 MyArt 吗？"));
+    EXPECT_TRUE(QFile::exists(artPath("MyArt")));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QGroupBox>
 
 #include <algorithm>
 #include <QCheckBox>
@@ -18,6 +19,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include "Screenshots.h"
+#include "TranslationScope.h"
 
 using namespace conversion;
 using namespace conversion::testing;
@@ -534,4 +538,60 @@ TEST_F(ImgConvWindowTest, ShapeModeWritesInkAndPaperPerCell)
     EXPECT_EQ(page.count(QStringLiteral("</span>\r\n")), 3);
     EXPECT_TRUE(page.contains(QStringLiteral("<span style=\"color:#")));
     EXPECT_TRUE(ui->messages().empty());
+}
+
+TEST_F(ImgConvWindowTest, InChineseShowsChineseTextsAndWritesTheFileEnglishWrites)
+{
+    // Every list is chosen by place, so both runs make the same choices
+    // whatever their entries read.
+    const auto chooseAt = [](QComboBox *list, int index) {
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+    };
+    const QString input = writePicture(QStringLiteral("zh.bmp"), 6, 4);
+    const QString output = pathInTestRoot(QStringLiteral("zh.html"));
+    const auto convert = [&](bool overwrite) {
+        openPicture(input);
+        c().Chk[conversion::kChkAutoCaption]->click();
+        chooseAt(c().cFMode, ImgConvTexts::kGrayCharsMode);
+        chooseAt(c().cAlign, 2);       // right
+        chooseAt(c().cFLineHeight, 2); // 1pt
+        chooseAt(c().cFSize, 3);       // 50%
+        setOutput(output);
+        if (overwrite)
+            ui->answer(MsgAnswer::Yes);
+        pressConvert();
+    };
+    convert(false);
+    const QByteArray english = readFile(output);
+    ASSERT_TRUE(english.contains("<title>Glyphmoor - Image from:[")) << english.constData();
+    ASSERT_TRUE(english.contains("align=\"right\""));
+
+    const testsupport::TranslationScope chinese(QStringLiteral("zh_CN"));
+    ASSERT_GT(chinese.loaded(), 0);
+    window = std::make_unique<frmImgConv>(*context);
+    window->show();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("图像转换"));
+    EXPECT_EQ(c().Frame[2]->title(), QStringLiteral("输出格式"));
+    EXPECT_EQ(c().cFMode->itemText(ImgConvTexts::kGrayCharsMode), QStringLiteral("灰度字符"));
+    EXPECT_EQ(c().cAlign->currentText(), QStringLiteral("居中"));
+    EXPECT_EQ(c().lblState->text(), QStringLiteral("状态：空闲 :)"));
+
+    QString during;
+    window->setRowObserver([&](int row) {
+        if (row == 1)
+            during = c().lblState->text();
+    });
+    convert(true); // over the English file
+    window->setRowObserver({});
+    window->grab().save(testsupport::ScreenshotPath(QStringLiteral("imgconv-zh_CN.png")));
+
+    ASSERT_EQ(ui->messages().size(), 1u);
+    EXPECT_EQ(ui->messages().front().text, QStringLiteral("文件 %1 已经存在，要覆盖它吗？").arg(output));
+    EXPECT_EQ(ui->messages().front().title, QStringLiteral("提示 :)"));
+    EXPECT_EQ(during, QStringLiteral("正在转换：25%"));
+    EXPECT_EQ(c().lblState->text(), QStringLiteral("状态：空闲 :)"));
+    EXPECT_EQ(c().txtPageCaption->text(), QStringLiteral("Glyphmoor - Image from:[%1]").arg(input));
+    EXPECT_EQ(window->settings().Alignment, QStringLiteral("right"));
+    EXPECT_EQ(readFile(output).toStdString(), english.toStdString());
 }

@@ -10,6 +10,10 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
+#include <QToolButton>
+
+#include "Screenshots.h"
 
 using namespace freedraw;
 using namespace freedraw::testing;
@@ -194,4 +198,44 @@ TEST_F(FreeDrawWindowTest, RegistrationHandsTheTextViewToTheMainWindow)
     EXPECT_EQ(module.artView->selectedText(), "ab\r\ncd");
     delete module.window;
     common::ModuleRegistry::remove(common::ModuleKind::FreeDraw);
+}
+
+TEST_F(FreeDrawWindowTest, InChineseTheWindowSpeaksChineseAndSavesWhatEnglishSaves)
+{
+    ASSERT_GT(platform::InstallTranslations(QLocale(QStringLiteral("zh_CN"))), 0);
+    openWindow();
+    EXPECT_EQ(window->windowTitle(), U("自由绘图"));
+    EXPECT_EQ(child<QGroupBox>("thFrame3")->title(), U("当前画布大小：60x20"));
+    EXPECT_EQ(button(frmFreeDraw::BtnImport)->text(), U("导入..."));
+    EXPECT_EQ(child<QToolButton>("thOptTool1")->toolTip(), U("橡皮擦"));
+    // Two moves: a move to where the pointer already is comes to nothing.
+    QTest::mouseMove(table(), cellCentre(3, 1));
+    QTest::mouseMove(table(), cellCentre(2, 1));
+    EXPECT_EQ(label("thlblCurC"), U("列：3"));
+    EXPECT_EQ(label("thlblCurR"), U("行：2"));
+    ASSERT_TRUE(window->grab().save(testsupport::ScreenshotPath(QStringLiteral("freedraw-zh_CN.png"))));
+
+    QTest::mouseClick(table(), Qt::LeftButton, {}, cellCentre(1, 0));
+    ui->saveFile(path("chinese.txt"));
+    click(frmFreeDraw::BtnSave);
+    ui->saveFile(path("chinese.txt")).answer(MsgAnswer::No);
+    click(frmFreeDraw::BtnSave);
+    ASSERT_EQ(ui->messages().size(), 1u);
+    EXPECT_EQ(ui->messages()[0].text, U("文件 ") + path("chinese.txt") + U(" 已存在，要覆盖它吗？"));
+
+    // The mode button goes by the mode, not by its caption.
+    click(frmFreeDraw::BtnMode);
+    EXPECT_FALSE(window->canvasMode());
+    EXPECT_EQ(button(frmFreeDraw::BtnMode)->text(), U("画布模式"));
+    click(frmFreeDraw::BtnMode);
+    EXPECT_TRUE(window->canvasMode());
+    EXPECT_EQ(button(frmFreeDraw::BtnMode)->text(), U("文本模式"));
+
+    // The same art saved by the English window is the same file.
+    platform::RemoveTranslations();
+    openWindow();
+    QTest::mouseClick(table(), Qt::LeftButton, {}, cellCentre(1, 0));
+    ui->saveFile(path("english.txt"));
+    click(frmFreeDraw::BtnSave);
+    EXPECT_EQ(readBytes(path("chinese.txt")), readBytes(path("english.txt")));
 }

@@ -11,6 +11,7 @@
 
 #include <platform/Surface.h>
 #include <platform/SurfaceView.h>
+#include <platform/Translations.h>
 #include <platform/testing/RecordingShell.h>
 #include <platform/testing/ScriptedUi.h>
 
@@ -35,12 +36,23 @@ protected:
         shell = platform::testing::RecordingShell::installNew();
         common::Shared().gDisplayFont = QStringLiteral("Courier New");
         common::Shared().gAddInPath = folder.path() + QStringLiteral("/AddIn");
+        openWindow();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        platform::RemoveTranslations();
+    }
+
+    // A new window in place of the old one, in the language installed now.
+    void openWindow()
+    {
+        window.reset();
         common::ModuleContext ctx{common::Shared(), platform::Ui::instance(), platform::Shell::instance()};
         window = std::make_unique<frmFreeDraw>(ctx);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
-    void TearDown() override { window.reset(); }
 
     template <class W>
     W *child(const char *name) const

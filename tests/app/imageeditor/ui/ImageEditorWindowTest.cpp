@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 #include "Screenshots.h"
+#include "TranslationScope.h"
+#include "WindowTexts.h"
 
 using namespace imageeditor;
 using namespace imageeditor::testing;
@@ -459,4 +461,46 @@ TEST_F(ImageEditorWindowTest, EffectsFromTheKeyboardPopsTheMenuUpAtTheButton)
     ASSERT_TRUE(shown.isValid());
     EXPECT_EQ(shown.left(), at.left());
     EXPECT_FALSE(shown.contains(QCursor::pos()));
+}
+
+TEST_F(ImageEditorWindowTest, InChineseShowsChineseTextsAndLeavesThePictureAsEnglishDoes)
+{
+    const auto picture = pattern(20, 12);
+    openOn(*picture);
+    chooseFromMenu("eGray");
+    const QImage english = editor->currentPicture().image();
+
+    const testsupport::TranslationScope chinese(QStringLiteral("zh_CN"));
+    ASSERT_GT(chinese.loaded(), 0);
+    editor = std::make_unique<frmImgEdit>(*context);
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("图像编辑"));
+    EXPECT_EQ(button(4)->text(), QStringLiteral("水平翻转"));
+    EXPECT_EQ(editor->effectMenu()->title(), QStringLiteral("特效"));
+    EXPECT_EQ(entry("eMA")->text(), QStringLiteral("明暗"));
+    EXPECT_EQ(entry("eFBL50")->text(), QStringLiteral("降为 1/2"));
+    // The editor opens only from the conversion window: the check of every
+    // window's texts does not reach it, so it is checked here.
+    for (QWidget *w : testsupport::placedControls(*editor)) {
+        EXPECT_TRUE(testsupport::cutTexts(w).isEmpty()) << testsupport::describeControl(w).toStdString();
+        for (const QString &text : testsupport::captionsOf(w))
+            EXPECT_TRUE(testsupport::englishWords(text).isEmpty()) << text.toStdString();
+    }
+    for (const QAction *action : editor->findChildren<QAction *>())
+        EXPECT_TRUE(testsupport::englishWords(action->text()).isEmpty()) << action->text().toStdString();
+
+    // The same effect, chosen by its place in the menu, gives the same
+    // picture; the run's closing state text is Chinese too.
+    openOn(*picture);
+    chooseFromMenu("eGray");
+    EXPECT_EQ(editor->currentPicture().image(), english);
+    EXPECT_EQ(state(), QStringLiteral("状态：空闲 :)"));
+    editor->grab().save(testsupport::ScreenshotPath(QStringLiteral("image-editor-zh_CN.png")));
+
+    ui->answer(MsgAnswer::Ok);
+    openOn(*filled(1600, 10, 0));
+    click(6); // Grow
+    ASSERT_EQ(ui->messages().size(), 1u);
+    EXPECT_EQ(ui->messages()[0].text, QStringLiteral("图像尺寸：[宽 X 高：1600X10像素]\r\n"
+                                                     "图像尺寸应小于 1600X1200(像素)！图像太大了！"));
+    EXPECT_EQ(ui->messages()[0].title, QStringLiteral("提示 :O"));
 }

@@ -6,6 +6,7 @@
 #include "common/ui/ModuleRegistry.h"
 
 #include <platform/Cp936.h>
+#include <platform/Translations.h>
 #include <platform/testing/TestEnvironment.h>
 
 #include <QCheckBox>
@@ -23,6 +24,8 @@
 #include <QTest>
 #include <QToolButton>
 #include "Screenshots.h"
+
+#include <utility>
 
 namespace wordart::testing {
 namespace {
@@ -105,9 +108,11 @@ TEST_F(WordArtWindowTest, EnterInTheWordsMakesTheArtOnlyWhileMakeIsEnabled)
     EXPECT_TRUE(ui->calls().empty());
 }
 
-TEST_F(WordArtWindowTest, EveryCaptionHasRoom)
+// Every label shows its caption whole and nothing beside it starts inside
+// it; the character boxes stay inside their frame.
+void expectEveryCaptionHasRoom(frmWordArt &window)
 {
-    for (QLabel *label : window->findChildren<QLabel *>()) {
+    for (QLabel *label : window.findChildren<QLabel *>()) {
         SCOPED_TRACE(label->text().toStdString());
         EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
         // Nothing beside it starts inside it.
@@ -119,9 +124,11 @@ TEST_F(WordArtWindowTest, EveryCaptionHasRoom)
         }
         EXPECT_LE(label->geometry().right(), label->parentWidget()->width()) << "outside its frame";
     }
-    for (QLineEdit *box : {c().textWZbjFront, c().textWZbjBack})
-        EXPECT_LT(box->geometry().right(), c().frameChars->width() - 2);
+    for (QLineEdit *box : {window.controls().textWZbjFront, window.controls().textWZbjBack})
+        EXPECT_LT(box->geometry().right(), window.controls().frameChars->width() - 2);
 }
+
+TEST_F(WordArtWindowTest, EveryCaptionHasRoom) { expectEveryCaptionHasRoom(*window); }
 
 TEST_F(WordArtWindowTest, EffectChoiceEnablesCycleBoxAndCharConfiguration)
 {
@@ -431,6 +438,62 @@ TEST_F(WordArtWindowTest, SpacefoldMissingNamesItsFullPath)
                                           QStringLiteral("/Spacefold.exe has not been installed yet!"));
     EXPECT_EQ(ui->messages()[0].icon, MsgIcon::Information);
     EXPECT_EQ(ui->messages()[0].title, kInfo);
+}
+
+// The window in Chinese: captions, effect names and messages are
+// translated, the effect is still chosen by its place in the list, and the
+// saved art is byte-for-byte what the English window saves.
+TEST_F(WordArtWindowTest, InChineseTheWindowSpeaksChineseAndSavesWhatEnglishSaves)
+{
+    const auto makeAndSave = [&](const QString &name) {
+        chooseEffect(WordArtEffect::UpDown);
+        c().textWZbjBack->setText(QStringLiteral("o"));
+        pressMake();
+        ui->saveFile(pathInTestFolder(name));
+        QTest::mouseClick(c().btnWZ[1], Qt::LeftButton);
+        return std::pair{window->displayText(), readFile(pathInTestFolder(name + QStringLiteral(".TXT")))};
+    };
+
+    std::pair<QString, QByteArray> chinese;
+    {
+        struct InChinese {
+            InChinese() { EXPECT_GT(platform::InstallTranslations(QLocale(QStringLiteral("zh_CN"))), 0); }
+            ~InChinese() { platform::RemoveTranslations(); }
+        } inChinese;
+        window = std::make_unique<frmWordArt>(*context);
+        window->show();
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("艺术字"));
+        EXPECT_EQ(c().frameJoint->title(), QStringLiteral("拼接模式"));
+        EXPECT_EQ(c().btnWZ[0]->text(), QStringLiteral("生成"));
+        EXPECT_EQ(c().lblWZbjFront->text(), QStringLiteral("前景："));
+        QStringList effects;
+        for (int i = 0; i < c().comWZEffect->count(); ++i)
+            effects << c().comWZEffect->itemText(i);
+        EXPECT_EQ(effects, QStringList({QStringLiteral("醒目"), QStringLiteral("普通"), QStringLiteral("跟随"),
+                                        QStringLiteral("循环"), QStringLiteral("上 - 下"), QStringLiteral("左 - 右")}));
+        expectEveryCaptionHasRoom(*window);
+        EXPECT_TRUE(window->grab().save(testsupport::ScreenshotPath(QStringLiteral("wordart-window-zh_CN.png"))));
+
+        chinese = makeAndSave(QStringLiteral("zh"));
+        // Saving again over the file asks in Chinese, the name filled in.
+        const QString saved = pathInTestFolder(QStringLiteral("zh.TXT"));
+        writeFile(saved, "old");
+        ui->saveFile(saved);
+        ui->answer(MsgAnswer::No);
+        QTest::mouseClick(c().btnWZ[1], Qt::LeftButton);
+        ASSERT_EQ(ui->messages().size(), 1u);
+        EXPECT_EQ(ui->messages()[0].text, QStringLiteral("文件 %1 已存在，要覆盖它吗？").arg(saved));
+        EXPECT_EQ(readFile(saved), QByteArray("old"));
+    }
+
+    window = std::make_unique<frmWordArt>(*context);
+    window->show();
+    EXPECT_EQ(c().btnWZ[0]->text(), QStringLiteral("Make"));
+    const auto english = makeAndSave(QStringLiteral("en"));
+    EXPECT_TRUE(english.first.contains(u'o'));
+    EXPECT_EQ(chinese.first, english.first);
+    EXPECT_EQ(chinese.second, english.second);
+    EXPECT_EQ(english.second, platform::cp936::encode(english.first));
 }
 
 TEST_F(WordArtWindowTest, RegistrationMakesTheWindowWithItsArtView)
