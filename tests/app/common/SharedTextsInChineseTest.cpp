@@ -10,15 +10,14 @@
 #include "common/ui/frmImgConvCustomSize.h"
 
 #include "Screenshots.h"
+#include "TranslationScope.h"
 
-#include <platform/Translations.h>
 #include <platform/testing/RecordingShell.h>
 #include <platform/testing/ScriptedUi.h>
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -29,8 +28,9 @@ namespace {
 
 class SharedTextsInChinese : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_GT(platform::InstallTranslations(QLocale(QStringLiteral("zh_CN"))), 0); }
-    void TearDown() override { platform::RemoveTranslations(); }
+    void SetUp() override { ASSERT_GT(chinese_.loaded(), 0); }
+
+    const testsupport::TranslationScope chinese_{QStringLiteral("zh_CN")};
 };
 
 QString zh(const char *text) { return QString::fromUtf8(text); }

@@ -2,6 +2,7 @@
 
 #include "common/ui/ArtTextView.h"
 #include "Screenshots.h"
+#include "TranslationScope.h"
 #include "WindowTexts.h"
 #include "shell/ProgramRun.h"
 #include "shell/frmAbout.h"
@@ -283,8 +284,8 @@ TEST_F(MainWindow, ButtonsCarryTheirToolTips)
 
 TEST_F(MainWindow, UnderZhCnEveryWindowSpeaksChineseAndTheFavoritesStayTheSame)
 {
-    const ChineseTranslations chinese;
-    ASSERT_GT(chinese.loaded, 0);
+    const testsupport::TranslationScope chinese(QStringLiteral("zh_CN"));
+    ASSERT_GT(chinese.loaded(), 0);
     QString splashText;
     QStringList splashCut;
     common::ModuleRegistry::add(common::ModuleKind::ImageConversion, [&](common::ModuleContext &) {

@@ -1,5 +1,4 @@
 #include "OptionsFixture.h"
-#include "ShellFixture.h"
 
 #include "common/SharedSettings.h"
 
@@ -16,6 +15,7 @@
 
 #include <cstdlib>
 #include "Screenshots.h"
+#include "TranslationScope.h"
 
 namespace shell::testing {
 namespace {
@@ -118,8 +118,8 @@ TEST_F(OptionsWindow, UnderZhCnTheWindowSpeaksChineseAndStoresWhatEnglishStores)
     const QByteArray english = saveBothPages(QStringLiteral("Proxy Option"));
     ASSERT_TRUE(english.contains("State=\"1\"")) << english.constData();
 
-    const ChineseTranslations chinese;
-    ASSERT_GT(chinese.loaded, 0);
+    const testsupport::TranslationScope chinese(QStringLiteral("zh_CN"));
+    ASSERT_GT(chinese.loaded(), 0);
     frmOption &window = open();
     saveGrab(window, "general-zh_CN");
     EXPECT_EQ(window.windowTitle(), QString::fromUtf8("选项"));

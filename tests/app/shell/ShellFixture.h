@@ -7,11 +7,8 @@
 #include "common/ui/ArtTextView.h"
 #include "common/ui/ModuleRegistry.h"
 
-#include <platform/Translations.h>
 #include <platform/testing/RecordingShell.h>
 #include <platform/testing/ScriptedUi.h>
-
-#include <QLocale>
 
 #include <QStringList>
 #include <QWidget>
@@ -67,17 +64,5 @@ protected:
 };
 
 QString kindName(common::ModuleKind kind);
-
-// The program's zh_CN translations while it lives: windows made meanwhile
-// speak Chinese.
-class ChineseTranslations {
-public:
-    ChineseTranslations() : loaded(platform::InstallTranslations(QLocale(QStringLiteral("zh_CN")))) {}
-    ~ChineseTranslations() { platform::RemoveTranslations(); }
-    ChineseTranslations(const ChineseTranslations &) = delete;
-    ChineseTranslations &operator=(const ChineseTranslations &) = delete;
-
-    const int loaded;
-};
 
 } // namespace shell::testing
