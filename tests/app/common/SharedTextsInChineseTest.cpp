@@ -11,6 +11,7 @@
 
 #include "Screenshots.h"
 #include "TranslationScope.h"
+#include "WindowTexts.h"
 
 #include <platform/testing/RecordingShell.h>
 #include <platform/testing/ScriptedUi.h>
@@ -35,6 +36,19 @@ protected:
 
 QString zh(const char *text) { return QString::fromUtf8(text); }
 
+// Texts of the dialog cut off by their controls, or still English.
+QStringList faults(QWidget &dialog)
+{
+    QStringList found;
+    for (QWidget *w : testsupport::placedControls(dialog)) {
+        found << testsupport::cutTexts(w);
+        for (const QString &text : testsupport::captionsOf(w))
+            if (!testsupport::englishWords(text).isEmpty())
+                found << text;
+    }
+    return found;
+}
+
 TEST_F(SharedTextsInChinese, CustomSizeDialogsShowChineseAndComposeTheSameCssValues)
 {
     common::frmImgConvCustomSize size;
@@ -55,12 +69,14 @@ TEST_F(SharedTextsInChinese, CustomSizeDialogsShowChineseAndComposeTheSameCssVal
     EXPECT_EQ(size.resultBox()->text(), "12pt");
     size.show();
     size.grab().save(testsupport::ScreenshotPath(QStringLiteral("custom-size-zh_CN.png")));
+    EXPECT_TRUE(faults(size).isEmpty()) << faults(size).join(u'|').toStdString();
 
     common::frmImgConvCustomLineHeight lineHeight;
     EXPECT_EQ(lineHeight.windowTitle(), zh("自定义行高"));
     EXPECT_EQ(lineHeight.findChild<QLabel *>()->text(), zh("行高："));
     lineHeight.show();
     lineHeight.grab().save(testsupport::ScreenshotPath(QStringLiteral("custom-line-height-zh_CN.png")));
+    EXPECT_TRUE(faults(lineHeight).isEmpty()) << faults(lineHeight).join(u'|').toStdString();
 }
 
 TEST_F(SharedTextsInChinese, SharedMessagesAndTipsFillTheirValuesIn)
