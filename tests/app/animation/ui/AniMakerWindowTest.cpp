@@ -10,7 +10,6 @@
 #include <common/ui/ModuleRegistry.h>
 #include <gmr/AAM.h>
 #include <platform/SurfaceView.h>
-#include <platform/Translations.h>
 #include <platform/testing/TestEnvironment.h>
 
 #include "animation/ui/modASCAniMakerMain.h"
@@ -39,6 +38,7 @@
 #include <utility>
 
 #include "Screenshots.h"
+#include "TranslationScope.h"
 
 using namespace animation;
 using namespace animation::testing;
@@ -785,10 +785,8 @@ TEST_F(AniMakerWindowTest, InChineseTheWindowSpeaksChineseAndWritesWhatEnglishWr
 
     std::pair<QByteArray, QByteArray> chinese;
     {
-        struct InChinese {
-            InChinese() { EXPECT_GT(platform::InstallTranslations(QLocale(QStringLiteral("zh_CN"))), 0); }
-            ~InChinese() { platform::RemoveTranslations(); }
-        } inChinese;
+        const testsupport::TranslationScope inChinese(QStringLiteral("zh_CN"));
+        EXPECT_GT(inChinese.loaded(), 0);
         window = std::make_unique<frmASCAniMaker>(*context);
         window->show();
         EXPECT_EQ(window->windowTitle(), QStringLiteral("字符动画制作"));

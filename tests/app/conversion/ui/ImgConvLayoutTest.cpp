@@ -1,6 +1,5 @@
 #include "ImgConvWindowFixture.h"
 
-#include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -9,9 +8,9 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include "Screenshots.h"
+#include "WindowTexts.h"
 
 using namespace conversion;
 using namespace conversion::testing;
@@ -27,31 +26,6 @@ std::vector<QWidget *> shownControls(const QWidget &window)
         if (w->isVisibleTo(&window) && !qobject_cast<QGroupBox *>(w))
             shown.push_back(w);
     return shown;
-}
-
-// Texts wider than their control are cut off.
-bool textFits(const QWidget *w)
-{
-    if (auto *label = qobject_cast<const QLabel *>(w))
-        return label->fontMetrics().horizontalAdvance(label->text()) <= label->width();
-    if (auto *button = qobject_cast<const QAbstractButton *>(w))
-        return button->fontMetrics().horizontalAdvance(button->text()) + 8 <= button->width();
-    return true;
-}
-
-// The width a combo box gives its text, and the entries that do not fit.
-QStringList cutEntries(const QComboBox *box)
-{
-    QStyleOptionComboBox option;
-    option.initFrom(box);
-    option.editable = box->isEditable();
-    const int room =
-        box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width();
-    QStringList cut;
-    for (int i = 0; i < box->count(); ++i)
-        if (box->fontMetrics().horizontalAdvance(box->itemText(i)) > room)
-            cut << box->itemText(i);
-    return cut;
 }
 
 // A line edit shows its text whole when it fits inside its frame and the
@@ -88,7 +62,7 @@ TEST_F(ImgConvWindowTest, EveryControlFitsTheModuleAreaWithoutOverlapOrCutText)
             const QString name = QString::fromLatin1(w->metaObject()->className()) + u' ' +
                                  (qobject_cast<QLabel *>(w) ? qobject_cast<QLabel *>(w)->text() : w->toolTip());
             EXPECT_TRUE(area.contains(w->geometry())) << name.toStdString();
-            EXPECT_TRUE(textFits(w)) << name.toStdString();
+            EXPECT_TRUE(testsupport::cutTexts(w).isEmpty()) << name.toStdString();
             for (QWidget *other : shown) {
                 if (other != w) {
                     EXPECT_FALSE(w->geometry().intersects(other->geometry()))
@@ -109,7 +83,7 @@ TEST_F(ImgConvWindowTest, ListEntriesAndTheFontNameAreShownWhole)
     EXPECT_EQ(c().txtFontName->cursorPosition(), 0) << "the box shows the end of the name";
 
     for (QComboBox *box : window->findChildren<QComboBox *>()) {
-        const QStringList cut = cutEntries(box);
+        const QStringList cut = testsupport::cutTexts(box);
         EXPECT_TRUE(cut.isEmpty()) << box->toolTip().toStdString() << ": "
                                    << cut.join(QStringLiteral(", ")).toStdString();
     }
@@ -118,7 +92,7 @@ TEST_F(ImgConvWindowTest, ListEntriesAndTheFontNameAreShownWhole)
     QComboBox narrow(window.get());
     narrow.addItem(QStringLiteral("CSS - Custom..."));
     narrow.setGeometry(0, 0, 60, 21);
-    EXPECT_EQ(cutEntries(&narrow), QStringList{QStringLiteral("CSS - Custom...")});
+    EXPECT_EQ(testsupport::cutTexts(&narrow), QStringList{QStringLiteral("CSS - Custom...")});
     QLineEdit short_(window.get());
     short_.setGeometry(0, 0, 60, 21);
     short_.setText(QStringLiteral("DejaVu Sans Mono"));

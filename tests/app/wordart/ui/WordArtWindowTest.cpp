@@ -6,7 +6,6 @@
 #include "common/ui/ModuleRegistry.h"
 
 #include <platform/Cp936.h>
-#include <platform/Translations.h>
 #include <platform/testing/TestEnvironment.h>
 
 #include <QCheckBox>
@@ -24,6 +23,7 @@
 #include <QTest>
 #include <QToolButton>
 #include "Screenshots.h"
+#include "TranslationScope.h"
 
 #include <utility>
 
@@ -456,10 +456,8 @@ TEST_F(WordArtWindowTest, InChineseTheWindowSpeaksChineseAndSavesWhatEnglishSave
 
     std::pair<QString, QByteArray> chinese;
     {
-        struct InChinese {
-            InChinese() { EXPECT_GT(platform::InstallTranslations(QLocale(QStringLiteral("zh_CN"))), 0); }
-            ~InChinese() { platform::RemoveTranslations(); }
-        } inChinese;
+        const testsupport::TranslationScope inChinese(QStringLiteral("zh_CN"));
+        EXPECT_GT(inChinese.loaded(), 0);
         window = std::make_unique<frmWordArt>(*context);
         window->show();
         EXPECT_EQ(window->windowTitle(), QStringLiteral("艺术字"));
