@@ -48,8 +48,9 @@ package-test:
 
 # Renews the pictures of the AppStream data from the program itself.
 screenshots: build
-	cmake --build $(BUILD_DIR) --target screenshot_tests
-	GLYPHMOOR_GRAB_DIR=$(CURDIR)/data/screenshots QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bin/screenshot_tests
+	cmake --build $(BUILD_DIR) --target program_modules_tests
+	GLYPHMOOR_GRAB_DIR=$(CURDIR)/data/screenshots QT_QPA_PLATFORM=offscreen \
+		$(BUILD_DIR)/bin/program_modules_tests --gtest_filter='Screenshots.*'
 
 .PHONY: fuzz fuzz-build test-sanitize test-sanitize-widget-free ci-sanitize
 
