@@ -387,5 +387,41 @@
         <source>CSS - Custom...</source>
         <translation>CSS - 自定义…</translation>
     </message>
+    <message>
+        <source>Picture</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Show the picture</source>
+        <translation>显示图片</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>字符画</translation>
+    </message>
+    <message>
+        <source>Show the art as the chosen style shows it</source>
+        <translation>按所选样式显示字符画</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>Show the art at its real size (off: fit the box)</source>
+        <translation>按实际大小显示字符画（关闭时适应框）</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Copy the art to the clipboard as text, as HTML and as a picture</source>
+        <translation>将字符画以文本、HTML 和图片复制到剪贴板</translation>
+    </message>
+    <message>
+        <source>Loading …</source>
+        <translation>正在载入…</translation>
+    </message>
 </context>
 </TS>

@@ -22,6 +22,8 @@ class SurfaceView;
 
 namespace conversion {
 
+class ArtView;
+
 struct ImgConvControls {
     // Frame(0) preview, (1) input, (2) output formatting, (3) gray chars,
     // (4) font property.
@@ -67,6 +69,12 @@ struct ImgConvControls {
 
     QWidget *picMYPreBox = nullptr;
     platform::SurfaceView *imgMYPre = nullptr;
+    // The art in place of the picture, and the buttons below the two.
+    ArtView *artView = nullptr;
+    QPushButton *btnShowPicture = nullptr;
+    QPushButton *btnShowArt = nullptr;
+    QPushButton *btnZoom = nullptr;
+    QPushButton *btnCopyArt = nullptr;
     platform::SurfaceView *pState = nullptr;
     QLabel *lblState = nullptr;
 

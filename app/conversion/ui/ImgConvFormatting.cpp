@@ -183,7 +183,9 @@ void ImgConvFormatting::styleBmp()
     c_.cAlign->setEnabled(false);
     c_.Chk[kChkDefaultColors]->setEnabled(true);
     c_.pageBGColor->setEnabled(true);
-    c_.Chk[kChkDoubleWidth]->setChecked(false);
+    // The width stays enlarged as for every other style: a cell one column
+    // wide is half as wide as it is tall, and the picture would come out
+    // stretched to twice its height.
 }
 
 void ImgConvFormatting::styleTxt()

@@ -1,5 +1,6 @@
 #include "conversion/ui/ImgConvControls.h"
 #include "conversion/ui/ImgConvTexts.h"
+#include "conversion/ui/ArtView.h"
 
 #include <platform/Fonts.h>
 #include <platform/SurfaceView.h>
@@ -187,8 +188,11 @@ void buildOutput(QWidget &window, ImgConvControls &c)
 
 void buildPreview(QWidget &window, ImgConvControls &c)
 {
+    // The picture and the art share the box; a row of small buttons below
+    // it switches between them, zooms the art and copies it.
+    const QRect box(kRightX + 8, 20, kRightWidth - 16, 120);
     c.picMYPreBox = new QWidget(&window);
-    c.picMYPreBox->setGeometry(kRightX + 8, 20, kRightWidth - 16, 144);
+    c.picMYPreBox->setGeometry(box);
     QPalette white = c.picMYPreBox->palette();
     white.setColor(QPalette::Window, Qt::white);
     c.picMYPreBox->setPalette(white);
@@ -197,6 +201,26 @@ void buildPreview(QWidget &window, ImgConvControls &c)
     c.imgMYPre->setStretched(true);
     c.imgMYPre->setMouseTracking(true);
     c.imgMYPre->setGeometry(0, 0, 0, 0);
+    c.artView = new ArtView(&window);
+    c.artView->setGeometry(box);
+
+    constexpr int y = 143;
+    constexpr int h = 21;
+    c.btnShowPicture = button(window, QCoreApplication::translate("frmImgConv", "Picture"), box.x(), y, 50, h);
+    c.btnShowPicture->setToolTip(QCoreApplication::translate("frmImgConv", "Show the picture"));
+    c.btnShowArt = button(window, QCoreApplication::translate("frmImgConv", "Art"), box.x() + 51, y, 36, h);
+    c.btnShowArt->setToolTip(QCoreApplication::translate("frmImgConv", "Show the art as the chosen style shows it"));
+    for (QPushButton *b : {c.btnShowPicture, c.btnShowArt}) {
+        b->setCheckable(true);
+        b->setAutoExclusive(true);
+    }
+    c.btnZoom = button(window, QCoreApplication::translate("frmImgConv", "100%"), box.x() + 90, y, 42, h);
+    c.btnZoom->setCheckable(true);
+    c.btnZoom->setToolTip(QCoreApplication::translate("frmImgConv", "Show the art at its real size (off: fit the box)"));
+    c.btnCopyArt = button(window, QCoreApplication::translate("frmImgConv", "Copy"), box.x() + 135, y,
+                          box.width() - 135, h);
+    c.btnCopyArt->setToolTip(
+        QCoreApplication::translate("frmImgConv", "Copy the art to the clipboard as text, as HTML and as a picture"));
 }
 
 void buildFont(QWidget &window, ImgConvControls &c)

@@ -67,6 +67,7 @@ inline QString writingFailed()
 }
 inline QString errorTitle() { return QCoreApplication::translate("frmImgConv", "Error information :O"); }
 inline QString idleStatus() { return QCoreApplication::translate("frmImgConv", "State:Idle :)"); }
+inline QString loadingStatus() { return QCoreApplication::translate("frmImgConv", "Loading …"); }
 // What any other unexpected failure of a user action shows.
 inline QString actionFailed() { return QCoreApplication::translate("frmImgConv", "Some errors have occurred!"); }
 

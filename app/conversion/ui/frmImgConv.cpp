@@ -2,14 +2,21 @@
 
 #include "conversion/engine/ConversionDefaults.h"
 #include "conversion/engine/ConversionRequest.h"
+#include "conversion/ui/ArtPreviewer.h"
+#include "conversion/ui/ArtView.h"
+#include "conversion/ui/ControlLock.h"
+#include "conversion/ui/ConversionThread.h"
 #include "conversion/ui/ImgConvAction.h"
 #include "conversion/ui/ImgConvEditorLink.h"
 #include "conversion/ui/ConversionNotice.h"
 #include "conversion/ui/ImgConvTexts.h"
 #include "conversion/engine/modTesslo.h"
 
+#include "common/modTools.h"
+
 #include <gmr/Common.h>
 #include <gmr/Create.h>
+#include <platform/Clipboard.h>
 #include <platform/Fonts.h>
 #include <platform/MessagePump.h>
 #include <platform/SurfaceView.h>
@@ -24,6 +31,7 @@
 #include "common/ResponsiveDecode.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -79,30 +87,6 @@ QString droppedFile(const QMimeData *data)
     return url.isLocalFile() ? url.toLocalFile() : QString();
 }
 
-// Disables controls for the time of a conversion and gives each back the
-// state it had, so that a style which keeps the char mode locked (TXT)
-// stays that way.
-class DisabledDuringRun {
-public:
-    explicit DisabledDuringRun(std::initializer_list<QWidget *> widgets)
-    {
-        for (QWidget *w : widgets) {
-            saved_.push_back({w, w->isEnabled()});
-            w->setEnabled(false);
-        }
-    }
-    ~DisabledDuringRun()
-    {
-        for (const auto &[w, enabled] : saved_)
-            w->setEnabled(enabled);
-    }
-    DisabledDuringRun(const DisabledDuringRun &) = delete;
-    DisabledDuringRun &operator=(const DisabledDuringRun &) = delete;
-
-private:
-    std::vector<std::pair<QWidget *, bool>> saved_;
-};
-
 class BusyCursor {
 public:
     BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -116,7 +100,8 @@ public:
 frmImgConv::frmImgConv(common::ModuleContext &context, QWidget *parent)
     : QWidget(parent), ctx_(context), formatting_(c_, state_, memory_, *this, context.ui),
       paths_(c_, *this, context.ui), gray_(c_, state_, *this, context.ui), strip_(230, 25),
-      editorLink_(std::make_unique<ImgConvEditorLink>(*this))
+      editorLink_(std::make_unique<ImgConvEditorLink>(*this)), previewer_(std::make_unique<ArtPreviewer>()),
+      conversion_(std::make_unique<ConversionThread>())
 {
     setObjectName(QStringLiteral("frmImgConv"));
     setWindowTitle(ImgConvTexts::moduleCaption());
@@ -132,9 +117,16 @@ frmImgConv::frmImgConv(common::ModuleContext &context, QWidget *parent)
         button->setAutoDefault(true);
     connectControls();
     Form_Load();
+    connectPreview();
 }
 
-frmImgConv::~frmImgConv() = default;
+frmImgConv::~frmImgConv()
+{
+    // A run still going stops and its thread is joined before anything it
+    // reports to goes away.
+    conversion_.reset();
+    previewer_.reset();
+}
 
 void frmImgConv::Form_Load()
 {
@@ -151,7 +143,6 @@ void frmImgConv::Form_Load()
     memory_ = common::CustomCssMemory{};
     InitGrayChars();
     c_.txtUserChar->setPlainText(ConversionDefaults::customText());
-    stopRequest().clear();
     c_.txtFontName->setText(ctx_.settings.gDisplayFont);
     formatting_.fillLists();
     c_.lblState->setText(ImgConvTexts::idleStatus());
@@ -206,7 +197,7 @@ void frmImgConv::connectChecks()
 void frmImgConv::connectButtons()
 {
     connect(c_.Btn[kBtnConvert], &QPushButton::clicked, this, [this] { DoConvert(); });
-    connect(c_.Btn[kBtnStop], &QPushButton::clicked, this, [this] { stopRequest().request(); });
+    connect(c_.Btn[kBtnStop], &QPushButton::clicked, this, [this] { stopPressed(); });
     connect(c_.Btn[kBtnBrowse], &QPushButton::clicked, this, [this] { browseOutput(); });
     connect(c_.Btn[kBtnImageEditor], &QPushButton::clicked, this, [this] { openEditor(); });
 }
@@ -267,13 +258,8 @@ void frmImgConv::followDefaultCharColor()
         return;
     state_.CharColor = ConversionDefaults::charColor(formatting_.style(), state_.BackColor);
     ShowSwatchColor(c_.GrayCharColor, state_.CharColor);
+    schedulePreview();
 }
-
-platform::Colour frmImgConv::progressBackColor() const { return ctx_.settings.gBackColor; }
-
-bool frmImgConv::confirmStop() { return AskToStopConverting(ctx_.ui, this); }
-
-void frmImgConv::setStatusText(const QString &text) { c_.lblState->setText(text); }
 
 QString frmImgConv::customText() const
 {
@@ -283,28 +269,18 @@ QString frmImgConv::customText() const
     return text;
 }
 
-void frmImgConv::rowStarting(int row, int)
-{
-    if (rowObserver_)
-        rowObserver_(row);
-}
-
-void frmImgConv::yield()
-{
-    c_.pState->refresh();
-    platform::MessagePump::doEvents();
-}
-
 bool frmImgConv::LoadInputImage(const QString &path)
 {
     QImage decoded;
     {
         // The window answers while the picture decodes; what would start
         // another load or use the picture waits for it.
-        const DisabledDuringRun locked{c_.cmdOpen, c_.Btn[kBtnConvert], c_.Btn[kBtnImageEditor]};
+        const ControlLock locked{c_.cmdOpen, c_.Btn[kBtnConvert], c_.Btn[kBtnImageEditor]};
         const BusyCursor busy;
         const QScopedValueRollback loading(loading_, true);
+        c_.lblState->setText(ImgConvTexts::loadingStatus());
         decoded = common::DecodePictureResponsively(path, picMYTemp_.backColor());
+        c_.lblState->setText(ImgConvTexts::idleStatus());
     }
     if (decoded.isNull()) {
         const ActionFailure failure = imageFailure();
@@ -315,7 +291,7 @@ bool frmImgConv::LoadInputImage(const QString &path)
     detail_ = QImage();
     CurrentFileWidth = picMYTemp_.width();
     CurrentFileHeight = picMYTemp_.height();
-    showPreview();
+    pictureChanged();
     return true;
 }
 
@@ -340,7 +316,7 @@ bool frmImgConv::OpenPicturePath(const QString &path)
 
 void frmImgConv::cmdOpen_Click()
 {
-    if (loading_)
+    if (loading_ || converting())
         return;
     RunAction(ctx_.ui, this, imageFailure(), [this] {
         const auto chosen = ctx_.ui.openFile(this, ImgConvTexts::openTitle(), ImgConvTexts::pictureFilter(), QString());
@@ -352,22 +328,22 @@ void frmImgConv::cmdOpen_Click()
 
 void frmImgConv::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (!loading_ && !droppedFile(event->mimeData()).isEmpty())
+    if (!loading_ && !converting() && !droppedFile(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
 void frmImgConv::dropEvent(QDropEvent *event)
 {
     const QString path = droppedFile(event->mimeData());
-    if (path.isEmpty() || loading_)
-        return; // one picture at a time
+    if (path.isEmpty() || loading_ || converting())
+        return; // one picture at a time, and none while one is converted
     event->acceptProposedAction();
     OpenPictureFile(path);
 }
 
 void frmImgConv::OpenPictureFile(const QString &path)
 {
-    if (loading_)
+    if (loading_ || converting())
         return;
     RunAction(ctx_.ui, this, imageFailure(), [this, path] {
         if (OpenPicturePath(path))
@@ -377,11 +353,25 @@ void frmImgConv::OpenPictureFile(const QString &path)
 
 void frmImgConv::TakePicture(const QImage &picture, int width, int height, const QImage &detail)
 {
+    // The run converts the picture it started with; the edited one waits.
+    if (converting()) {
+        pendingPicture_ = PendingPicture{picture, detail, width, height};
+        return;
+    }
     picMYTemp_.setImage(picture);
     detail_ = detail;
     CurrentFileWidth = width;
     CurrentFileHeight = height;
+    pictureChanged();
+}
+
+void frmImgConv::pictureChanged()
+{
+    pictureShare_.reset();
+    detailShare_.reset();
+    pictureLoaded_ = true;
     showPreview();
+    schedulePreview();
 }
 
 void frmImgConv::openEditor()
@@ -391,6 +381,8 @@ void frmImgConv::openEditor()
 
 void frmImgConv::cmdFont_Click()
 {
+    if (converting())
+        return;
     RunAction(ctx_.ui, this, GeneralFailure(),
               [this] { common::ChooseFontInto(ctx_.ui, this, c_.txtFontName, c_.chkFontB, c_.chkFontI); });
 }
@@ -402,6 +394,7 @@ void frmImgConv::pageBGColor_Click()
             state_.BackColor = platform::Colour::fromBgr(*chosen);
             ShowSwatchColor(c_.pageBGColor, state_.BackColor);
             followDefaultCharColor();
+            schedulePreview();
         }
     });
 }
@@ -413,6 +406,7 @@ void frmImgConv::GrayCharColor_Click()
             state_.CharColor = platform::Colour::fromBgr(*chosen);
             state_.CharColorChosen = true;
             ShowSwatchColor(c_.GrayCharColor, state_.CharColor);
+            schedulePreview();
         }
     });
 }
@@ -424,6 +418,7 @@ void frmImgConv::Chk3_Click()
     state_.CharColorChosen = false; // black is what shows on white
     ShowSwatchColor(c_.pageBGColor, state_.BackColor);
     ShowSwatchColor(c_.GrayCharColor, state_.CharColor);
+    schedulePreview();
 }
 
 void frmImgConv::loadCustomText()
@@ -494,45 +489,222 @@ ConversionSettings frmImgConv::settings() const
     return s;
 }
 
-void frmImgConv::convert()
+std::shared_ptr<const platform::Surface> frmImgConv::sharedPicture()
 {
-    c_.Btn[kBtnStop]->setEnabled(true);
-    ConversionRequest request = makeRequest();
-    // Shape cells sample the picture the cells were resized from. The run
-    // holds its own share of it: a picture opened meanwhile replaces the
-    // window's, not the one being sampled.
-    platform::Surface detail;
-    if (!detail_.isNull()) {
-        detail.setImage(detail_);
-        request.ShapeSource = &detail;
+    if (!pictureShare_) {
+        auto share = std::make_shared<platform::Surface>();
+        share->setImage(picMYTemp_.image()); // shares the pixels, copies none
+        pictureShare_ = std::move(share);
     }
-    const ConversionResult result = ConvertPicture(request, *this);
+    return pictureShare_;
+}
+
+std::shared_ptr<const platform::Surface> frmImgConv::sharedDetail()
+{
+    // Shape cells sample the picture the cells were resized from.
+    if (!detailShare_ && !detail_.isNull()) {
+        auto share = std::make_shared<platform::Surface>();
+        share->setImage(detail_);
+        detailShare_ = std::move(share);
+    }
+    return detailShare_;
+}
+
+bool frmImgConv::converting() const { return runLock_ != nullptr; }
+
+void frmImgConv::lockForRun()
+{
+    // Everything that would change the picture or the request waits for
+    // the run; looking at the picture or the art, Stop, and what only
+    // matters after the run (opening the output) stay.
+    const std::initializer_list<const QWidget *> usable{c_.Btn[kBtnStop], c_.Btn[kBtnBrowse], c_.Chk[kChkAutoBrowse],
+                                                        c_.pState,         c_.picMYPreBox,    c_.artView,
+                                                        c_.btnShowPicture, c_.btnShowArt,     c_.btnZoom,
+                                                        c_.btnCopyArt};
+    std::vector<QWidget *> locked;
+    for (QWidget *w : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!qobject_cast<QGroupBox *>(w) && std::find(usable.begin(), usable.end(), w) == usable.end())
+            locked.push_back(w);
+    runLock_ = std::make_unique<ControlLock>(locked);
+}
+
+void frmImgConv::startConversion()
+{
+    // The preview worker and the run share the engine's random source and
+    // cursor: the preview waits for the run.
+    previewer_->cancel();
+    ConversionRequest request = makeRequest();
+    const std::shared_ptr<const platform::Surface> picture = sharedPicture();
+    resetProgress();
+    common::PaintProgressStart(strip_, ctx_.settings.gBackColor.toBgr(), std::max(1, picture->height()),
+                               common::kConversionProgressStart, common::kProgressEnd);
+    c_.pState->refresh();
+    c_.Btn[kBtnStop]->setEnabled(true);
+    conversion_->start(std::move(request), picture, sharedDetail());
+}
+
+void frmImgConv::resetProgress() { progressRow_ = 0; }
+
+void frmImgConv::showRow(int row, int rows)
+{
+    if (!converting())
+        return;
+    // The strip takes one segment per row; rows the window did not hear of
+    // are painted now.
+    for (; progressRow_ <= row && progressRow_ < rows; ++progressRow_)
+        common::PaintProgressStep(strip_, static_cast<double>(progressRow_) / rows, common::kConversionProgressStart,
+                                  common::kProgressEnd);
+    c_.pState->refresh();
+}
+
+void frmImgConv::stopPressed()
+{
+    if (!converting())
+        return;
+    RunAction(ctx_.ui, this, GeneralFailure(), [this] {
+        // Asked here, on the window's thread; the run goes on meanwhile.
+        if (AskToStopConverting(ctx_.ui, this) && conversion_->running())
+            conversion_->stopRequest().request();
+    });
+}
+
+void frmImgConv::runEnded(const ConversionResult &result)
+{
     customCursor_ = result.CustomCursor;
+    common::PaintProgressStart(strip_, ctx_.settings.gBackColor.toBgr(), 1, common::kConversionProgressStart,
+                               common::kProgressEnd);
+    c_.pState->refresh();
+    c_.lblState->setText(ImgConvTexts::idleStatus());
     c_.Btn[kBtnStop]->setEnabled(false);
+    runLock_.reset();
+    if (pendingPicture_) {
+        const PendingPicture pending = std::move(*pendingPicture_);
+        pendingPicture_.reset();
+        TakePicture(pending.picture, pending.width, pending.height, pending.detail);
+    }
     ShowConversionNotice(ctx_.ui, this, result.notice);
     // Only a finished file is worth opening: not a stopped one, nor one
     // that was never written.
-    if (result.outcome == ConversionResult::Outcome::Completed && !stopRequest().requested() && state_.AutoBrowse)
+    if (result.outcome == ConversionResult::Outcome::Completed && state_.AutoBrowse)
         common::OpenWithProgram(ctx_, this, paths_.output());
+    // The custom text runs on from where the run left it.
+    schedulePreview();
+    emit conversionEnded(result);
 }
 
 void frmImgConv::DoConvert()
 {
+    if (converting() || loading_)
+        return;
     RunAction(ctx_.ui, this, convertFailure(), [this] {
-        const DisabledDuringRun locked{c_.LblFM, c_.cFMode, c_.Btn[kBtnConvert], c_.Chk[kChkDoubleWidth]};
-        stopRequest().clear();
-        const QString output = paths_.output();
-        if (QFileInfo::exists(output) &&
-            ctx_.ui.messageBox(this, ImgConvTexts::overwriteQuestion(output), ImgConvTexts::overwriteTitle(),
-                               MsgIcon::Question, MsgButtons::YesNo) != platform::MsgAnswer::Yes)
-            return;
+        lockForRun();
         try {
-            convert();
+            const QString output = paths_.output();
+            if (QFileInfo::exists(output) &&
+                ctx_.ui.messageBox(this, ImgConvTexts::overwriteQuestion(output), ImgConvTexts::overwriteTitle(),
+                                   MsgIcon::Question, MsgButtons::YesNo) != platform::MsgAnswer::Yes) {
+                runLock_.reset();
+                schedulePreview();
+                return;
+            }
+            startConversion();
         } catch (...) {
             c_.Btn[kBtnStop]->setEnabled(false);
+            runLock_.reset();
             throw;
         }
     });
+}
+
+void frmImgConv::closeEvent(QCloseEvent *event)
+{
+    // Closing ends a run without asking; the old output stays in place.
+    if (converting()) {
+        conversion_->stopAndWait();
+        runEnded(ConversionResult{ConversionResult::Outcome::Stopped, 0, QString(), ConversionResult::Notice::None,
+                                  customCursor_});
+    }
+    QWidget::closeEvent(event);
+}
+
+void frmImgConv::connectPreview()
+{
+    connect(conversion_.get(), &ConversionThread::statusChanged, this,
+            [this](const QString &text) { c_.lblState->setText(text); });
+    connect(conversion_.get(), &ConversionThread::rowReached, this, &frmImgConv::showRow);
+    connect(conversion_.get(), &ConversionThread::finished, this, &frmImgConv::runEnded);
+
+    previewTimer_.setSingleShot(true);
+    previewTimer_.setInterval(30);
+    connect(&previewTimer_, &QTimer::timeout, this, &frmImgConv::makePreview);
+    connect(previewer_.get(), &ArtPreviewer::ready, this, &frmImgConv::previewReady);
+    // Every choice that changes the art; the lists also when chosen again,
+    // after a custom size dialog has given its value.
+    for (QComboBox *list : findChildren<QComboBox *>()) {
+        connect(list, &QComboBox::currentIndexChanged, this, &frmImgConv::schedulePreview);
+        connect(list, &QComboBox::activated, this, &frmImgConv::schedulePreview);
+    }
+    for (QAbstractButton *b : {static_cast<QAbstractButton *>(c_.Chk[kChkDoubleWidth]),
+                               static_cast<QAbstractButton *>(c_.chkFontI), static_cast<QAbstractButton *>(c_.chkFontB)})
+        connect(b, &QAbstractButton::toggled, this, &frmImgConv::schedulePreview);
+    for (QLineEdit *e : {c_.txtFontName, c_.textMYGraySet})
+        connect(e, &QLineEdit::textChanged, this, &frmImgConv::schedulePreview);
+    connect(c_.txtUserChar, &QPlainTextEdit::textChanged, this, &frmImgConv::schedulePreview);
+
+    connect(c_.btnShowPicture, &QPushButton::clicked, this, [this] { showArt(false); });
+    connect(c_.btnShowArt, &QPushButton::clicked, this, [this] { showArt(true); });
+    connect(c_.btnZoom, &QPushButton::toggled, this, [this](bool actual) { c_.artView->setFit(!actual); });
+    connect(c_.btnCopyArt, &QPushButton::clicked, this, [this] { copyArt(); });
+    c_.btnCopyArt->setEnabled(false);
+    showArt(true);
+}
+
+void frmImgConv::showArt(bool art)
+{
+    c_.btnShowArt->setChecked(art);
+    c_.btnShowPicture->setChecked(!art);
+    c_.artView->setVisible(art);
+    c_.picMYPreBox->setVisible(!art);
+    c_.btnZoom->setEnabled(art);
+}
+
+bool frmImgConv::showingArt() const { return c_.btnShowArt->isChecked(); }
+
+bool frmImgConv::artUpToDate() const
+{
+    return !previewTimer_.isActive() && previewer_->shownGeneration() == previewer_->requested();
+}
+
+void frmImgConv::schedulePreview()
+{
+    // During a run the choices cannot change; the art follows the run's
+    // end (the custom text has moved on).
+    if (!pictureLoaded_ || converting())
+        return;
+    previewTimer_.start();
+}
+
+void frmImgConv::makePreview()
+{
+    if (!pictureLoaded_ || converting())
+        return;
+    previewer_->request(makeRequest(), sharedPicture(), sharedDetail());
+}
+
+void frmImgConv::previewReady()
+{
+    const std::optional<ArtPreview> &preview = previewer_->preview();
+    c_.artView->setArt(preview ? preview->picture : QImage());
+    c_.btnCopyArt->setEnabled(preview.has_value());
+}
+
+bool frmImgConv::copyArt()
+{
+    const std::optional<ArtPreview> &preview = previewer_->preview();
+    if (!preview)
+        return false;
+    platform::Clipboard::put({preview->plainText, preview->html, preview->picture});
+    return true;
 }
 
 } // namespace conversion

@@ -2,10 +2,12 @@
 
 // The Image Conversion window: the user opens a picture, chooses the output
 // and its formatting, and converts; the window fills the conversion request
-// and runs ConvertPicture, serving as its host (progress strip, status
-// label, Stop button), and shows how the run ended.
+// and runs ConvertPicture on a worker thread (progress strip, status label
+// and Stop button follow the run through signals), and shows how the run
+// ended. Beside the picture it shows the art itself, made anew on another
+// worker whenever a choice changes.
 
-#include "common/RunHost.h"
+#include "conversion/engine/ConversionResult.h"
 #include "conversion/engine/ConversionSettings.h"
 #include "common/ui/ModuleContext.h"
 #include "common/ui/CustomCssMemory.h"
@@ -17,9 +19,12 @@
 
 #include <platform/Surface.h>
 
+#include <QImage>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 #include <cstdint>
 #include <memory>
@@ -27,9 +32,12 @@
 namespace conversion {
 
 struct ConversionRequest;
+class ArtPreviewer;
+class ControlLock;
+class ConversionThread;
 class ImgConvEditorLink;
 
-class frmImgConv : public QWidget, public common::RunHost {
+class frmImgConv : public QWidget {
     Q_OBJECT
 
 public:
@@ -76,28 +84,33 @@ public:
     // The custom text box's text, lines joined by CR LF.
     QString customText() const;
     platform::Ui &ui() const { return ctx_.ui; }
+    platform::Surface *progressStrip() { return &strip_; }
 
-    // RunHost
-    platform::Surface *progressStrip() override { return &strip_; }
-    platform::Colour progressBackColor() const override;
-    void setStatusText(const QString &text) override;
-    void yield() override;
-    void rowStarting(int row, int rows) override;
-    QWidget *dialogParent() const override { return const_cast<frmImgConv *>(this); }
-    bool confirmStop() override;
+    // True from Convert until the run's result has been shown.
+    bool converting() const;
+    ConversionThread &conversionThread() { return *conversion_; }
+    // The live art: the worker that makes it and whether it is shown in
+    // place of the picture.
+    ArtPreviewer &artPreviewer() { return *previewer_; }
+    bool showingArt() const;
+    // True when the art shown is that of the current choices: no change
+    // waits for its preview.
+    bool artUpToDate() const;
+    // Copies the art shown to the clipboard as text, HTML and a picture;
+    // false when there is no art yet.
+    bool copyArt();
 
-    // Called before each row of a conversion, before the window yields:
-    // where a test acts "while the conversion runs", row by row.
-    void setRowObserver(std::function<void(int row)> observer) { rowObserver_ = std::move(observer); }
+signals:
+    // A conversion's result has been shown and the window is ready again.
+    void conversionEnded(const conversion::ConversionResult &result);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
 private:
-    std::function<void(int)> rowObserver_;
-
     void Form_Load();
     void connectControls();
     void connectChecks();
@@ -117,9 +130,25 @@ private:
     void browseOutput();
     void openEditor();
     void showPreview();
+    void pictureChanged();
 
     ConversionRequest makeRequest() const;
-    void convert();
+    // The picture (and the one it was resized from) as the workers share
+    // it: made once per picture, never decoded again.
+    std::shared_ptr<const platform::Surface> sharedPicture();
+    std::shared_ptr<const platform::Surface> sharedDetail();
+    void startConversion();
+    void lockForRun();
+    void stopPressed();
+    void showRow(int row, int rows);
+    void runEnded(const ConversionResult &result);
+    void resetProgress();
+
+    void connectPreview();
+    void schedulePreview();
+    void makePreview();
+    void previewReady();
+    void showArt(bool art);
 
     common::ModuleContext ctx_;
     ImgConvControls c_;
@@ -138,6 +167,27 @@ private:
     // Where the last conversion left the custom text: the next one runs on.
     std::int64_t customCursor_ = 0;
     std::unique_ptr<ImgConvEditorLink> editorLink_;
+
+    std::shared_ptr<const platform::Surface> pictureShare_;
+    std::shared_ptr<const platform::Surface> detailShare_;
+    bool pictureLoaded_ = false;
+    // An edited picture that came back during a run: taken when it ends.
+    struct PendingPicture {
+        QImage picture;
+        QImage detail;
+        int width = 0;
+        int height = 0;
+    };
+    std::optional<PendingPicture> pendingPicture_;
+    std::unique_ptr<ControlLock> runLock_;
+    int progressRow_ = 0;
+    // A short pause after a change, so that a burst of changes (typing)
+    // makes one preview.
+    QTimer previewTimer_;
+    // Declared last: destroyed first, joining their threads while all the
+    // above still exists.
+    std::unique_ptr<ArtPreviewer> previewer_;
+    std::unique_ptr<ConversionThread> conversion_;
 };
 
 } // namespace conversion

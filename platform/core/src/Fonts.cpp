@@ -9,18 +9,20 @@ namespace platform {
 
 void Fonts::installSubstitutions()
 {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    QFont::insertSubstitutions(QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono")});
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("System"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Fixedsys"), {QStringLiteral("DejaVu Sans Mono")});
-    QFont::insertSubstitutions(QStringLiteral("SimSun"), {QStringLiteral("WenQuanYi Micro Hei")});
-    QFont::insertSubstitutions(QString::fromUtf8("宋体"), {QStringLiteral("WenQuanYi Micro Hei")});
+    // Once, whichever thread draws text first (conversions and previews
+    // draw on workers).
+    static const bool installed = [] {
+        QFont::insertSubstitutions(QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono")});
+        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                                   {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+        QFont::insertSubstitutions(QStringLiteral("System"),
+                                   {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+        QFont::insertSubstitutions(QStringLiteral("Fixedsys"), {QStringLiteral("DejaVu Sans Mono")});
+        QFont::insertSubstitutions(QStringLiteral("SimSun"), {QStringLiteral("WenQuanYi Micro Hei")});
+        QFont::insertSubstitutions(QString::fromUtf8("宋体"), {QStringLiteral("WenQuanYi Micro Hei")});
+        return true;
+    }();
+    (void)installed;
 }
 
 int Fonts::pointsToPixels(double points) { return static_cast<int>(std::lround(points * kDpi / 72.0)); }

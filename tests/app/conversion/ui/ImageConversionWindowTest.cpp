@@ -143,18 +143,19 @@ TEST_F(ImgConvWindowTest, StopAnsweredYesEndsTheFileEarlyAndDoesNotOpenIt)
     const QString output = pathInTestRoot(QStringLiteral("tall.txt"));
     setOutput(output);
 
-    // The user presses Stop while row 3 is converted; the window handles the
-    // click when it yields, and the run stops before the next row.
+    // The user presses Stop while row 3 is converted: the question is asked
+    // at once, and the run stops before the next row.
     bool stopWasEnabled = false;
-    window->setRowObserver([&](int row) {
-        if (row == 3) {
-            stopWasEnabled = c().Btn[conversion::kBtnStop]->isEnabled();
-            c().Btn[conversion::kBtnStop]->click();
-        }
-    });
-    ui->answer(MsgAnswer::Yes);
-    pressConvert();
-    window->setRowObserver({});
+    {
+        RowHold hold(*window, 3);
+        ui->answer(MsgAnswer::Yes);
+        startConvert();
+        ASSERT_TRUE(hold.waitReached());
+        stopWasEnabled = c().Btn[conversion::kBtnStop]->isEnabled();
+        c().Btn[conversion::kBtnStop]->click();
+        hold.release();
+        ASSERT_TRUE(waitForRunEnd());
+    }
 
     EXPECT_TRUE(stopWasEnabled);
     ASSERT_EQ(ui->messages().size(), 1u);
@@ -232,8 +233,10 @@ TEST_F(ImgConvWindowTest, ReturningFromRtfToHtmlRestoresTheLineHeight)
     EXPECT_EQ(c().cAlign->currentText(), QStringLiteral("Left"));
     EXPECT_EQ(window->state().FontSize, QStringLiteral("2"));
 
+    // A picture keeps its proportions: BMP cells are two columns wide as
+    // in every other style.
     chooseStyle(QStringLiteral("BMP"));
-    EXPECT_FALSE(c().Chk[conversion::kChkDoubleWidth]->isChecked());
+    EXPECT_TRUE(c().Chk[conversion::kChkDoubleWidth]->isChecked());
     EXPECT_FALSE(c().cAlign->isEnabled());
 
     chooseStyle(QStringLiteral("HTML"));
@@ -560,9 +563,10 @@ TEST_F(ImgConvWindowTest, InChineseShowsChineseTextsAndWritesTheFileEnglishWrite
         setOutput(output);
         if (overwrite)
             ui->answer(MsgAnswer::Yes);
-        pressConvert();
+        startConvert();
     };
     convert(false);
+    ASSERT_TRUE(waitForRunEnd());
     const QByteArray english = readFile(output);
     ASSERT_TRUE(english.contains("<title>Glyphmoor - Image from:[")) << english.constData();
     ASSERT_TRUE(english.contains("align=\"right\""));
@@ -578,12 +582,15 @@ TEST_F(ImgConvWindowTest, InChineseShowsChineseTextsAndWritesTheFileEnglishWrite
     EXPECT_EQ(c().lblState->text(), QStringLiteral("状态：空闲 :)"));
 
     QString during;
-    window->setRowObserver([&](int row) {
-        if (row == 1)
-            during = c().lblState->text();
-    });
-    convert(true); // over the English file
-    window->setRowObserver({});
+    {
+        RowHold hold(*window, 1);
+        convert(true); // over the English file, held at its second row
+        ASSERT_TRUE(hold.waitReached());
+        WaitUntil([&] { return c().lblState->text() != QStringLiteral("状态：空闲 :)"); });
+        during = c().lblState->text();
+        hold.release();
+        ASSERT_TRUE(waitForRunEnd());
+    }
     window->grab().save(testsupport::ScreenshotPath(QStringLiteral("imgconv-zh_CN.png")));
 
     ASSERT_EQ(ui->messages().size(), 1u);
@@ -594,4 +601,27 @@ TEST_F(ImgConvWindowTest, InChineseShowsChineseTextsAndWritesTheFileEnglishWrite
     EXPECT_EQ(c().txtPageCaption->text(), QStringLiteral("Glyphmoor - Image from:[%1]").arg(input));
     EXPECT_EQ(window->settings().Alignment, QStringLiteral("right"));
     EXPECT_EQ(readFile(output).toStdString(), english.toStdString());
+}
+
+// A BMP keeps the picture's proportions as the HTML of the same choices
+// does: its cells are two columns wide, as gmr-convert draws them.
+TEST_F(ImgConvWindowTest, ABmpKeepsThePicturesProportions)
+{
+    openPicture(writePicture(QStringLiteral("tall.bmp"), 64, 75));
+    chooseStyle(QStringLiteral("BMP"));
+    choose(c().cRtfFontSize, QStringLiteral("12"));
+    // A monospace font, its cells a little taller than two columns are wide.
+    ui->font(platform::FontChoice{QStringLiteral("DejaVu Sans Mono"), 12, false, false});
+    c().cmdFont->click();
+    EXPECT_TRUE(window->settings().DoubleWidth);
+    c().Chk[conversion::kChkAutoBrowse]->click();
+    const QString output = pathInTestRoot(QStringLiteral("tall_m.bmp"));
+    setOutput(output);
+    pressConvert();
+    const QImage drawn(output);
+    ASSERT_FALSE(drawn.isNull());
+    const double picture = 64.0 / 75.0;
+    const double art = static_cast<double>(drawn.width()) / drawn.height();
+    // Cells are about as wide as tall; one column a cell made it half.
+    EXPECT_NEAR(art / picture, 1.0, 0.25) << drawn.width() << " x " << drawn.height();
 }

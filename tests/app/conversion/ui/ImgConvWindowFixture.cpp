@@ -1,13 +1,19 @@
 #include "ImgConvWindowFixture.h"
 
 #include "common/SharedSettings.h"
+#include "conversion/ui/ConversionThread.h"
 
 #include <platform/testing/TestEnvironment.h>
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QPushButton>
+#include <QTimer>
+
+#include <chrono>
 
 namespace conversion::testing {
 
@@ -76,10 +82,70 @@ void ImgConvWindowTest::setOutput(const QString &path)
     c().cmdSave->click();
 }
 
-void ImgConvWindowTest::pressConvert()
+void ImgConvWindowTest::startConvert()
 {
     ASSERT_TRUE(c().Btn[conversion::kBtnConvert]->isEnabled());
     c().Btn[conversion::kBtnConvert]->click();
+}
+
+void ImgConvWindowTest::pressConvert()
+{
+    startConvert();
+    ASSERT_TRUE(waitForRunEnd()) << "the conversion never ended";
+}
+
+bool ImgConvWindowTest::waitForRunEnd()
+{
+    return WaitUntil([this] { return !window->converting(); });
+}
+
+bool WaitUntil(const std::function<bool()> &done)
+{
+    // A timer keeps waking the loop, so a state that no event announces is
+    // still seen.
+    QTimer wake;
+    wake.start(5);
+    const QDeadlineTimer hang(std::chrono::minutes(2));
+    while (!done()) {
+        if (hang.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+RowHold::RowHold(frmImgConv &window, int row) : window_(window), gate_(std::make_shared<Gate>())
+{
+    const gmr::StopRequest *stop = &window.conversionThread().stopRequest();
+    window.conversionThread().setRowGate([gate = gate_, row, stop](int at) {
+        if (at != row)
+            return;
+        gate->reached = true;
+        // A stop (closing the window) lets the run go as a release does.
+        while (!gate->go.tryAcquire(1, 5))
+            if (stop->requested())
+                return;
+    });
+}
+
+RowHold::~RowHold()
+{
+    release();
+    WaitUntil([this] { return !window_.conversionThread().running(); });
+    window_.conversionThread().setRowGate({});
+}
+
+bool RowHold::waitReached()
+{
+    return WaitUntil([this] { return gate_->reached.load(); });
+}
+
+void RowHold::release()
+{
+    if (released_)
+        return;
+    released_ = true;
+    gate_->go.release();
 }
 
 } // namespace conversion::testing

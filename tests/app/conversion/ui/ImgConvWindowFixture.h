@@ -15,9 +15,16 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <functional>
 #include <memory>
+#include <QSemaphore>
 
 namespace conversion::testing {
+
+// Turns the event loop until done() holds; false only when it never does
+// (the deadline guards against a hang, it measures nothing).
+bool WaitUntil(const std::function<bool()> &done);
 
 class ImgConvWindowTest : public ::testing::Test {
 protected:
@@ -38,7 +45,12 @@ protected:
     void chooseStyle(const QString &style) { choose(c().cStyle, style); }
     // Sets the output path through the save dialog.
     void setOutput(const QString &path);
+    // Presses Convert and waits until the run has ended and its result
+    // has been shown.
     void pressConvert();
+    // Presses Convert and returns while the run goes on.
+    void startConvert();
+    bool waitForRunEnd();
 
     const ImgConvControls &c() const { return window->controls(); }
 
@@ -47,6 +59,31 @@ protected:
     // Made once the scripted services are installed.
     std::unique_ptr<common::ModuleContext> context;
     std::unique_ptr<frmImgConv> window;
+};
+
+// Holds a window's conversion on its worker just before row `row` is
+// checked for a stop, until released or stopped: the test acts on the window "while
+// the run converts row `row`". Make it before Convert is pressed; it lets
+// the run go when it is destroyed.
+class RowHold {
+public:
+    RowHold(frmImgConv &window, int row);
+    ~RowHold();
+    RowHold(const RowHold &) = delete;
+    RowHold &operator=(const RowHold &) = delete;
+
+    // Waits until the run stands at the row.
+    bool waitReached();
+    void release();
+
+private:
+    struct Gate {
+        std::atomic<bool> reached{false};
+        QSemaphore go;
+    };
+    frmImgConv &window_;
+    std::shared_ptr<Gate> gate_;
+    bool released_ = false;
 };
 
 } // namespace conversion::testing

@@ -6,6 +6,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
@@ -121,6 +122,7 @@ TEST_F(ImgConvWindowTest, TheWindowKeepsAnsweringWhileABigPictureLoads)
     int ticks = 0;
     int ticksWhileLoading = 0;
     bool lockedWhileLoading = true;
+    QString statusWhileLoading;
     QTimer timer;
     timer.setInterval(10);
     QObject::connect(&timer, &QTimer::timeout, [&] {
@@ -131,6 +133,7 @@ TEST_F(ImgConvWindowTest, TheWindowKeepsAnsweringWhileABigPictureLoads)
             droppedInto(*window, small);
         lockedWhileLoading = lockedWhileLoading && !c().cmdOpen->isEnabled() && !c().Btn[kBtnConvert]->isEnabled() &&
                              !c().Btn[kBtnImageEditor]->isEnabled();
+        statusWhileLoading = c().lblState->text();
     });
     timer.start();
     openPicture(big);
@@ -139,6 +142,8 @@ TEST_F(ImgConvWindowTest, TheWindowKeepsAnsweringWhileABigPictureLoads)
     // Generous: a synchronous decode lets no tick through at all.
     EXPECT_GE(ticksWhileLoading, 3) << ticks;
     EXPECT_TRUE(lockedWhileLoading);
+    EXPECT_EQ(statusWhileLoading, QStringLiteral("Loading …"));
+    EXPECT_EQ(c().lblState->text(), QStringLiteral("State:Idle :)"));
     EXPECT_FALSE(window->loadingPicture());
     EXPECT_EQ(c().txtInputFile->text(), big); // the drop waited, and was refused
     EXPECT_EQ(window->CurrentFileWidth, 5000);
