@@ -208,17 +208,17 @@ void buildPreview(QWidget &window, ImgConvControls &c)
     constexpr int h = 21;
     c.btnShowPicture = button(window, QCoreApplication::translate("frmImgConv", "Picture"), box.x(), y, 50, h);
     c.btnShowPicture->setToolTip(QCoreApplication::translate("frmImgConv", "Show the picture"));
-    c.btnShowArt = button(window, QCoreApplication::translate("frmImgConv", "Art"), box.x() + 51, y, 36, h);
+    c.btnShowArt = button(window, QCoreApplication::translate("frmImgConv", "Art"), box.x() + 51, y, 44, h);
     c.btnShowArt->setToolTip(QCoreApplication::translate("frmImgConv", "Show the art as the chosen style shows it"));
     for (QPushButton *b : {c.btnShowPicture, c.btnShowArt}) {
         b->setCheckable(true);
         b->setAutoExclusive(true);
     }
-    c.btnZoom = button(window, QCoreApplication::translate("frmImgConv", "100%"), box.x() + 90, y, 42, h);
+    c.btnZoom = button(window, QCoreApplication::translate("frmImgConv", "100%"), box.x() + 97, y, 44, h);
     c.btnZoom->setCheckable(true);
     c.btnZoom->setToolTip(QCoreApplication::translate("frmImgConv", "Show the art at its real size (off: fit the box)"));
-    c.btnCopyArt = button(window, QCoreApplication::translate("frmImgConv", "Copy"), box.x() + 135, y,
-                          box.width() - 135, h);
+    c.btnCopyArt = button(window, QCoreApplication::translate("frmImgConv", "Copy"), box.x() + 143, y,
+                          box.width() - 143, h);
     c.btnCopyArt->setToolTip(
         QCoreApplication::translate("frmImgConv", "Copy the art to the clipboard as text, as HTML and as a picture"));
 }
