@@ -206,7 +206,7 @@ void frmImgConv::watchDoubleClicks()
 {
     for (QObject *watched :
          std::initializer_list<QObject *>{c_.txtInputFile, c_.txtOutputFile, c_.txtFontName, c_.txtUserChar->viewport(),
-                                          c_.imgMYPre, c_.picMYPreBox, c_.textMYGraySet})
+                                          c_.imgMYPre, c_.picMYPreBox, c_.artView->viewport(), c_.textMYGraySet})
         watched->installEventFilter(this);
 }
 
@@ -221,7 +221,8 @@ bool frmImgConv::eventFilter(QObject *watched, QEvent *event)
             cmdFont_Click();
         else if (watched == c_.txtUserChar->viewport() && c_.txtUserChar->isEnabled())
             loadCustomText();
-        else if ((watched == c_.imgMYPre || watched == c_.picMYPreBox) && c_.Btn[kBtnImageEditor]->isEnabled())
+        else if ((watched == c_.imgMYPre || watched == c_.picMYPreBox || watched == c_.artView->viewport()) &&
+                 c_.Btn[kBtnImageEditor]->isEnabled())
             openEditor();
         else
             return QWidget::eventFilter(watched, event);

@@ -8,6 +8,7 @@
 #include "conversion/ui/ImgConvEditorLink.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -191,4 +192,30 @@ TEST_F(ArtPreviewWindowTest, TheArtIsShownZoomedAndCopied)
     EXPECT_EQ(copied->html(), preview.html);
     ASSERT_TRUE(copied->hasImage());
     EXPECT_EQ(qvariant_cast<QImage>(copied->imageData()).size(), preview.picture.size());
+}
+
+// Requests made faster than previews are drawn: the older ones are
+// stopped or dropped, and only the latest reaches the window.
+TEST(ArtPreviewer, OnlyTheLatestOfQuickRequestsArrives)
+{
+    auto picture = std::make_shared<platform::Surface>(30, 20);
+    ArtPreviewer previewer;
+    std::vector<std::uint64_t> arrived;
+    QObject::connect(&previewer, &ArtPreviewer::ready, [&](std::uint64_t generation) { arrived.push_back(generation); });
+    ConversionRequest request;
+    request.CustomText = QStringLiteral("VANTREL");
+    request.CharMode = CharMode::User;
+    std::uint64_t last = 0;
+    for (int size = 1; size <= 20; ++size) {
+        request.FontSize = QString::number(size);
+        last = previewer.request(request, picture, nullptr);
+    }
+    ASSERT_TRUE(WaitUntil([&] { return previewer.shownGeneration() == last; }));
+    EXPECT_EQ(arrived, std::vector<std::uint64_t>{last});
+    EXPECT_EQ(previewer.previewRequest().FontSize, QStringLiteral("20"));
+    // A cancel drops a request still waiting: nothing more arrives.
+    previewer.request(request, picture, nullptr);
+    previewer.cancel();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(arrived.size(), 1u);
 }
