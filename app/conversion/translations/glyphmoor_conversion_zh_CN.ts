@@ -423,5 +423,9 @@
         <source>Loading …</source>
         <translation>正在载入…</translation>
     </message>
+    <message>
+        <source>Too many cells to show as art: shrink the picture first</source>
+        <translation>单元格太多，无法显示为字符画：请先缩小图片</translation>
+    </message>
 </context>
 </TS>

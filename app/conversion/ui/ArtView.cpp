@@ -11,6 +11,7 @@ ArtView::ArtView(QWidget *parent) : QScrollArea(parent), canvas_(new QLabel)
 {
     setObjectName(QStringLiteral("artView"));
     canvas_->setAlignment(Qt::AlignCenter);
+    canvas_->setWordWrap(true);
     setWidget(canvas_);
     setAlignment(Qt::AlignCenter);
     setFrameShape(QFrame::NoFrame);
@@ -24,6 +25,12 @@ ArtView::ArtView(QWidget *parent) : QScrollArea(parent), canvas_(new QLabel)
 void ArtView::setArt(const QImage &art)
 {
     art_ = art;
+    showArt();
+}
+
+void ArtView::setNote(const QString &note)
+{
+    note_ = note;
     showArt();
 }
 
@@ -46,6 +53,7 @@ void ArtView::showArt()
     setVerticalScrollBarPolicy(fit_ ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
     if (art_.isNull()) {
         canvas_->setPixmap(QPixmap());
+        canvas_->setText(note_);
         canvas_->resize(viewport()->size());
         return;
     }

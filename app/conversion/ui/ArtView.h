@@ -17,6 +17,8 @@ public:
     explicit ArtView(QWidget *parent = nullptr);
 
     void setArt(const QImage &art);
+    // Shown in place of the art while there is none ("" for nothing).
+    void setNote(const QString &note);
     const QImage &art() const { return art_; }
     // true: the whole art in the box (never enlarged); false: 100 %.
     void setFit(bool fit);
@@ -30,6 +32,7 @@ private:
 
     QLabel *canvas_ = nullptr;
     QImage art_;
+    QString note_;
     bool fit_ = true;
 };
 

@@ -67,6 +67,10 @@ inline QString writingFailed()
 }
 inline QString errorTitle() { return QCoreApplication::translate("frmImgConv", "Error information :O"); }
 inline QString idleStatus() { return QCoreApplication::translate("frmImgConv", "State:Idle :)"); }
+inline QString artTooLarge()
+{
+    return QCoreApplication::translate("frmImgConv", "Too many cells to show as art: shrink the picture first");
+}
 inline QString loadingStatus() { return QCoreApplication::translate("frmImgConv", "Loading …"); }
 // What any other unexpected failure of a user action shows.
 inline QString actionFailed() { return QCoreApplication::translate("frmImgConv", "Some errors have occurred!"); }

@@ -534,6 +534,7 @@ void frmImgConv::startConversion()
     // The preview worker and the run share the engine's random source and
     // cursor: the preview waits for the run.
     previewer_->cancel();
+    artAsked_ = 0;
     ConversionRequest request = makeRequest();
     const std::shared_ptr<const platform::Surface> picture = sharedPicture();
     resetProgress();
@@ -671,10 +672,7 @@ void frmImgConv::showArt(bool art)
 
 bool frmImgConv::showingArt() const { return c_.btnShowArt->isChecked(); }
 
-bool frmImgConv::artUpToDate() const
-{
-    return !previewTimer_.isActive() && previewer_->shownGeneration() == previewer_->requested();
-}
+bool frmImgConv::artUpToDate() const { return !previewTimer_.isActive() && artAsked_ == 0; }
 
 void frmImgConv::schedulePreview()
 {
@@ -689,11 +687,25 @@ void frmImgConv::makePreview()
 {
     if (!pictureLoaded_ || converting())
         return;
-    previewer_->request(makeRequest(), sharedPicture(), sharedDetail());
+    // A picture straight from a camera is millions of cells: its art would
+    // take gigabytes. The user shrinks it first.
+    constexpr qint64 kMostPreviewCells = 400 * 400;
+    if (qint64{CurrentFileWidth} * CurrentFileHeight > kMostPreviewCells) {
+        previewer_->cancel();
+        artAsked_ = 0;
+        c_.artView->setArt(QImage());
+        c_.artView->setNote(ImgConvTexts::artTooLarge());
+        c_.btnCopyArt->setEnabled(false);
+        return;
+    }
+    c_.artView->setNote(QString());
+    artAsked_ = previewer_->request(makeRequest(), sharedPicture(), sharedDetail());
 }
 
-void frmImgConv::previewReady()
+void frmImgConv::previewReady(std::uint64_t generation)
 {
+    if (generation == artAsked_)
+        artAsked_ = 0;
     const std::optional<ArtPreview> &preview = previewer_->preview();
     c_.artView->setArt(preview ? preview->picture : QImage());
     c_.btnCopyArt->setEnabled(preview.has_value());

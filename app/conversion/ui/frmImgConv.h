@@ -147,7 +147,7 @@ private:
     void connectPreview();
     void schedulePreview();
     void makePreview();
-    void previewReady();
+    void previewReady(std::uint64_t generation);
     void showArt(bool art);
 
     common::ModuleContext ctx_;
@@ -184,6 +184,8 @@ private:
     // A short pause after a change, so that a burst of changes (typing)
     // makes one preview.
     QTimer previewTimer_;
+    // The generation of the preview asked for and not yet shown; 0: none.
+    std::uint64_t artAsked_ = 0;
     // Declared last: destroyed first, joining their threads while all the
     // above still exists.
     std::unique_ptr<ArtPreviewer> previewer_;

@@ -154,6 +154,12 @@ TEST_F(ArtPreviewWindowTest, ThePreviewFollowsEveryChoice)
 TEST_F(ArtPreviewWindowTest, TheArtIsShownZoomedAndCopied)
 {
     EXPECT_FALSE(c().btnCopyArt->isEnabled()); // no picture, no art
+    // A picture of more cells than an art preview can hold shows none.
+    openPicture(writePicture(QStringLiteral("huge.bmp"), 500, 400));
+    waitForArt();
+    EXPECT_TRUE(c().artView->art().isNull());
+    EXPECT_FALSE(c().btnCopyArt->isEnabled());
+
     openPicture(writePicture(QStringLiteral("zoom.bmp"), 60, 30));
     waitForArt();
     ASSERT_TRUE(previewer().preview().has_value());
