@@ -160,7 +160,7 @@ TEST_F(MainWindow, AddToFavoriteWithoutSelectionTakesTheWholeArtAndNeverAddsNoth
 
     // No art in the library view, none in the conversion window: said so,
     // and no empty favourites file.
-    for (const std::int16_t module : {0, 3}) {
+    for (const std::int16_t module : {std::int16_t{0}, std::int16_t{3}}) {
         main().ShowChildWindow(module);
         ui_->answer(MsgAnswer::Ok);
         click("btnAddToFavor");
@@ -358,7 +358,8 @@ TEST_F(MainWindow, UnderZhCnEveryWindowSpeaksChineseAndTheFavoritesStayTheSame)
     ui_->answer(MsgAnswer::Ok);
     click("btnHelp");
     ASSERT_EQ(ui_->messages().size(), 1u);
-    EXPECT_EQ(ui_->messages().front().text, QString::fromUtf8("找不到帮助文件 ") + programFolder_ + "/help.chm");
+    EXPECT_EQ(ui_->messages().front().text, QString::fromUtf8("找不到帮助文件 ") +
+                                                QDir::cleanPath(programFolder_ + "/../share/glyphmoor/help/index.html"));
     EXPECT_EQ(ui_->messages().front().title, QString::fromUtf8("Glyphmoor - 信息"));
     // The start-up error keeps its CR LF line breaks and both values.
     EXPECT_EQ(StartupErrorText(6, "Overflow"),
