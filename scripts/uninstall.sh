@@ -20,7 +20,7 @@ while IFS= read -r file || [ -n "$file" ]; do
     folders+=("${file%/*}")
 done < "$manifest"
 # Deepest first, so a folder is looked at after the folders inside it.
-printf '%s\n' "${folders[@]}" | awk -F/ '{ print NF "\t" $0 }' | sort -rn -u | cut -f2- |
+printf '%s\n' "${folders[@]}" | sort -u | awk -F/ '{ print NF "\t" $0 }' | sort -rn | cut -f2- |
     while IFS= read -r folder; do
         while [[ "$folder" == */glyphmoor || "$folder" == */glyphmoor/* ]] && [ -d "$folder" ]; do
             rmdir -- "$folder" 2> /dev/null || break
