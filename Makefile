@@ -5,7 +5,7 @@ CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: all deps configure build run test bench install clean
+.PHONY: all deps configure build run test bench install uninstall clean
 
 all: build
 
@@ -24,12 +24,27 @@ run: build
 test: build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
+# Desktop menus, "Open with" and the icon theme take in what was added or
+# removed; not when staging into DESTDIR, nor where the tools are missing.
+REFRESH_DESKTOP_CACHES = \
+	if [ -z "$(DESTDIR)" ]; then \
+		if command -v update-desktop-database >/dev/null && [ -d "$(PREFIX)/share/applications" ]; then \
+			update-desktop-database -q "$(PREFIX)/share/applications"; fi; \
+		if command -v gtk-update-icon-cache >/dev/null && [ -d "$(PREFIX)/share/icons/hicolor" ]; then \
+			gtk-update-icon-cache -q -t "$(PREFIX)/share/icons/hicolor"; fi; \
+	fi
+
 # The program, tools, libraries, desktop entry, icons, man pages and help
 # under $(PREFIX) (DESTDIR for staging); desktop menus pick the entry up.
 install: build
 	DESTDIR=$(DESTDIR) cmake --install $(BUILD_DIR) --prefix $(PREFIX)
-	-[ -z "$(DESTDIR)" ] && command -v update-desktop-database >/dev/null && update-desktop-database -q $(PREFIX)/share/applications
-	-[ -z "$(DESTDIR)" ] && command -v gtk-update-icon-cache >/dev/null && gtk-update-icon-cache -q -t $(PREFIX)/share/icons/hicolor
+	@$(REFRESH_DESKTOP_CACHES)
+
+# Removes exactly what the last `make install` from $(BUILD_DIR) installed
+# (its install_manifest.txt), then refreshes the desktop caches again.
+uninstall:
+	bash scripts/uninstall.sh $(BUILD_DIR)
+	@$(REFRESH_DESKTOP_CACHES)
 
 bench: build
 	bash bench/run.sh $(BUILD_DIR)

@@ -12,6 +12,7 @@
 #include "imageeditor/ui/ImageEditorModule.h"
 #include "shell/CommandLine.h"
 #include "shell/ProgramRun.h"
+#include "shell/ShellPictures.h"
 #include "shell/frmMain.h"
 #include "shell/modMain.h"
 #include "wordart/ui/modWordArtMain.h"
@@ -72,8 +73,7 @@ int main(int argc, char **argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("glyphmoor"));
     // The windows in the user's language where the program has it (LANG).
     platform::InstallTranslations(QLocale::system());
-    QApplication::setWindowIcon(
-        QIcon::fromTheme(QStringLiteral("glyphmoor"), QIcon(QStringLiteral(":/shell/logo.png"))));
+    QApplication::setWindowIcon(shell::ProgramIcon());
     // The main window ends the program itself, after closing the module
     // windows; the splash closing must not end it.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,11 +1,14 @@
 // One animation frame of a 1000 × 1000 picture, including the gray copy,
-// the per-row yield to the event loop and the file writes. Reported as
-// cells (pixels) per second; the goal is at least 20 million.
+// the per-row yield and the file writes. Reported as cells (pixels) per
+// second; the goal is at least 20 million. Two yields: the class library's
+// own (the event loop at every row) and a host's that serves its events
+// every few milliseconds, as the animation window does.
 
 #include <gmr/AAM.h>
 #include <gmr/Create.h>
 #include <gmr/cDIBImage.h>
 
+#include <platform/MessagePump.h>
 #include <platform/Surface.h>
 
 #include <QFile>
@@ -41,6 +44,9 @@ void BM_MakeFrameChars(benchmark::State &state)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("frames.html"));
     auto aam = gmr::create<gmr::AAM>();
+    platform::PacedMessagePump events;
+    if (state.range(0) == 1)
+        aam->setYield([&events] { events.doEvents(); });
     auto image = gmr::create<gmr::cDIBImage>();
     const auto source = picture();
     const QString levels = ninetyFourLevels();
@@ -57,9 +63,9 @@ void BM_MakeFrameChars(benchmark::State &state)
         }
     }
     state.SetItemsProcessed(state.iterations() * kSide * kSide);
-    state.SetLabel("items = cells");
+    state.SetLabel(state.range(0) == 1 ? "items = cells, host's paced yield" : "items = cells, event loop per row");
 }
 
-BENCHMARK(BM_MakeFrameChars)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MakeFrameChars)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

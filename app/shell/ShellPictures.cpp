@@ -14,3 +14,13 @@ void LoadShellPictures()
 }
 
 } // namespace shell
+
+namespace shell {
+
+QIcon ProgramIcon()
+{
+    LoadShellPictures();
+    return QIcon::fromTheme(QStringLiteral("glyphmoor"), QIcon(QStringLiteral(":/shell/icon-48.png")));
+}
+
+} // namespace shell

@@ -21,6 +21,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -100,7 +101,8 @@ frmMain::frmMain(common::ModuleContext &services, QWidget *parent)
     LoadShellPictures();
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(common::AppTitle());
-    setWindowIcon(QIcon(QStringLiteral(":/shell/logo.png")));
+    // The square icon: the logo badge is wide and would be squashed.
+    setWindowIcon(ProgramIcon());
     inet_->setObjectName(QStringLiteral("Inet"));
     buildBanner();
     buildLeftBar();
@@ -228,7 +230,7 @@ void frmMain::addModuleWindow(common::ModuleKind kind, common::ModuleWindow wind
     } else if (!window.window->parent()) {
         window.window->setParent(this, window.window->windowFlags() | Qt::Window);
     }
-    modules_[kind] = {window.window, window.artView, std::move(window.unload)};
+    modules_[kind] = {window.window, window.artView, std::move(window.unload), std::move(window.confirmClose)};
 }
 
 QWidget *frmMain::moduleWindow(common::ModuleKind kind) const
@@ -269,12 +271,25 @@ common::ArtTextView *frmMain::artViewAt(int index) const
     return found->second.artView;
 }
 
+QString frmMain::artToTake()
+{
+    // The selection, else all the art of the view: a button press never
+    // does nothing silently, and never adds an empty entry.
+    const common::ArtTextView *view = artViewAt(ctx_.settings.gCurrentModule);
+    QString text = view ? view->selectedText() : QString();
+    if (text.isEmpty() && view)
+        text = view->wholeText();
+    if (text.trimmed().isEmpty()) {
+        ctx_.ui.messageBox(this, QCoreApplication::translate("frmMain", "There is no art here to take!"),
+                           common::InformationTitle(), platform::MsgIcon::Information, platform::MsgButtons::Ok);
+        return QString();
+    }
+    return text;
+}
+
 void frmMain::CopyToClipboard()
 {
-    common::ArtTextView *view = artViewAt(ctx_.settings.gCurrentModule);
-    if (!view)
-        return;
-    const QString text = view->selectedText();
+    const QString text = artToTake();
     if (text.isEmpty())
         return;
     QClipboard *clipboard = QGuiApplication::clipboard();
@@ -284,12 +299,12 @@ void frmMain::CopyToClipboard()
 
 void frmMain::AddToFavorite()
 {
+    const QString text = artToTake();
+    if (text.isEmpty())
+        return;
     const common::ArtLibraryFiles library(ctx_.settings.gArtLibPath);
-    common::ArtTextView *view = artViewAt(ctx_.settings.gCurrentModule);
-    const QString text = view ? view->selectedText() : QString();
     // One appending write: a failure never cuts what was collected before.
-    const bool ok = text.isEmpty() ? library.ensureFavorites() : library.appendFavorite(text);
-    if (!ok) {
+    if (!library.appendFavorite(text)) {
         ctx_.ui.messageBox(this, QCoreApplication::translate("frmMain", "Can not add to MyFavorite now!"),
                            common::ErrorTitle(), platform::MsgIcon::Error, platform::MsgButtons::Ok);
         return;
@@ -306,7 +321,9 @@ void frmMain::ShowHelp()
     // HTML help installed with the program.
     const QString path = QFileInfo(chm).isFile() ? chm : HtmlHelpPage();
     if (path.isEmpty()) {
-        ctx_.ui.messageBox(this, QCoreApplication::translate("frmMain", "Can not find the help file %1").arg(chm),
+        // Where the help belongs, not the help.chm that nobody installs.
+        ctx_.ui.messageBox(this,
+                           QCoreApplication::translate("frmMain", "Can not find the help file %1").arg(HtmlHelpPlace()),
                            common::InformationTitle(), platform::MsgIcon::Information, platform::MsgButtons::Ok);
         return;
     }
@@ -315,12 +332,17 @@ void frmMain::ShowHelp()
                            common::InformationTitle(), platform::MsgIcon::Information, platform::MsgButtons::Ok);
 }
 
+QString frmMain::HtmlHelpPlace()
+{
+    // Beside the program as installed (bin/../share/glyphmoor/help), found
+    // as the translations are; the build tree holds a copy in the same place.
+    return QDir::cleanPath(common::ProgramFolder() + u'/' + QStringLiteral(GLYPHMOOR_HELP_BESIDE_PROGRAM) +
+                           QStringLiteral("/index.html"));
+}
+
 QString frmMain::HtmlHelpPage()
 {
-    // Beside the program as installed (bin/../share/...); the build tree
-    // holds a copy in the same place.
-    const QFileInfo page(common::ProgramFolder() + u'/' + QStringLiteral(GLYPHMOOR_HELP_BESIDE_PROGRAM) +
-                         QStringLiteral("/index.html"));
+    const QFileInfo page(HtmlHelpPlace());
     return page.isFile() ? page.canonicalFilePath() : QString();
 }
 
@@ -341,21 +363,33 @@ void frmMain::closeEvent(QCloseEvent *event)
     event->accept();
     if (closing_)
         return;
-    // The art library asks about unsaved edits first; when the user
-    // cancels, or wanted them saved and that failed, the program stays open
-    // with them.
-    const auto library = modules_.find(common::ModuleKind::ArtLibrary);
-    if (library != modules_.end() && library->second.window && library->second.unload) {
-        try {
-            library->second.unload();
-        } catch (...) {
-            event->ignore();
-            return;
-        }
+    if (!modulesAgreeToClose()) {
+        event->ignore();
+        return;
     }
     closing_ = true;
     closeModuleWindows();
     ProgramRun::current().end();
+}
+
+bool frmMain::modulesAgreeToClose()
+{
+    // The modules with the user's own work ask about what is unsaved, in
+    // the order of their buttons; when the user cancels, or wanted the work
+    // saved and that failed, the program stays open with it.
+    for (common::ModuleKind kind :
+         {common::ModuleKind::ArtLibrary, common::ModuleKind::WordArt, common::ModuleKind::FreeDraw}) {
+        const auto found = modules_.find(kind);
+        if (found == modules_.end() || !found->second.window || !found->second.confirmClose)
+            continue;
+        try {
+            if (!found->second.confirmClose())
+                return false;
+        } catch (...) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void frmMain::closeModuleWindows()

@@ -50,12 +50,15 @@ public:
     // The application's HTTP client; the Options window gives it the proxy.
     QNetworkAccessManager *Inet() const { return inet_; }
 
-    // What the buttons do.
+    // What the buttons do. Copy and Add to MyFavorite take the selection of
+    // the art view in front, or all its art when nothing is selected.
     void CopyToClipboard();
     void AddToFavorite();
     void ShowHelp();
     // The installed HTML help's first page; "" when it cannot be found.
     static QString HtmlHelpPage();
+    // Where that page belongs, whether it is there or not.
+    static QString HtmlHelpPlace();
     void ShowAbout();
     void ShowOptions();
 
@@ -69,6 +72,7 @@ private:
         QPointer<QWidget> window;
         common::ArtTextView *artView = nullptr;
         std::function<void()> unload;
+        std::function<bool()> confirmClose;
     };
 
     void buildBanner();
@@ -77,7 +81,12 @@ private:
                                    const QRect &geometry);
     void layoutRegions();
     common::ArtTextView *artViewAt(int index) const;
+    // What Copy and Add to MyFavorite take from the module in front; ""
+    // after telling the user there is nothing.
+    QString artToTake();
     void closeModuleWindows();
+    // Each module with unsaved work asks; false when one keeps the program open.
+    bool modulesAgreeToClose();
 
     QLabel *topPBox_;
     QLabel *leftPBox_;

@@ -10,10 +10,10 @@
 #include <platform/Ui.h>
 
 #include <array>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -99,27 +99,6 @@ char *appendText(char *out, std::string_view text)
     return out + text.size();
 }
 
-// Events are handled at a frame's first row and then every few
-// milliseconds: a Stop press waits no longer than that to be seen, and
-// narrow rows do not each pay for a look at the event queue.
-class YieldPace {
-public:
-    bool due()
-    {
-        const auto now = std::chrono::steady_clock::now();
-        if (started_ && now - last_ < kEvery)
-            return false;
-        started_ = true;
-        last_ = now;
-        return true;
-    }
-
-private:
-    static constexpr std::chrono::milliseconds kEvery{5};
-    bool started_ = false;
-    std::chrono::steady_clock::time_point last_;
-};
-
 bool confirmStop()
 {
     return platform::Ui::instance().messageBox(nullptr, QStringLiteral("Do you want to stop this process?"),
@@ -164,8 +143,9 @@ bool AAM::writeFrame(const QString &FileName, const cDIBImage &image, const QStr
     if (!out.open(FileName, platform::TextWriter::Mode::Append))
         return false;
     percent_ = 0;
-    Common &events = gmr::shared<Common>();
-    YieldPace pace;
+    // The message loop by default; a host with its own pace (a window
+    // that looks at its events every few milliseconds) gives its yield.
+    const std::function<void()> yield = yield_ ? yield_ : [] { gmr::shared<Common>().DoEventsE(); };
     std::vector<char> row(rowCapacity(width));
     const auto writeRow = [&out, &row](const char *end) {
         out.writeEncoded(QByteArrayView(row.data(), end - row.data()));
@@ -180,8 +160,8 @@ bool AAM::writeFrame(const QString &FileName, const cDIBImage &image, const QStr
             }
             stop().clear();
         }
-        if (pace.due())
-            events.DoEventsE();
+        // Every row yields, so whoever runs there sees this row's Percent.
+        yield();
         // Backslash n breaks the line inside the script string; the quote
         // closes it and the plus joins the next row's string.
         char *end = buildRow(row.data(), bits + static_cast<std::ptrdiff_t>(r) * stride, width, cells);

@@ -246,3 +246,54 @@ TEST_F(FrameMakerTest, StopIsConfirmedAtTheNextRow)
 }
 
 } // namespace
+
+namespace {
+
+// Reads the progress each time the events run, and queues itself again for
+// the next turn until told to end.
+struct ProgressWatcher {
+    gmr::AAM *aam = nullptr;
+    std::vector<double> seen;
+    bool ended = false;
+
+    void watch()
+    {
+        QMetaObject::invokeMethod(
+            qApp,
+            [this] {
+                if (ended)
+                    return;
+                seen.push_back(aam->Percent());
+                watch();
+            },
+            Qt::QueuedConnection);
+    }
+};
+
+TEST_F(FrameMakerTest, EveryRowButTheLastYieldsWithItsOwnProgress)
+{
+    const std::vector<double> perRow{0.0, 0.25, 0.5, 0.75};
+    // The message loop of the class library, and a host's own yield.
+    for (const bool hostYield : {false, true}) {
+        SetUp();
+        ProgressWatcher watcher;
+        watcher.aam = aam_.get();
+        std::vector<double> hostSaw;
+        if (hostYield)
+            aam_->setYield([this, &hostSaw] { hostSaw.push_back(aam_->Percent()); });
+        watcher.watch();
+        Image image = grayPicture({{0}, {32}, {64}, {96}, {128}});
+        EXPECT_TRUE(make(image, kEightLevels));
+        watcher.ended = true;
+        QCoreApplication::processEvents();
+        if (hostYield) {
+            EXPECT_EQ(hostSaw, perRow);
+            EXPECT_TRUE(watcher.seen.empty()); // the host chose not to run events
+        } else {
+            EXPECT_EQ(watcher.seen, perRow);
+        }
+        aam_->setYield(nullptr);
+    }
+}
+
+} // namespace

@@ -58,8 +58,11 @@ for program in Glyphmoor gmr-convert gmr-animate gmr-wordart gmr-regsvr; do
     [ -f "$completion" ] || fail "bash completion of $program not installed"
     bash -c "source '$completion' && complete -p $program" > /dev/null || fail "completion of $program does not load"
 done
-help=$bin/../share/doc/glyphmoor/help
+# The help lies with the program's data, where the program looks for it:
+# systems that keep no share/doc (minimal and container images) keep it.
+help=$bin/../share/glyphmoor/help
 [ -f "$help/index.html" ] || fail "HTML help not beside the program"
+[ ! -e "$share/doc/glyphmoor/help" ] || fail "a second copy of the help under share/doc"
 # Every link of the help reaches a page, and an anchor on it.
 for page in "$help"/*.html; do
     for link in $(grep -o 'href="[^"]*"' "$page" | sed 's/^href="//; s/"$//'); do
@@ -70,6 +73,9 @@ for page in "$help"/*.html; do
         fi
     done
 done
+
+# Nothing the program needs is under share/doc.
+rm -rf "$share/doc"
 
 # Start headless, with a home of its own.
 home=$work/home
@@ -87,3 +93,19 @@ after=$(ls -A "$bin")
 [ "$before" = "$after" ] || fail "the start created something beside the program: $(diff <(echo "$before") <(echo "$after"))"
 [ -d "$home/data/Glyphmoor/ArtLib" ] || fail "the art library was not made in the user's data folder"
 echo "installed program starts from $prefix"
+
+# `make install` and `make uninstall` from the same build: no error, not even
+# an ignored one, and afterwards nothing of the manifest left.
+made=$work/make-prefix
+make -C "$source_dir" --no-print-directory -o build install PREFIX="$made" BUILD_DIR="$build" \
+    > "$work/make.log" 2>&1 || { cat "$work/make.log"; fail "make install"; }
+[ -x "$made/bin/Glyphmoor" ] || fail "make install did not install the program"
+cp "$build/install_manifest.txt" "$work/manifest"
+make -C "$source_dir" --no-print-directory uninstall PREFIX="$made" BUILD_DIR="$build" \
+    >> "$work/make.log" 2>&1 || { cat "$work/make.log"; fail "make uninstall"; }
+! grep -E 'Error [0-9]+|\*\*\*' "$work/make.log" || fail "make install or uninstall reported an error"
+while IFS= read -r file || [ -n "$file" ]; do
+    [ ! -e "$file" ] && [ ! -L "$file" ] || fail "make uninstall left $file"
+done < "$work/manifest"
+[ ! -e "$made/share/glyphmoor" ] || fail "make uninstall left the folder share/glyphmoor"
+echo "make install and make uninstall leave nothing behind"

@@ -161,7 +161,8 @@ done
 zcat "$share/doc/glyphmoor/changelog.gz" | head -n 1 | grep -q "^glyphmoor ($version)" || fail "changelog.gz"
 grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
     "$share/doc/glyphmoor/copyright" || fail "copyright"
-[ -f "$share/doc/glyphmoor/help/index.html" ] || fail "HTML help"
+[ -f "$share/glyphmoor/help/index.html" ] || fail "HTML help"
+[ ! -e "$share/doc/glyphmoor/help" ] || fail "HTML help under share/doc, which systems may leave out"
 for qm in "$build"/share/glyphmoor/translations/*.qm; do
     [ -e "$qm" ] || continue
     cmp -s "$qm" "$share/glyphmoor/translations/$(basename "$qm")" || fail "translation $(basename "$qm") not installed"

@@ -125,6 +125,20 @@ TEST(MessagePump, RunsWaitingEventsAndReturnsWhenIdle)
     MessagePump::doEvents();
 }
 
+TEST(MessagePump, ThePacedPumpServesTheFirstCallThenWaitsItsTurn)
+{
+    PacedMessagePump paced(60000);
+    int ran = 0;
+    QTimer::singleShot(0, [&] { ++ran; });
+    paced.doEvents();
+    EXPECT_EQ(ran, 1);
+    QTimer::singleShot(0, [&] { ++ran; });
+    paced.doEvents(); // a minute has not passed
+    EXPECT_EQ(ran, 1);
+    MessagePump::doEvents();
+    EXPECT_EQ(ran, 2);
+}
+
 TEST(WindowHandles, MapBothWaysAndForgetClosedWindows)
 {
     EXPECT_EQ(WindowHandles::handleOf(nullptr), 0);

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <thread>
 
 using platform::RasterOp;
 using platform::Surface;
@@ -272,6 +273,59 @@ TEST(SurfaceLoad, UnreadableFileLeavesSurfaceUnchanged)
     EXPECT_EQ(s.height(), 2);
     EXPECT_EQ(s.pixel(2, 1), kGreen);
     EXPECT_EQ(s.revision(), revision);
+}
+
+// A JPEG of a gradient, with its end-of-image marker last.
+QByteArray gradientJpeg()
+{
+    QImage picture(64, 64, QImage::Format_RGB32);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            picture.setPixel(x, y, qRgb(x * 4, y * 4, 100));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(picture.save(&buffer, "JPG"));
+    EXPECT_TRUE(bytes.endsWith("\xFF\xD9"));
+    return bytes;
+}
+
+TEST(SurfaceLoad, AJpegCutShortIsRefusedNotFilledWithGray)
+{
+    const QByteArray whole = gradientJpeg();
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        bool loads;
+    } cases[] = {
+        {"whole", whole, true},
+        {"cut at two thirds", whole.left(whole.size() * 2 / 3), false},
+        {"without its last bytes", whole.left(whole.size() - 40), false},
+        // Bytes before the end marker: the decoder notes them, the picture
+        // is whole.
+        {"extraneous bytes", whole.left(whole.size() - 2) + QByteArray("\x00\x00\xFF\xD9", 4), true},
+        {"whole again", whole, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = writeFile(QStringLiteral("gradient.jpg"), c.bytes);
+        Surface s(3, 2);
+        EXPECT_EQ(s.load(path), c.loads);
+        EXPECT_EQ(s.width(), c.loads ? 64 : 3);
+        EXPECT_EQ(Surface::decode(path, kWhite).isNull(), !c.loads);
+    }
+}
+
+TEST(SurfaceLoad, DamageIsToldToTheThreadThatReadsOnly)
+{
+    const QByteArray whole = gradientJpeg();
+    const QString cut = writeFile(QStringLiteral("cut.jpg"), whole.left(whole.size() * 2 / 3));
+    const QString good = writeFile(QStringLiteral("good.jpg"), whole);
+    QImage elsewhere;
+    std::thread reader([&] { elsewhere = Surface::decode(cut, kWhite); });
+    reader.join();
+    EXPECT_TRUE(elsewhere.isNull());
+    EXPECT_FALSE(Surface::decode(good, kWhite).isNull());
 }
 
 TEST(SurfacePixels, FillClearResizeAndBounds)

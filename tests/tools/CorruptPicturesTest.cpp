@@ -7,8 +7,11 @@
 
 #include <platform/Surface.h>
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -96,4 +99,30 @@ TEST(CorruptPictures, ConvertEndsWithOneLineAndLeavesNothing)
         EXPECT_TRUE(run.err.startsWith("gmr-convert: ")) << run.err.toStdString();
         EXPECT_TRUE(left.isEmpty()) << left.join(u' ').toStdString();
     }
+}
+
+TEST(CorruptPictures, ConvertRefusesAJpegCutShortAndSaysSo)
+{
+    QImage picture(64, 64, QImage::Format_RGB32);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            picture.setPixel(x, y, qRgb(x * 4, y * 4, 100));
+    QByteArray whole;
+    QBuffer buffer(&whole);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(picture.save(&buffer, "JPG"));
+    QTemporaryDir out;
+    const QString cut = out.filePath(QStringLiteral("cut.jpg"));
+    QFile file(cut);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(whole.left(whole.size() * 2 / 3));
+    file.close();
+
+    const QString output = out.filePath(QStringLiteral("art.html"));
+    const ConvertRun run = convert({QStringLiteral("-s"), QStringLiteral("40x0"), cut, output});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err.toStdString(),
+              "gmr-convert: cannot read picture '" + cut.toStdString() + "': the picture is damaged or cut short\n");
+    EXPECT_FALSE(QFileInfo::exists(output));
 }

@@ -8,7 +8,7 @@
 #include <QImage>
 #include <QImageReader>
 
-#include <platform/IconDirectory.h>
+#include <platform/PictureRead.h>
 
 #include <algorithm>
 #include <cmath>
@@ -132,7 +132,7 @@ bool tooLarge(QSize size)
 
 // As a picture file is read: an icon gives its largest image, a GIF its
 // first frame. `declared` is the size the file claims.
-QImage readImage(QIODevice &device, QSize cells, double cellAspect, bool samples, QSize &declared)
+QImage readImage(QIODevice &device, QSize cells, double cellAspect, bool samples, QSize &declared, bool &damaged)
 {
     const SilencedStderr quiet;
     const QByteArray format = formatOf(device);
@@ -142,11 +142,14 @@ QImage readImage(QIODevice &device, QSize cells, double cellAspect, bool samples
     declared = reader.size();
     decodeSmaller(reader, cells, cellAspect, samples);
     // An icon is judged by its entries' sizes; only the largest is decoded.
-    return reader.format() == "ico" ? platform::readLargestIcon(reader) : reader.read();
+    // A JPEG cut short or corrupt is refused rather than drawn half gray.
+    return platform::readPicture(reader, damaged);
 }
 
-QString unreadable(const QString &input, QSize declared)
+QString unreadable(const QString &input, QSize declared, bool damaged)
 {
+    if (damaged)
+        return QStringLiteral("cannot read picture '%1': the picture is damaged or cut short").arg(input);
     if (tooLarge(declared))
         return QStringLiteral("cannot read picture '%1': too large to load (%2 x %3 pixels)")
             .arg(input)
@@ -172,9 +175,10 @@ QString LoadPicture(const QString &input, platform::Surface &picture, QSize cell
         if (!file.open(QIODevice::ReadOnly))
             return QStringLiteral("cannot read picture '%1': %2").arg(input, file.errorString());
         QSize declared;
-        const QImage image = readImage(file, cells, cellAspect, samples, declared);
+        bool damaged = false;
+        const QImage image = readImage(file, cells, cellAspect, samples, declared, damaged);
         if (image.isNull())
-            return unreadable(input, declared);
+            return unreadable(input, declared, damaged);
         picture.setImage(image);
         return QString();
     }
@@ -194,9 +198,10 @@ QString LoadPicture(const QString &input, platform::Surface &picture, QSize cell
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QSize declared;
-    const QImage image = readImage(buffer, cells, cellAspect, samples, declared);
+    bool damaged = false;
+    const QImage image = readImage(buffer, cells, cellAspect, samples, declared, damaged);
     if (image.isNull())
-        return unreadable(QStringLiteral("-"), declared);
+        return unreadable(QStringLiteral("-"), declared, damaged);
     picture.setImage(image);
     return QString();
 }

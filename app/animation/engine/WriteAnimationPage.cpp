@@ -78,12 +78,19 @@ bool WriteAnimationPage(const QString &pagePath, const QString &graySet, std::in
                         std::int32_t targetHeight, const AnimationPageSettings &settings, const PictureList &pictures,
                         FrameMaking frames, common::RunHost &host)
 {
-    // The Stop button sets the host's request; the frame maker reads it.
-    struct StopLink {
+    // The Stop button sets the host's request; the frame maker reads it,
+    // and yields at every row through the host, which knows how often its
+    // events need a turn.
+    struct HostLink {
         gmr::AAM &maker;
-        ~StopLink() { maker.setStopRequest(nullptr); }
+        ~HostLink()
+        {
+            maker.setStopRequest(nullptr);
+            maker.setYield(nullptr);
+        }
     } link{frames.maker};
     frames.maker.setStopRequest(&host.stopRequest());
+    frames.maker.setYield([&host] { host.yield(); });
     try {
         if (!writeBlocks(pagePath, platform::TextWriter::Mode::CreateOrEmpty, AnimationPageText::head(settings)))
             return false;

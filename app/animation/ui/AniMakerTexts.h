@@ -58,7 +58,11 @@ inline QString openTitle() { return QCoreApplication::translate("frmASCAniMaker"
 inline QString saveAsTitle() { return QCoreApplication::translate("frmASCAniMaker", "Save As"); }
 
 // File-dialog filters: the descriptions are shown, the patterns stay.
-inline QString pictureFilter() { return QStringLiteral("*.JPG;*.BMP;*.GIF;*.ICO|*.jpg;*.bmp;*.gif;*.ico"); }
+// PNG beside the window's picture types: the loader reads it too.
+inline QString pictureFilter()
+{
+    return QStringLiteral("*.JPG;*.BMP;*.GIF;*.ICO;*.PNG|*.jpg;*.bmp;*.gif;*.ico;*.png");
+}
 inline QString pageFilter()
 {
     return QCoreApplication::translate("frmASCAniMaker", "HTML File") + QStringLiteral("(*.html;*.htm)|*.html;*.htm");

@@ -404,7 +404,7 @@ std::shared_ptr<const PictureList> frmASCAniMaker::pictureList() const
     return frames;
 }
 
-void frmASCAniMaker::yield() { platform::MessagePump::doEvents(); }
+void frmASCAniMaker::yield() { runEvents_.doEvents(); }
 
 bool frmASCAniMaker::confirmStop()
 {

@@ -15,6 +15,7 @@
 #include <common/ui/ModuleContext.h>
 #include <common/ui/CustomCssMemory.h>
 #include <platform/Colour.h>
+#include <platform/MessagePump.h>
 
 #include <QWidget>
 
@@ -103,6 +104,9 @@ private:
     platform::Colour backColor_ = AnimationDefaults::kBackColor;
     std::unique_ptr<gmr::AAM> aam_;
     std::unique_ptr<gmr::cDIBImage> frameImage_;
+    // A run yields at every row of every frame; the events need a turn
+    // only every few milliseconds for a Stop press to be seen at once.
+    platform::PacedMessagePump runEvents_;
 };
 
 } // namespace animation

@@ -16,6 +16,8 @@ std::optional<float> ParseFontSize(const QString &answer)
 
 QString FontSizeText(float size) { return QString::number(size); }
 
+bool FontSizeInBoxRange(float size) { return size >= kMinBoxFontSize && size <= kMaxBoxFontSize; }
+
 bool ViewTakesFontSize(float size) { return size > 0.0f && size <= kMaxFontSize; }
 
 } // namespace artlib

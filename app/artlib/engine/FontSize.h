@@ -11,6 +11,9 @@ namespace artlib {
 
 inline constexpr float kStartFontSize = 10.5f; // offered until the user sets one
 inline constexpr float kLoadFontSize = 10.0f;  // the view's size when the window loads
+// The sizes the Font Size box takes, as its prompt says.
+inline constexpr float kMinBoxFontSize = 1.0f;
+inline constexpr float kMaxBoxFontSize = 72.0f;
 // The largest size the view takes.
 inline constexpr float kMaxFontSize = 1638.0f;
 
@@ -19,6 +22,8 @@ inline constexpr float kMaxFontSize = 1638.0f;
 std::optional<float> ParseFontSize(const QString &answer);
 // The remembered size as the box offers it: 10.5, 12.
 QString FontSizeText(float size);
+// Whether a number answered is within the box's range, 1 to 72.
+bool FontSizeInBoxRange(float size);
 // Whether the view can show text at that size; a size it refuses is ignored.
 bool ViewTakesFontSize(float size);
 

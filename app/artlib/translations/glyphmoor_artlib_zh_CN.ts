@@ -117,5 +117,9 @@ Please enter the new name for this art file, e.g.: MyArtFile</source>
         <source>My Art Library can not do that now!</source>
         <translation>我的字符画库现在无法执行此操作！</translation>
     </message>
+    <message>
+        <source>The font size must be a number from 1 to 72!</source>
+        <translation>字号必须是 1 到 72 之间的数字！</translation>
+    </message>
 </context>
 </TS>

@@ -88,6 +88,10 @@ QString RenameTitle()
 QString RenameFailed() { return QCoreApplication::translate("frmMyArtLib", "Can not rename the art file!"); }
 
 QString FontSizePrompt() { return QCoreApplication::translate("frmMyArtLib", "Please input the font size(1-72):"); }
+QString FontSizeOutOfRange()
+{
+    return QCoreApplication::translate("frmMyArtLib", "The font size must be a number from 1 to 72!");
+}
 QString FontSizeTitle() { return QCoreApplication::translate("frmMyArtLib", "Set font size"); }
 QString ActionFailed() { return QCoreApplication::translate("frmMyArtLib", "My Art Library can not do that now!"); }
 

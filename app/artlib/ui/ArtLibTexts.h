@@ -34,6 +34,7 @@ QString RenameTitle();
 QString RenameFailed();
 
 QString FontSizePrompt();
+QString FontSizeOutOfRange();
 QString FontSizeTitle();
 QString ActionFailed();
 

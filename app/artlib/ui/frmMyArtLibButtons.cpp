@@ -156,9 +156,13 @@ void frmMyArtLib::SetFontSize()
     common::RunAction(ui_, this, failure(texts::ActionFailed(), common::ErrorTitle()), [this] {
         const std::optional<QString> answer =
             ui_.inputBox(this, texts::FontSizePrompt(), texts::FontSizeTitle(), FontSizeText(fontSize_));
-        if (answer)
-            if (const std::optional<float> size = ParseFontSize(*answer))
-                fontSize_ = *size;
+        const std::optional<float> size = answer ? ParseFontSize(*answer) : std::nullopt;
+        // The prompt names the range: a number outside it is refused, not
+        // taken silently.
+        if (size && !FontSizeInBoxRange(*size))
+            message(texts::FontSizeOutOfRange(), common::InformationTitle(), platform::MsgIcon::Information);
+        else if (size)
+            fontSize_ = *size;
         if (ViewTakesFontSize(fontSize_))
             textPicView_->setFont(platform::Fonts::make(settings_.gDisplayFont, fontSize_));
     });

@@ -10,7 +10,6 @@
 
 #include <QPointer>
 
-#include <stdexcept>
 
 namespace artlib {
 
@@ -26,10 +25,7 @@ void modArtLib()
         common::ModuleWindow module;
         module.window = window;
         module.artView = window->artView();
-        module.unload = [guarded] {
-            if (guarded && !guarded->SaveBeforeClose())
-                throw std::runtime_error("the art library's edits were not saved");
-        };
+        module.confirmClose = [guarded] { return !guarded || guarded->SaveBeforeClose(); };
         return module;
     });
 }

@@ -5,10 +5,9 @@
 
 namespace artlib {
 
-// Registers the factory of frmMyArtLib. When the main window closes, the
-// window's unload asks to save unsaved edits; it throws when the user
-// cancelled, or wanted them saved and that failed, so that the program
-// stays open.
+// Registers the factory of frmMyArtLib. Before the main window closes, the
+// window asks to save unsaved edits; the program stays open when the user
+// cancelled, or wanted them saved and that failed.
 void modArtLib();
 
 } // namespace artlib

@@ -20,7 +20,9 @@ ArtTextView::~ArtTextView() = default;
 
 TextEditArtView::TextEditArtView(QTextEdit *edit) : edit_(edit) {}
 
-TextEditArtView::TextEditArtView(QPlainTextEdit *edit) : plainEdit_(edit) {}
+TextEditArtView::TextEditArtView(QPlainTextEdit *edit, std::function<QString()> wholeArt)
+    : plainEdit_(edit), wholeArt_(std::move(wholeArt))
+{}
 
 QString TextEditArtView::selectedText() const
 {
@@ -29,6 +31,15 @@ QString TextEditArtView::selectedText() const
     if (plainEdit_)
         return withCrLf(plainEdit_->textCursor().selectedText());
     return QString();
+}
+
+QString TextEditArtView::wholeText() const
+{
+    if (wholeArt_)
+        return wholeArt_();
+    QString text = edit_ ? edit_->toPlainText() : plainEdit_ ? plainEdit_->toPlainText() : QString();
+    text.replace(u'\n', QStringLiteral("\r\n"));
+    return text;
 }
 
 void TextEditArtView::repaintView()

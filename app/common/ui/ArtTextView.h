@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QPlainTextEdit;
 class QTextEdit;
 
@@ -15,6 +17,9 @@ public:
     virtual ~ArtTextView();
     // The selected text with CR LF line breaks; "" when nothing is selected.
     virtual QString selectedText() const = 0;
+    // All the art the view stands for, with CR LF line breaks; "" when
+    // there is none.
+    virtual QString wholeText() const = 0;
     // Repaints the view.
     virtual void repaintView() = 0;
 };
@@ -24,14 +29,18 @@ public:
 class TextEditArtView : public ArtTextView {
 public:
     explicit TextEditArtView(QTextEdit *edit);
-    explicit TextEditArtView(QPlainTextEdit *edit);
+    // wholeArt: where the view's whole art comes from when the view may not
+    // show it (empty: the view's text).
+    explicit TextEditArtView(QPlainTextEdit *edit, std::function<QString()> wholeArt = {});
 
     QString selectedText() const override;
+    QString wholeText() const override;
     void repaintView() override;
 
 private:
     QTextEdit *edit_ = nullptr;
     QPlainTextEdit *plainEdit_ = nullptr;
+    std::function<QString()> wholeArt_;
 };
 
 } // namespace common

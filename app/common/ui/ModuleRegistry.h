@@ -32,6 +32,10 @@ struct ModuleWindow {
     // The window's unload routine, run when the main window closes; an
     // exception from it is ignored. Empty: the window is simply closed.
     std::function<void()> unload;
+    // Asked before the program closes, before any window is closed: false
+    // keeps the program open (the user cancelled, or wanted unsaved work
+    // saved and that did not happen). Empty: nothing to ask.
+    std::function<bool()> confirmClose;
 };
 
 // Creates the module's window (running its load routine). An exception

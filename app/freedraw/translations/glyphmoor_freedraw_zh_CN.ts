@@ -167,5 +167,11 @@
         <source>Auto resize the canvas</source>
         <translation>自动调整画布大小</translation>
     </message>
+    <message>
+        <source>The drawing in Free Draw has not been saved!<byte value="xd"/>
+Save it now?</source>
+        <translation>自由绘图中的图画尚未保存！<byte value="xd"/>
+现在保存吗？</translation>
+    </message>
 </context>
 </TS>

@@ -43,6 +43,10 @@ inline QString clearQuestion()
 {
     return QCoreApplication::translate("frmFreeDraw", "Are you sure to clear the canvas and text?");
 }
+inline QString saveBeforeClose()
+{
+    return QCoreApplication::translate("frmFreeDraw", "The drawing in Free Draw has not been saved!\r\nSave it now?");
+}
 inline QString cannotOpen() { return QCoreApplication::translate("frmFreeDraw", "Can not Open the file!"); }
 inline QString cannotSave() { return QCoreApplication::translate("frmFreeDraw", "Can not Save the file!"); }
 inline QString invalidPath() { return QCoreApplication::translate("frmFreeDraw", "The file path is invalid!"); }

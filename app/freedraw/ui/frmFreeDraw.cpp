@@ -68,6 +68,10 @@ void frmFreeDraw::connectControls()
         connect(thOptTool_[static_cast<std::size_t>(i)], &QToolButton::toggled, this,
                 [this] { PencilOn_ = thOptTool_[0]->isChecked(); });
     }
+    connect(thTextBox_, &QPlainTextEdit::textChanged, this, [this] {
+        if (!fillingView_)
+            unsaved_ = true;
+    });
     connect(chkTHAutoSize_, &QCheckBox::toggled, this, [this](bool on) { AutoResize_ = on; });
     connect(comTHw_, &QComboBox::editTextChanged, this, [this] { sizeField_Change(comTHw_, canvas_.THCols()); });
     connect(comTHh_, &QComboBox::editTextChanged, this, [this] { sizeField_Change(comTHh_, canvas_.THRows()); });
@@ -234,6 +238,8 @@ void frmFreeDraw::paintCurChar()
         return;
     }
     canvas_.thDrawChar(CurChar_, CurCol_, CurRow_);
+    if (CurCol_ >= 0 && CurRow_ >= 0 && CurCol_ < canvas_.THCols() && CurRow_ < canvas_.THRows())
+        unsaved_ = true;
     // Only the cells just painted need showing again.
     thTable_->update(renderer_.takeTouched());
 }

@@ -52,8 +52,19 @@ public:
     const platform::Surface &surface() const { return surface_; }
     QPlainTextEdit *textBox() const { return thTextBox_; }
     bool canvasMode() const { return CanvasMode_; }
+    // All the art, CR LF line breaks: the canvas's rows in canvas mode, the
+    // text view's text in text mode.
+    QString wholeArt() const;
     bool pencilOn() const { return PencilOn_; }
     char32_t curChar() const { return CurChar_; }
+
+    // True while the art was changed since it was last created, imported
+    // or saved.
+    bool hasUnsavedArt() const { return unsaved_; }
+    // Asked before the program closes: with unsaved art, Yes saves it
+    // (as Save does), No drops it. False when the user cancels or the art
+    // was not saved after all: the program stays open.
+    bool SaveBeforeClose();
 
     // What runs before each row of a text import; the message loop by
     // default.
@@ -101,8 +112,10 @@ private:
     void btnTH_Click(int index);
     void clearCanvas();
     void createFromFields();
+    void createAsked();
     void importFile();
-    void saveFile();
+    // True when the art was written.
+    bool saveFile();
     void switchMode();
     void showTextMode();
     void showCanvasMode();
@@ -121,6 +134,9 @@ private:
     bool PencilOn_ = true;
     bool AutoResize_ = false;
     bool MouseIsDown_ = false;
+    bool unsaved_ = false;
+    // The text view is being filled by the window, not edited by the user.
+    bool fillingView_ = false;
     char32_t CurChar_ = U'#';
     int CurCol_ = 0;
     int CurRow_ = 0;

@@ -107,10 +107,10 @@ void frmFreeDraw::btnTH_Click(int index)
         break;
     case BtnSave:
         common::RunAction(ctx_.ui, this, {texts::cannotSave(), common::ErrorTitle(), MsgIcon::Warning},
-                          [this] { saveFile(); });
+                          [this] { static_cast<void>(saveFile()); });
         break;
     case BtnCreate:
-        common::RunAction(ctx_.ui, this, general, [this] { createFromFields(); });
+        common::RunAction(ctx_.ui, this, general, [this] { createAsked(); });
         break;
     case BtnMode:
         common::RunAction(ctx_.ui, this, general, [this] { switchMode(); });
@@ -134,6 +134,33 @@ void frmFreeDraw::clearCanvas()
 void frmFreeDraw::createFromFields()
 {
     CreateCanvas(sizeFieldValue(comTHw_, canvas_.THCols()), sizeFieldValue(comTHh_, canvas_.THRows()));
+    unsaved_ = false;
+}
+
+// Create wipes the art as Clear does, so unsaved art is not wiped unasked.
+void frmFreeDraw::createAsked()
+{
+    if (unsaved_)
+        clearCanvas();
+    else
+        createFromFields();
+}
+
+bool frmFreeDraw::SaveBeforeClose()
+{
+    if (!unsaved_)
+        return true;
+    const platform::MsgAnswer answer = ctx_.ui.question(this, texts::saveBeforeClose(), common::InformationTitle(),
+                                                        MsgIcon::Question, MsgButtons::YesNoCancel,
+                                                        platform::MsgAnswer::Yes);
+    if (answer == platform::MsgAnswer::No)
+        return true;
+    if (answer != platform::MsgAnswer::Yes)
+        return false;
+    bool saved = false;
+    common::RunAction(ctx_.ui, this, {texts::cannotSave(), common::ErrorTitle(), MsgIcon::Warning},
+                      [this, &saved] { saved = saveFile(); });
+    return saved;
 }
 
 void frmFreeDraw::importFile()
@@ -148,27 +175,30 @@ void frmFreeDraw::importFile()
     setViewText(text);
     if (CanvasMode_)
         thCopyToTable();
+    unsaved_ = false;
 }
 
-void frmFreeDraw::saveFile()
+bool frmFreeDraw::saveFile()
 {
     const std::optional<QString> chosen = ctx_.ui.saveFile(this, QString(), QStringLiteral("*.txt|*.txt"), QString());
     const QString name = chosen ? chosen->trimmed() : QString();
     if (name.isEmpty())
-        return;
+        return false;
     if (!gmr::shared<gmr::Common>().AvailFile(name)) {
         ctx_.ui.messageBox(this, texts::invalidPath(), common::InformationTitle(), MsgIcon::Information,
                            MsgButtons::Ok);
-        return;
+        return false;
     }
     if (QFileInfo::exists(name) && ctx_.ui.messageBox(this, texts::overwriteQuestion(name), common::InformationTitle(),
                                                       MsgIcon::Question, MsgButtons::YesNo) != platform::MsgAnswer::Yes)
-        return;
+        return false;
     if (CanvasMode_)
         thCopyToTextBox();
     // A new file renamed over the old one: a failed save keeps the old file.
     if (!platform::TextFile::writeAtomically(name, viewText()))
         throw ActionError();
+    unsaved_ = false;
+    return true;
 }
 
 void frmFreeDraw::switchMode()
@@ -222,6 +252,8 @@ void frmFreeDraw::runSpacefold()
         ctx_.ui.messageBox(this, texts::addInFailed(program), common::ErrorTitle(), MsgIcon::Error, MsgButtons::Ok);
 }
 
+QString frmFreeDraw::wholeArt() const { return CanvasMode_ ? CanvasToText(canvas_.THCells()) : viewText(); }
+
 QString frmFreeDraw::viewText() const
 {
     QString text = thTextBox_->toPlainText();
@@ -233,7 +265,9 @@ void frmFreeDraw::setViewText(const QString &text)
 {
     QString plain = text;
     plain.replace(kCrLf, QStringLiteral("\n"));
+    fillingView_ = true;
     thTextBox_->setPlainText(plain);
+    fillingView_ = false;
 }
 
 } // namespace freedraw

@@ -8,6 +8,7 @@
 #include <platform/Fonts.h>
 
 #include <QPlainTextEdit>
+#include <QPointer>
 
 namespace freedraw {
 
@@ -20,11 +21,16 @@ void modFreeDrawMain()
         font.setFamily(ctx.settings.gDisplayFont);
         view->setFont(font);
         // The adapter lives as long as the window that owns the view.
-        auto *artView = new common::TextEditArtView(view);
+        // In canvas mode the text view is refreshed only when used: the
+        // whole art comes from the canvas.
+        const QPointer<frmFreeDraw> guarded(window);
+        auto *artView =
+            new common::TextEditArtView(view, [guarded] { return guarded ? guarded->wholeArt() : QString(); });
         QObject::connect(window, &QObject::destroyed, [artView] { delete artView; });
         common::ModuleWindow module;
         module.window = window;
         module.artView = artView;
+        module.confirmClose = [guarded] { return !guarded || guarded->SaveBeforeClose(); };
         return module;
     });
 }

@@ -109,6 +109,10 @@
         <source>Can not open the help file %1</source>
         <translation>无法打开帮助文件 %1</translation>
     </message>
+    <message>
+        <source>There is no art here to take!</source>
+        <translation>这里没有可取用的字符画！</translation>
+    </message>
 </context>
 <context>
     <name>frmOption</name>

@@ -175,5 +175,11 @@
         <source>Load Add-In Error! Can not run the Add-In or can not find the Add-In.</source>
         <translation>加载插件出错！无法运行该插件或找不到该插件。</translation>
     </message>
+    <message>
+        <source>The Word Art in the Display Area has not been saved!<byte value="xd"/>
+Save it now?</source>
+        <translation>显示区中的艺术字尚未保存！<byte value="xd"/>
+现在保存吗？</translation>
+    </message>
 </context>
 </TS>

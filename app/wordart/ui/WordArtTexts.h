@@ -66,6 +66,10 @@ inline QString overwrite(const QString &name)
     return QCoreApplication::translate("frmWordArt", "The file %1is exsited, overide it?").arg(name);
 }
 inline QString saveFailed() { return QCoreApplication::translate("frmWordArt", "Save file error!"); }
+inline QString saveBeforeClose()
+{
+    return QCoreApplication::translate("frmWordArt", "The Word Art in the Display Area has not been saved!\r\nSave it now?");
+}
 inline QString clearQuestion()
 {
     return QCoreApplication::translate("frmWordArt", "Are you sure to clear Display Area?");

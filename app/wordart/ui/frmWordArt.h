@@ -39,6 +39,12 @@ public:
     // The art shown, with CR LF line ends.
     const QString &displayText() const { return display_; }
     void setDisplayFont(const QString &name);
+    // True while art made since the last save or clear is shown.
+    bool hasUnsavedArt() const { return unsaved_; }
+    // Asked before the program closes: with unsaved art, Yes saves it (as
+    // Save does), No drops it. False when the user cancels or the art was
+    // not saved after all: the program stays open.
+    bool SaveBeforeClose();
 
     // Index of the chosen effect.
     int WZFindActEffect() const;
@@ -68,7 +74,8 @@ private:
     void makeArt();
     void ChooseFont();
     void Save();
-    void saveArt();
+    // True when the art was written.
+    bool saveArt();
     void Clear();
     void Spacefold();
 
@@ -81,6 +88,7 @@ private:
     QString display_;
     std::unique_ptr<common::ArtTextView> artView_;
     bool making_ = false;
+    bool unsaved_ = false;
 };
 
 } // namespace wordart

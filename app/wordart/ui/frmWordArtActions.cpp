@@ -66,6 +66,7 @@ void frmWordArt::makeArt()
         return;
     }
     showDisplay(JoinWordArt(old, *art, joint_));
+    unsaved_ = true;
 }
 
 void frmWordArt::ChooseFont()
@@ -89,36 +90,56 @@ void frmWordArt::ChooseFont()
 void frmWordArt::Save()
 {
     common::RunAction(ctx_.ui, this, {texts::saveFailed(), common::ErrorTitle(), MsgIcon::Warning},
-                      [this] { saveArt(); });
+                      [this] { static_cast<void>(saveArt()); });
 }
 
-void frmWordArt::saveArt()
+bool frmWordArt::SaveBeforeClose()
+{
+    if (!unsaved_)
+        return true;
+    const MsgAnswer answer = ctx_.ui.question(this, texts::saveBeforeClose(), common::InformationTitle(),
+                                              MsgIcon::Question, MsgButtons::YesNoCancel, MsgAnswer::Yes);
+    if (answer == MsgAnswer::No)
+        return true;
+    if (answer != MsgAnswer::Yes)
+        return false;
+    bool saved = false;
+    common::RunAction(ctx_.ui, this, {texts::saveFailed(), common::ErrorTitle(), MsgIcon::Warning},
+                      [this, &saved] { saved = saveArt(); });
+    return saved;
+}
+
+bool frmWordArt::saveArt()
 {
     const std::optional<QString> answer = ctx_.ui.saveFile(this, texts::saveTitle(), texts::saveFilter(), QString());
     const QString trimmed = answer.value_or(QString()).trimmed();
     if (trimmed.isEmpty())
-        return;
+        return false;
     if (!gmr::shared<gmr::Common>().AvailFile(trimmed)) {
         ctx_.ui.messageBox(this, texts::invalidPath(), common::InformationTitle(), MsgIcon::Information,
                            MsgButtons::Ok);
-        return;
+        return false;
     }
     const QString name = withTextExtension(trimmed);
     if (QFileInfo::exists(name) && ctx_.ui.messageBox(this, texts::overwrite(name), common::InformationTitle(),
                                                       MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes)
-        return;
+        return false;
     // A new file renamed over the old one: a failed save leaves the old
     // file whole.
     if (!platform::TextFile::writeAtomically(name, display_))
         throw std::runtime_error("the art could not be written");
+    unsaved_ = false;
+    return true;
 }
 
 void frmWordArt::Clear()
 {
     common::RunAction(ctx_.ui, this, {texts::clearFailed(), common::ErrorTitle(), MsgIcon::Warning}, [this] {
         if (ctx_.ui.messageBox(this, texts::clearQuestion(), common::InformationTitle(), MsgIcon::Question,
-                               MsgButtons::YesNo) == MsgAnswer::Yes)
+                               MsgButtons::YesNo) == MsgAnswer::Yes) {
             showDisplay(QString());
+            unsaved_ = false;
+        }
     });
 }
 

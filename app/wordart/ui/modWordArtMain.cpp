@@ -4,6 +4,8 @@
 
 #include "common/ui/ModuleRegistry.h"
 
+#include <QPointer>
+
 namespace wordart {
 
 void modWordArtMain()
@@ -14,6 +16,8 @@ void modWordArtMain()
         common::ModuleWindow module;
         module.window = window;
         module.artView = &window->artView();
+        const QPointer<frmWordArt> guarded(window);
+        module.confirmClose = [guarded] { return !guarded || guarded->SaveBeforeClose(); };
         return module;
     });
 }

@@ -7,6 +7,7 @@
 #include <gmr/StopRequest.h>
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace gmr {
@@ -38,6 +39,11 @@ public:
     // The request the frames read from now on; nullptr: the maker's own.
     // The request must outlive its use here.
     void setStopRequest(gmr::StopRequest *request) noexcept { external_ = request; }
+    // What runs once per row (but the last) after the stop check: the
+    // application's message loop (Common.DoEventsE) when empty. A host
+    // that need not serve its events at every row decides there, cheaply,
+    // whether to run them; the yield must outlive its use here.
+    void setYield(std::function<void()> yield) { yield_ = std::move(yield); }
 
     // Appends the frame of fImage to FileName (code page 936, CR LF).
     // An empty GrayCharSet is given the class's set. fImage is replaced by
@@ -59,6 +65,7 @@ private:
     QString grayCharSet_;
     gmr::StopRequest own_;
     gmr::StopRequest *external_ = nullptr;
+    std::function<void()> yield_;
     double percent_ = 0;
 };
 

@@ -11,4 +11,12 @@ void MessagePump::doEvents()
         QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+void PacedMessagePump::doEvents()
+{
+    if (served_.isValid() && !served_.hasExpired(everyMs_))
+        return;
+    served_.start();
+    MessagePump::doEvents();
+}
+
 } // namespace platform

@@ -1,7 +1,7 @@
 #include <platform/Surface.h>
 
 #include <platform/Fonts.h>
-#include <platform/IconDirectory.h>
+#include <platform/PictureRead.h>
 
 #include <QFontMetrics>
 #include <QImageReader>
@@ -244,11 +244,10 @@ QImage Surface::decode(const QString &path, int backColor)
 {
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
-    QImage loaded;
-    if (reader.format() == "ico")
-        loaded = readLargestIcon(reader);
-    else
-        loaded = reader.read(); // a GIF's first frame
+    // A damaged picture is refused like an unreadable one, never shown
+    // half gray.
+    bool damaged = false;
+    const QImage loaded = readPicture(reader, damaged);
     return loaded.isNull() ? QImage() : toSurfaceFormat(loaded, backColor & 0xFFFFFF);
 }
 

@@ -92,30 +92,46 @@ TEST_F(MainWindow, IndexesWithoutAWindowShowNothingAndKeepTheCurrentModule)
     EXPECT_EQ(leftButton(5)->text(), "ASCII Animation Maker");
 }
 
-TEST_F(MainWindow, CopyTakesTheSelectionOfTheArtViewsOnly)
+TEST_F(MainWindow, CopyTakesTheSelectionElseTheWholeArtElseSaysThereIsNone)
 {
     FakeModuleWindow **library = addFake(common::ModuleKind::ArtLibrary);
     FakeModuleWindow **wordArt = addFake(common::ModuleKind::WordArt);
+    FakeModuleWindow **freeDraw = addFake(common::ModuleKind::FreeDraw);
     FakeModuleWindow **conversion = addFake(common::ModuleKind::ImageConversion);
     start();
     (*library)->selection = "##\r\n@@";
-    (*wordArt)->selection = "";
+    (*library)->whole = "all of it";
+    (*wordArt)->whole = "*#\r\n#*";
+    (*freeDraw)->whole = "   \r\n   "; // a blank canvas is no art
     (*conversion)->selection = "not an art view";
 
     struct Case {
         std::int16_t module;
         QString expected;
+        bool toldNothing;
     } cases[] = {
-        {0, "##\r\n@@"}, // copied
-        {1, "before"},   // empty selection: the clipboard stays
-        {3, "before"},   // Image Conversion has no art view
+        {0, "##\r\n@@", false},   // the selection
+        {1, "*#\r\n#*", false},   // nothing selected: the whole art
+        {2, "before", true},      // no art at all
+        {3, "before", true},      // Image Conversion has no art view
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(c.module);
         QApplication::clipboard()->setText("before");
         main().ShowChildWindow(c.module);
+        if (c.toldNothing)
+            ui_->answer(MsgAnswer::Ok);
+        const std::size_t before = ui_->messages().size();
         click("btnCopyToClipBoard");
-        EXPECT_EQ(QApplication::clipboard()->text(), c.expected) << c.module;
+        EXPECT_EQ(QApplication::clipboard()->text(), c.expected);
+        ASSERT_EQ(ui_->messages().size(), before + (c.toldNothing ? 1 : 0));
+        if (c.toldNothing) {
+            EXPECT_EQ(ui_->messages().back().text, "There is no art here to take!");
+            EXPECT_EQ(ui_->messages().back().title, "Glyphmoor - Information");
+            EXPECT_EQ(ui_->messages().back().icon, MsgIcon::Information);
+        }
     }
+    EXPECT_TRUE(ui_->scriptUsedUp());
 }
 
 TEST_F(MainWindow, AddToFavoriteAppendsTheSelectionWithCrLfEachTime)
@@ -135,23 +151,49 @@ TEST_F(MainWindow, AddToFavoriteAppendsTheSelectionWithCrLfEachTime)
     EXPECT_TRUE(ui_->messages().empty());
 }
 
-TEST_F(MainWindow, AddToFavoriteWithoutSelectionOnlyCreatesTheFile)
+TEST_F(MainWindow, AddToFavoriteWithoutSelectionTakesTheWholeArtAndNeverAddsNothing)
 {
-    addFake(common::ModuleKind::ArtLibrary);
+    FakeModuleWindow **library = addFake(common::ModuleKind::ArtLibrary);
+    FakeModuleWindow **wordArt = addFake(common::ModuleKind::WordArt);
     start();
     ASSERT_FALSE(QFile::exists(favourites()));
 
+    // No art in the library view, none in the conversion window: said so,
+    // and no empty favourites file.
+    for (const std::int16_t module : {std::int16_t{0}, std::int16_t{3}}) {
+        main().ShowChildWindow(module);
+        ui_->answer(MsgAnswer::Ok);
+        click("btnAddToFavor");
+        EXPECT_FALSE(QFile::exists(favourites())) << module;
+    }
+    ASSERT_EQ(ui_->messages().size(), 2u);
+    EXPECT_EQ(ui_->messages().front().text, "There is no art here to take!");
+
+    (*wordArt)->whole = "*#";
+    main().ShowChildWindow(1);
     click("btnAddToFavor");
-    EXPECT_EQ(readBytes(favourites()), QByteArray());
+    EXPECT_EQ(readBytes(favourites()), "*#\r\n");
+    EXPECT_EQ((*library)->repaints, 1);
 
     QFile::remove(favourites());
     QDir(common::Shared().gArtLibPath + "/MyFavor").removeRecursively();
     ui_->answer(MsgAnswer::Ok);
     click("btnAddToFavor");
-    ASSERT_EQ(ui_->messages().size(), 1u);
-    EXPECT_EQ(ui_->messages().front().text, "Can not add to MyFavorite now!");
-    EXPECT_EQ(ui_->messages().front().title, "Glyphmoor - Error");
-    EXPECT_EQ(ui_->messages().front().icon, MsgIcon::Error);
+    ASSERT_EQ(ui_->messages().size(), 3u);
+    EXPECT_EQ(ui_->messages().back().text, "Can not add to MyFavorite now!");
+    EXPECT_EQ(ui_->messages().back().title, "Glyphmoor - Error");
+    EXPECT_EQ(ui_->messages().back().icon, MsgIcon::Error);
+    EXPECT_TRUE(ui_->scriptUsedUp());
+}
+
+TEST_F(MainWindow, TheWindowIconIsSquare)
+{
+    start();
+    const QIcon icon = main().windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    const QSize size = icon.actualSize(QSize(64, 64));
+    EXPECT_GE(size.width(), 32);
+    EXPECT_EQ(size.width(), size.height());
 }
 
 TEST_F(MainWindow, HelpOpensTheHelpFileOrSaysWhereItIsMissing)
@@ -160,7 +202,9 @@ TEST_F(MainWindow, HelpOpensTheHelpFileOrSaysWhereItIsMissing)
     ui_->answer(MsgAnswer::Ok);
     click("btnHelp");
     ASSERT_EQ(ui_->messages().size(), 1u);
-    EXPECT_EQ(ui_->messages().front().text, "Can not find the help file " + programFolder_ + "/help.chm");
+    // The message names where the help belongs, beside the program.
+    EXPECT_EQ(ui_->messages().front().text,
+              "Can not find the help file " + QDir::cleanPath(programFolder_ + "/../share/glyphmoor/help/index.html"));
     EXPECT_EQ(ui_->messages().front().title, "Glyphmoor - Information");
     EXPECT_EQ(ui_->messages().front().icon, MsgIcon::Information);
     EXPECT_TRUE(shell_->calls().empty());
@@ -180,7 +224,7 @@ TEST_F(MainWindow, WithoutHelpChmHelpOpensTheInstalledHtmlHelpAndSaysWhenNothing
 {
     start();
     // Installed: the program in bin, its help in share beside it.
-    const QString helpFolder = programFolder_ + "/../share/doc/glyphmoor/help";
+    const QString helpFolder = programFolder_ + "/../share/glyphmoor/help";
     ASSERT_TRUE(QDir().mkpath(helpFolder));
     QFile page(helpFolder + "/index.html");
     ASSERT_TRUE(page.open(QIODevice::WriteOnly));
@@ -233,7 +277,8 @@ TEST_F(MainWindow, ClosingClosesTheModuleWindowsInOrderDespiteAFailureThenEnds)
         return common::ModuleWindow{new QWidget, nullptr, [this] {
                                         log_ << "AddInManager";
                                         throw gmr::Error(5, QStringLiteral("Invalid procedure call or argument"));
-                                    }};
+                                    },
+                                    {}};
     });
     start();
 
@@ -293,7 +338,7 @@ TEST_F(MainWindow, UnderZhCnEveryWindowSpeaksChineseAndTheFavoritesStayTheSame)
         splashText = splash->stateText();
         splashCut = testsupport::cutTexts(splash->findChild<QLabel *>("lblState"));
         splash->grab().save(testsupport::ScreenshotPath(QStringLiteral("splash-zh_CN.png")));
-        return common::ModuleWindow{new QWidget, nullptr, {}};
+        return common::ModuleWindow{new QWidget, nullptr, {}, {}};
     });
     FakeModuleWindow **library = addFake(common::ModuleKind::ArtLibrary);
     start();
@@ -313,7 +358,8 @@ TEST_F(MainWindow, UnderZhCnEveryWindowSpeaksChineseAndTheFavoritesStayTheSame)
     ui_->answer(MsgAnswer::Ok);
     click("btnHelp");
     ASSERT_EQ(ui_->messages().size(), 1u);
-    EXPECT_EQ(ui_->messages().front().text, QString::fromUtf8("找不到帮助文件 ") + programFolder_ + "/help.chm");
+    EXPECT_EQ(ui_->messages().front().text, QString::fromUtf8("找不到帮助文件 ") +
+                                                QDir::cleanPath(programFolder_ + "/../share/glyphmoor/help/index.html"));
     EXPECT_EQ(ui_->messages().front().title, QString::fromUtf8("Glyphmoor - 信息"));
     // The start-up error keeps its CR LF line breaks and both values.
     EXPECT_EQ(StartupErrorText(6, "Overflow"),

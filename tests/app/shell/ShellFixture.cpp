@@ -76,7 +76,7 @@ FakeModuleWindow **ShellTest::addFake(common::ModuleKind kind)
         auto *window = new FakeModuleWindow(kindName(kind), &log_);
         window->resize(frmMain::kModuleWidth, 380);
         *slot = window;
-        return common::ModuleWindow{window, window, {}};
+        return common::ModuleWindow{window, window, {}, {}};
     });
     return slot;
 }

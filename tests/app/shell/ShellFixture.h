@@ -20,16 +20,18 @@
 
 namespace shell::testing {
 
-// A module window whose view has a settable selection and which logs its
-// closing.
+// A module window whose view has a settable selection and art and which
+// logs its closing.
 class FakeModuleWindow : public QWidget, public common::ArtTextView {
 public:
     FakeModuleWindow(QString name, QStringList *log) : name_(std::move(name)), log_(log) {}
 
     QString selection;
+    QString whole;
     int repaints = 0;
 
     QString selectedText() const override { return selection; }
+    QString wholeText() const override { return whole; }
     void repaintView() override { ++repaints; }
 
 protected:

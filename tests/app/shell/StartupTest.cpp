@@ -112,7 +112,7 @@ TEST_F(Startup, SplashShowsEachStepsPercentageBeforeItRuns)
         common::ModuleRegistry::add(kind, [&seen, kind](common::ModuleContext &) {
             frmInit *splash = ProgramRun::current().splash();
             seen << kindName(kind) + QLatin1Char(' ') + (splash && splash->isVisible() ? splash->stateText() : "-");
-            return common::ModuleWindow{new QWidget, nullptr, {}};
+            return common::ModuleWindow{new QWidget, nullptr, {}, {}};
         });
 
     start();

@@ -293,3 +293,29 @@ TEST_F(AnimationPageTest, AnUnwritablePageFailsBeforeAnyPictureIsRead)
     EXPECT_FALSE(write({wide}));
     EXPECT_TRUE(host_.statuses.isEmpty());
 }
+
+namespace {
+
+// Notes the frame maker's progress at each yield the run gives the host.
+class YieldCountingHost : public RecordingHost {
+public:
+    void yield() override { seen.push_back(maker->Percent()); }
+    std::vector<double> seen;
+};
+
+} // namespace
+
+TEST(AnimationPageYield, EveryRowOfAFrameYieldsThroughTheHostAndOnlyDuringTheRun)
+{
+    const QString tall = writeGrayPicture(QStringLiteral("five-rows.bmp"), {{0}, {32}, {64}, {96}, {128}});
+    const QString out = pathInTestRoot(QStringLiteral("yields.html"));
+    YieldCountingHost host;
+    ASSERT_TRUE(WriteAnimationPage(out, kSet, -1, -1, baseSettings(), PictureFiles({tall, tall}), host.frames(), host));
+    EXPECT_EQ(host.seen, (std::vector<double>{0.0, 0.25, 0.5, 0.75, 0.0, 0.25, 0.5, 0.75}));
+
+    // After the run the maker no longer reaches the host.
+    host.seen.clear();
+    QString set = kSet;
+    ASSERT_TRUE(host.maker->MakeFrameChars(out, host.image, set));
+    EXPECT_TRUE(host.seen.empty());
+}

@@ -9,6 +9,7 @@
 #include <common/ui/CustomCssDialog.h>
 #include <common/ui/ModuleRegistry.h>
 #include <gmr/AAM.h>
+#include <platform/Paths.h>
 #include <platform/SurfaceView.h>
 #include <platform/testing/TestEnvironment.h>
 
@@ -194,12 +195,25 @@ TEST_F(AniMakerWindowTest, AddRefusesMissingAndUnreadablePictures)
     ui->openFile(broken);
     expectMessage(QStringLiteral("Image reading error!\r\n") + broken, common::ErrorTitle(), MsgIcon::Warning);
     c().cmdAddImg->click();
+    // A JPEG cut short would load half gray: it is refused the same way.
+    const QString whole = writePicture(QStringLiteral("whole.jpg"), 40, 30, "JPG");
+    const QString cut = pathInTestRoot(QStringLiteral("cut.jpg"));
+    const QByteArray bytes = readFile(whole);
+    writeFile(cut, bytes.left(bytes.size() * 2 / 3));
+    ui->openFile(cut);
+    expectMessage(QStringLiteral("Image reading error!\r\n") + cut, common::ErrorTitle(), MsgIcon::Warning);
+    c().cmdAddImg->click();
     ui->openFile(QStringLiteral("   "));
     c().cmdAddImg->click();
     EXPECT_TRUE(listed().isEmpty());
     const auto calls = ui->calls();
     ASSERT_FALSE(calls.empty());
-    EXPECT_EQ(calls.front().detail, QStringLiteral("*.JPG;*.BMP;*.GIF;*.ICO|*.jpg;*.bmp;*.gif;*.ico"));
+    EXPECT_EQ(calls.front().detail, QStringLiteral("*.JPG;*.BMP;*.GIF;*.ICO;*.PNG|*.jpg;*.bmp;*.gif;*.ico;*.png"));
+
+    // The PNG the dialog offers is taken.
+    const QString png = writePicture(QStringLiteral("offered.png"), 5, 4, "PNG");
+    addPicture(png);
+    EXPECT_EQ(listed(), QStringList({png}));
 }
 
 TEST_F(AniMakerWindowTest, ThePreviewFitsThePictureAndTellsItsSize)
@@ -822,4 +836,19 @@ TEST_F(AniMakerWindowTest, InChineseTheWindowSpeaksChineseAndWritesWhatEnglishWr
     EXPECT_TRUE(english.second.contains("<div align=\"right\">"));
     EXPECT_EQ(chinese.first.toStdString(), english.first.toStdString());
     EXPECT_EQ(chinese.second.toStdString(), english.second.toStdString());
+}
+
+// The help installed with the program (the build tree holds it in the same
+// place beside the program) describes the GIF box as the window has it.
+TEST_F(AniMakerWindowTest, TheHelpDescribesTheGifBoxAsTheWindowStarts)
+{
+    QFile page(platform::Paths::programFolder() + QStringLiteral("/../share/glyphmoor/help/modules.html"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << page.fileName().toStdString();
+    const QString help = QString::fromUtf8(page.readAll());
+    const QString animation = help.section(QStringLiteral("id=\"animation\""), 1).section(QStringLiteral("<h2"), 0, 0);
+    ASSERT_FALSE(animation.isEmpty());
+    EXPECT_FALSE(c().chkEveryGifFrame->isChecked());
+    EXPECT_TRUE(animation.contains(c().chkEveryGifFrame->text())) << animation.toStdString();
+    EXPECT_TRUE(animation.contains(QStringLiteral("off at start")));
+    EXPECT_FALSE(animation.contains(QStringLiteral("every frame of an animated GIF counts")));
 }

@@ -28,5 +28,13 @@ TEST(FontSize, TheBoxOffersTheRememberedSizeAndTheViewTakesPositiveSizesOnly)
         EXPECT_FALSE(ViewTakesFontSize(size)) << size;
 }
 
+TEST(FontSize, TheBoxTakesOneToSeventyTwo)
+{
+    for (float size : {1.0f, 10.5f, 72.0f})
+        EXPECT_TRUE(FontSizeInBoxRange(size)) << size;
+    for (float size : {0.0f, 0.99f, -1.0f, 72.5f, 100.0f})
+        EXPECT_FALSE(FontSizeInBoxRange(size)) << size;
+}
+
 } // namespace
 } // namespace artlib

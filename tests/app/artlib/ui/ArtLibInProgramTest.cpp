@@ -80,12 +80,15 @@ TEST_F(ArtLibInProgram, TheSettingNamesTheLibraryAndItsViewFeedsTheFavorites)
     EXPECT_TRUE(window().isVisible());
     EXPECT_EQ(window().currentName(), "cat");
 
-    // The Image Conversion window has no art view: nothing is added, the
-    // file is only created.
+    // The Image Conversion window has no art view: nothing is added, no
+    // empty file is made, and the user is told.
     (*conversion)->selection = "not art";
     main().ShowChildWindow(3);
+    ui_->answer(MsgAnswer::Ok);
     click("btnAddToFavor");
-    EXPECT_EQ(readFile(favorites()), "");
+    EXPECT_FALSE(QFile::exists(favorites()));
+    ASSERT_EQ(ui_->calls().size(), 1u);
+    EXPECT_EQ(ui_->calls().front().text, "There is no art here to take!");
 
     main().ShowChildWindow(0);
     window().textPicView()->selectAll();
@@ -94,16 +97,16 @@ TEST_F(ArtLibInProgram, TheSettingNamesTheLibraryAndItsViewFeedsTheFavorites)
     EXPECT_EQ(readFile(favorites()), "=^.^=\r\nmeow\r\n\r\n=^.^=\r\nmeow\r\n\r\n");
     window().btnMyAL(4)->click();
     EXPECT_EQ(window().textPicView()->toPlainText(), "=^.^=\nmeow\n\n=^.^=\nmeow\n\n");
-    EXPECT_TRUE(ui_->calls().empty());
+    EXPECT_EQ(ui_->calls().size(), 1u);
 
     // A favourites file that cannot be written to is reported.
     QDir(library() + "/MyFavor").removeRecursively();
     writeFile(library() + "/MyFavor", "a file where the folder was");
     ui_->answer(MsgAnswer::Ok);
     click("btnAddToFavor");
-    ASSERT_EQ(ui_->messages().size(), 1u);
-    EXPECT_EQ(ui_->messages().front().text, "Can not add to MyFavorite now!");
-    EXPECT_EQ(ui_->messages().front().icon, MsgIcon::Error);
+    ASSERT_EQ(ui_->messages().size(), 2u);
+    EXPECT_EQ(ui_->messages().back().text, "Can not add to MyFavorite now!");
+    EXPECT_EQ(ui_->messages().back().icon, MsgIcon::Error);
 }
 
 TEST_F(ArtLibInProgram, ClosingWithUnsavedEditsAsksFirst)

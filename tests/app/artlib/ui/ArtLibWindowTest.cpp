@@ -415,7 +415,7 @@ TEST_F(MyArtLibrary, RenameMovesTheEntryAndItsPendingEdit)
     EXPECT_EQ(view(), "A\n+\n");
 }
 
-TEST_F(MyArtLibrary, FontSizeTakesNumbersOnly)
+TEST_F(MyArtLibrary, FontSizeTakesNumbersFromOneToSeventyTwoOnly)
 {
     start();
     struct Case {
@@ -423,21 +423,38 @@ TEST_F(MyArtLibrary, FontSizeTakesNumbersOnly)
         QString offered;
         float remembered;
         double viewSize;
+        bool refused;
     } cases[] = {
-        {"12", "10.5", 12.0f, 12.0}, {"big", "12", 12.0f, 12.0}, {std::nullopt, "12", 12.0f, 12.0}, // Cancel
-        {" 7.5 ", "12", 7.5f, 7.5},  {"0", "7.5", 0.0f, 7.5}, // a size the view refuses is ignored
+        {"12", "10.5", 12.0f, 12.0, false}, {"big", "12", 12.0f, 12.0, false},
+        {std::nullopt, "12", 12.0f, 12.0, false}, // Cancel
+        {" 7.5 ", "12", 7.5f, 7.5, false},        {"0", "7.5", 7.5f, 7.5, true},
+        {"100", "7.5", 7.5f, 7.5, true},          {"0.5", "7.5", 7.5f, 7.5, true},
+        {"-3", "7.5", 7.5f, 7.5, true},           {"1", "7.5", 1.0f, 1.0, false},
+        {"72", "1", 72.0f, 72.0, false},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(c.answer.value_or("Cancel").toStdString());
         ui->input(c.answer);
+        if (c.refused)
+            ui->answer(MsgAnswer::Ok);
+        const std::size_t before = ui->calls().size();
         press(3);
-        const auto box = ui->calls().back();
+        ASSERT_EQ(ui->calls().size(), before + (c.refused ? 2 : 1));
+        const auto box = ui->calls()[before];
         EXPECT_EQ(box.text, "Please input the font size(1-72):");
         EXPECT_EQ(box.title, "Set font size");
         EXPECT_EQ(box.detail, c.offered);
+        if (c.refused) {
+            const auto said = ui->calls().back();
+            EXPECT_EQ(said.text, "The font size must be a number from 1 to 72!");
+            EXPECT_EQ(said.title, "Glyphmoor - Information");
+            EXPECT_EQ(said.icon, MsgIcon::Information);
+        }
         EXPECT_EQ(w().rememberedFontSize(), c.remembered);
         EXPECT_EQ(w().textPicView()->font().pixelSize(), platform::Fonts::pointsToPixels(c.viewSize));
     }
     EXPECT_FALSE(w().isModified());
+    EXPECT_TRUE(ui->scriptUsedUp());
 }
 
 TEST_F(MyArtLibrary, MyFavoriteShowsTheFavoritesAfterTheSaveQuestion)

@@ -196,6 +196,15 @@ TEST_F(FreeDrawWindowTest, RegistrationHandsTheTextViewToTheMainWindow)
     created->textBox()->setPlainText(QStringLiteral("ab\ncd"));
     created->textBox()->selectAll();
     EXPECT_EQ(module.artView->selectedText(), "ab\r\ncd");
+    // The whole art is the canvas's in canvas mode (the text view is stale
+    // until used), the text view's in text mode.
+    EXPECT_EQ(module.artView->wholeText(), CanvasToText(created->canvas().THCells()));
+    created->findChild<QPushButton *>(QStringLiteral("btnTH4"))->click();
+    created->textBox()->setPlainText(QStringLiteral("xy\nz"));
+    EXPECT_EQ(module.artView->wholeText(), "xy\r\nz");
+    // Asked before closing: the text typed is unsaved; No lets it go.
+    ui->answer(MsgAnswer::No);
+    EXPECT_TRUE(module.confirmClose && module.confirmClose());
     delete module.window;
     common::ModuleRegistry::remove(common::ModuleKind::FreeDraw);
 }

@@ -511,6 +511,11 @@ TEST_F(WordArtWindowTest, RegistrationMakesTheWindowWithItsArtView)
     made->controls().btnWZ[0]->click();
     made->controls().textWZShowBox->selectAll();
     EXPECT_EQ(module.artView->selectedText() + QStringLiteral("\r\n"), made->displayText());
+    EXPECT_EQ(module.artView->wholeText() + QStringLiteral("\r\n"), made->displayText());
+    // The art just made is unsaved: closing asks, and Cancel keeps it.
+    ui->answer(MsgAnswer::Cancel);
+    ASSERT_TRUE(module.confirmClose);
+    EXPECT_FALSE(module.confirmClose());
     common::ModuleRegistry::remove(common::ModuleKind::WordArt);
 }
 
