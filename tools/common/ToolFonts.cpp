@@ -2,6 +2,7 @@
 
 #include "tools/common/ToolCommandLine.h"
 
+#include <platform/FontForText.h>
 #include <platform/Fonts.h>
 
 #include <QFont>
@@ -28,6 +29,18 @@ void NoteFontFallback(const QString &tool, const QString &name, bool bold, bool 
     const QString used = FallbackFontFamily(name, bold, italic);
     if (!used.isEmpty())
         PrintError(tool, QStringLiteral("font '%1' is not installed; drawing with '%2'").arg(name, used));
+}
+
+void NoteCharacterFallback(const QString &tool, const QString &name, const QString &characters,
+                           const QString &family)
+{
+    PrintError(tool, QStringLiteral("font '%1' cannot draw %2; drawing them with '%3'")
+                         .arg(name, platform::DescribeCharacters(characters), family));
+}
+
+QString NoFontDrawsMessage(const QString &characters)
+{
+    return QStringLiteral("no installed font can draw %1").arg(platform::DescribeCharacters(characters));
 }
 
 } // namespace tools

@@ -175,5 +175,13 @@
         <source>Load Add-In Error! Can not run the Add-In or can not find the Add-In.</source>
         <translation>加载插件出错！无法运行该插件或找不到该插件。</translation>
     </message>
+    <message>
+        <source>The font %1 cannot draw some of the words; they were drawn in %2.</source>
+        <translation>字体 %1 无法绘制部分文字，已改用 %2 绘制。</translation>
+    </message>
+    <message>
+        <source>No installed font can draw these characters: %1</source>
+        <translation>没有已安装的字体能绘制这些字符：%1</translation>
+    </message>
 </context>
 </TS>
