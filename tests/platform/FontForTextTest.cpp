@@ -23,7 +23,7 @@ QFont symbolFont()
 // Dark pixels of text drawn in font.
 int ink(const QFont &font, const QString &text)
 {
-    QImage image(40 * (text.size() + 1), 60, QImage::Format_RGB32);
+    QImage image(40 * static_cast<int>(text.size() + 1), 60, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setFont(font);

@@ -91,9 +91,10 @@ GlyphPainter::Glyph GlyphPainter::analyse(QStringView text)
 {
     // A character the font cannot draw (a symbol font has no fallback of
     // its own) is drawn in one that can, and always blended from the probe.
-    const QString fallback = platform::FontForText(surface_.font(), text.toString()).fallback;
+    const platform::TextFont drawing = platform::FontForText(surface_.font(), text.toString());
+    const QString &fallback = drawing.fallback;
     if (!fallback.isEmpty())
-        probe_.setFont(fallback, surface_.fontSize(), surface_.fontBold(), surface_.fontItalic());
+        probe_.setFont(fallback, surface_.fontSize(), surface_.fontBold(), drawing.font.italic());
     Glyph g;
     const int height = surface_.height();
     const int width = 2 * margin_ + probe_.textWidth(text.toString()) + 1;

@@ -164,17 +164,18 @@ private:
 // draw them; the surface gets its font back after.
 class FallbackFont {
 public:
-    FallbackFont(platform::Surface &surface, const QString &family) : surface_(surface), name_(surface.fontName())
+    FallbackFont(platform::Surface &surface, const platform::TextFont &font)
+        : surface_(surface), name_(surface.fontName()), italic_(surface.fontItalic())
     {
-        if (family.isEmpty())
+        if (font.fallback.isEmpty())
             return;
-        surface.setFont(family, surface.fontSize(), surface.fontBold(), surface.fontItalic());
+        surface.setFont(font.fallback, surface.fontSize(), surface.fontBold(), font.font.italic());
         restore_ = true;
     }
     ~FallbackFont()
     {
         if (restore_)
-            surface_.setFont(name_, surface_.fontSize(), surface_.fontBold(), surface_.fontItalic());
+            surface_.setFont(name_, surface_.fontSize(), surface_.fontBold(), italic_);
     }
     FallbackFont(const FallbackFont &) = delete;
     FallbackFont &operator=(const FallbackFont &) = delete;
@@ -182,6 +183,7 @@ public:
 private:
     platform::Surface &surface_;
     QString name_;
+    bool italic_;
     bool restore_ = false;
 };
 
@@ -287,7 +289,7 @@ platform::TextFont RenderWordArtGrid(platform::Surface &surface, const QString &
     surface.setTextAntialiasing(false);
     surface.setForeColor(0x000000);
     surface.setBackColor(0xFFFFFF);
-    const FallbackFont fallback(surface, chosen.fallback);
+    const FallbackFont fallback(surface, chosen);
     const DrawableFont font(surface, text);
     checkSize(surface, text);
     const int w = surface.textWidth(text);

@@ -6,6 +6,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <vector>
 
 namespace platform {
 
@@ -39,11 +40,11 @@ QFont like(const QFont &chosen, const QString &family)
     return font;
 }
 
-// A symbol family only stands in for the characters of its own map.
+// A symbol family only draws the characters of its own map, and gets no
+// fallback for the rest.
 bool isSymbolFamily(const QString &family)
 {
-    return QFontDatabase::writingSystems(family).contains(QFontDatabase::Symbol) ||
-           family.contains(QLatin1String("symbol"), Qt::CaseInsensitive);
+    return QFontDatabase::writingSystems(family).contains(QFontDatabase::Symbol);
 }
 
 } // namespace
@@ -77,16 +78,29 @@ TextFont FontForText(const QFont &chosen, const QString &text, const QString &di
     // The desktop's own font before the rest, which come in name order.
     candidates.append(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
     candidates.append(QFontDatabase::families());
+    // Some scripts have no italic face anywhere: drawn upright, rather than
+    // not at all, the chosen family first.
+    std::vector<QFont> fonts;
+    for (const QString &family : candidates)
+        if (!isSymbolFamily(family) && family.compare(chosen.family(), Qt::CaseInsensitive) != 0)
+            fonts.push_back(like(chosen, family));
+    if (chosen.italic()) {
+        const std::size_t slanted = fonts.size();
+        QFont upright = chosen;
+        upright.setItalic(false);
+        fonts.push_back(upright);
+        for (std::size_t i = 0; i < slanted; ++i) {
+            fonts.push_back(fonts[i]);
+            fonts.back().setItalic(false);
+        }
+    }
     // What no candidate draws: the characters to name when none will do.
     QString neverDrawn = result.missing;
-    for (const QString &family : candidates) {
-        if (isSymbolFamily(family) || family.compare(chosen.family(), Qt::CaseInsensitive) == 0)
-            continue;
-        const QFont font = like(chosen, family);
+    for (const QFont &font : fonts) {
         const QString undrawn = UndrawnCharacters(font, result.missing);
         if (undrawn.isEmpty() && UndrawnCharacters(font, text).isEmpty()) {
             result.font = font;
-            result.fallback = family;
+            result.fallback = font.family();
             return result;
         }
         QString still;
@@ -104,14 +118,17 @@ QString DescribeCharacters(const QString &characters)
 {
     constexpr qsizetype kMostNamed = 16;
     const QList<uint> points = characters.toUcs4();
+    QString shown;
     QStringList codes;
-    for (qsizetype i = 0; i < points.size() && i < kMostNamed; ++i)
+    for (qsizetype i = 0; i < points.size() && i < kMostNamed; ++i) {
+        const auto point = static_cast<char32_t>(points[i]);
+        shown += QString::fromUcs4(&point, 1);
         codes.append(QStringLiteral("U+%1").arg(points[i], 4, 16, QLatin1Char('0')).toUpper());
-    if (points.size() > kMostNamed)
+    }
+    if (points.size() > kMostNamed) {
+        shown += QStringLiteral("...");
         codes.append(QStringLiteral("..."));
-    const QString shown = points.size() > kMostNamed ? QString::fromUcs4(points.constData(), kMostNamed) +
-                                                            QStringLiteral("...")
-                                                      : characters;
+    }
     return QStringLiteral("'%1' (%2)").arg(shown, codes.join(u' '));
 }
 

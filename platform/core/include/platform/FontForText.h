@@ -17,10 +17,11 @@ namespace platform {
 
 struct TextFont {
     // The font to draw with: the chosen one, or the fallback at the chosen
-    // size, weight and slant.
+    // size and weight (upright when no italic face draws the text).
     QFont font;
-    // The family drawn instead of the chosen font; empty when the chosen
-    // font draws the whole text.
+    // The family drawn instead of the chosen font (the chosen family itself
+    // when only its upright face draws the text); empty when the chosen font
+    // draws the whole text.
     QString fallback;
     // The characters (each once, in order) that the chosen font does not
     // draw, when there is a fallback; else those that no installed family
@@ -38,7 +39,8 @@ PLATFORM_EXPORT QString UndrawnCharacters(const QFont &font, const QString &text
 // The font that draws all of text: `chosen` when it does; else
 // `displayFamily` (the program's display font, when given) at the chosen
 // size, weight and slant; else the desktop's general font; else the first
-// installed family, by name, that does. Symbol families never stand in.
+// installed family, by name, that does; for an italic font that none of
+// these draws, the same again upright. Symbol families never stand in.
 // Needs a GUI application.
 PLATFORM_EXPORT TextFont FontForText(const QFont &chosen, const QString &text,
                                      const QString &displayFamily = QString());

@@ -413,8 +413,10 @@ TEST_F(FreeDrawWindowTest, CharactersTheFontCannotDrawAreDrawnInAFallbackOrRefus
     auto *status = child<QLabel>("thlblStatus");
     EXPECT_EQ(status->text(), QString());
 
-    QTest::mouseClick(table(), Qt::LeftButton, {}, cellCentre(0, 0)); // '#', which the font has
-    EXPECT_EQ(cell(0, 0), "#");
+    child<QLineEdit>("thBJChar")->setText(QStringLiteral("A")); // which the font has
+    QTest::mouseClick(table(), Qt::LeftButton, {}, cellCentre(0, 0));
+    EXPECT_EQ(cell(0, 0), "A");
+    EXPECT_GT(inkIn(window->surface(), 0, 0), 0);
     EXPECT_EQ(status->text(), QString());
 
     child<QRadioButton>("thOptChar1")->click();
@@ -430,6 +432,7 @@ TEST_F(FreeDrawWindowTest, CharactersTheFontCannotDrawAreDrawnInAFallbackOrRefus
     child<QLineEdit>("thBJChar")->setText(testsupport::kTextNoFontHas.left(1));
     ASSERT_EQ(window->curChar(), U'\u0378');
     const QString before = cell(6, 0);
+    ui->answer(MsgAnswer::Ok);
     QTest::mousePress(table(), Qt::LeftButton, {}, cellCentre(6, 0));
     QTest::mouseMove(table(), cellCentre(7, 0));
     QTest::mouseRelease(table(), Qt::LeftButton, {}, cellCentre(7, 0));

@@ -190,8 +190,9 @@ TEST(RenderWordArtGrid, WordsTheFontCannotDrawAreDrawnInAFallbackOrRefused)
         SCOPED_TRACE(c.text.toStdString() + " / " + c.display.toStdString());
         const platform::TextFont drawn = RenderWordArtGrid(surface, c.text, grid, c.display);
         EXPECT_FALSE(drawn.fallback.isEmpty());
-        if (!c.display.isEmpty())
+        if (!c.display.isEmpty()) {
             EXPECT_EQ(drawn.fallback, c.display);
+        }
         EXPECT_GT(inkCount(grid), 0);
         EXPECT_EQ(surface.fontName(), testsupport::kSymbolFixtureFamily);
         // The same grid as drawing in the fallback itself.

@@ -308,7 +308,7 @@ TEST_F(WordArtWindowTest, MakeFailureShowsItsMessageAndKeepsTheArt)
 TEST_F(WordArtWindowTest, WordsTheFontCannotDrawAreDrawnInTheDisplayFontOrRefused)
 {
     ASSERT_TRUE(testsupport::LoadSymbolFixtureFont());
-    ui->font(platform::FontChoice{testsupport::kSymbolFixtureFamily, 9, false, false}).answer(MsgAnswer::Ok);
+    ui->font(platform::FontChoice{testsupport::kSymbolFixtureFamily, 9, false, false});
     QTest::mouseClick(c().btnWZ[4], Qt::LeftButton);
     EXPECT_EQ(c().lblWZStatus->text(), QString());
 
