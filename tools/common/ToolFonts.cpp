@@ -15,7 +15,11 @@ QString FallbackFontFamily(const QString &name, bool bold, bool italic)
     if (name.isEmpty())
         return QString();
     platform::Fonts::installSubstitutions();
-    const QString used = QFontInfo(platform::Fonts::make(name, 12, bold, italic)).family();
+    QString used = QFontInfo(platform::Fonts::make(name, 12, bold, italic)).family();
+    // A family two foundries make is told apart by the foundry: "Standard
+    // Symbols PS [URW ]" is still the font asked for.
+    if (const qsizetype foundry = used.indexOf(QLatin1String(" [")); foundry > 0 && used.endsWith(u']'))
+        used.truncate(foundry);
     if (used.compare(name, Qt::CaseInsensitive) == 0)
         return QString();
     for (const QString &substitute : QFont::substitutes(name))
