@@ -82,6 +82,8 @@ function(glyphmoor_add_test target)
   glyphmoor_target_defaults(${target})
   target_link_libraries(${target} PRIVATE GlyphmoorTestSupport ${ARG_LIBS})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
+  # Fixtures the tests bring (tests/data), such as the fonts they load.
+  target_compile_definitions(${target} PRIVATE GLYPHMOOR_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
   set(labels "")
   if(ARG_WIDGET_FREE)
     set(labels LABELS widget-free)

@@ -12,7 +12,7 @@ PACKAGES=(
   chromium
   clang
   imagemagick
-  file desktop-file-utils
+  file desktop-file-utils bsdutils
   dpkg-dev lintian appstream fontconfig
 )
 

@@ -16,6 +16,10 @@
 
 namespace testsupport {
 
+// What a test says when a program it needs is missing: the test fails,
+// never skips, for a missing program would hide what the test checks.
+inline constexpr const char *kNotInstalled = "not installed; scripts/install-deps.sh installs it";
+
 // "" when the browser is not installed.
 inline QString ChromiumPath() { return QStandardPaths::findExecutable(QStringLiteral("chromium")); }
 

@@ -37,8 +37,7 @@ document.getElementById("art").onload = function () {
 
 TEST(ConvertInBrowser, Utf8PageShowsChineseTextAsTyped)
 {
-    if (testsupport::ChromiumPath().isEmpty())
-        GTEST_SKIP() << "chromium is not installed";
+    ASSERT_FALSE(testsupport::ChromiumPath().isEmpty()) << testsupport::kNotInstalled;
     const QString dir = platform::testing::testRoot() + QStringLiteral("/browser");
     QDir(dir).mkpath(QStringLiteral("."));
     QImage picture(4, 1, QImage::Format_RGB32);

@@ -1,6 +1,7 @@
 // gmr-convert as a command-line tool: option forms, start-up, batch,
 // standard streams, terminal and PNG output, scaling to cells, UTF-8.
 
+#include "HeadlessChromium.h"
 #include "ToolRun.h"
 
 #include <platform/testing/TestEnvironment.h>
@@ -242,7 +243,7 @@ TEST_F(ConvertCliTest, EveryInputFormatGivesTheCellsOfThePngAtEveryShrink)
     if (!magick.isEmpty() && QProcess::execute(magick, {path("grid.png"), path("grid.gif")}) == 0)
         formats << QStringLiteral("gif");
     else
-        ADD_FAILURE() << "no GIF: ImageMagick's convert is missing";
+        ADD_FAILURE() << "no GIF: ImageMagick's convert " << testsupport::kNotInstalled;
     const auto grid = [&](const QString &file, int shrink, bool doubled) {
         const ToolRun run =
             RunConvert({QStringLiteral("--format=txt"), QStringLiteral("--gray-chars"), kGray,

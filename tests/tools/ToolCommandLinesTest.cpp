@@ -2,6 +2,7 @@
 // terminal sizes, sizes in columns and rows, values that are refused,
 // inputs too large, fonts that are missing, and gmr-regsvr's options.
 
+#include "HeadlessChromium.h"
 #include "ToolRun.h"
 
 #include <platform/testing/TestEnvironment.h>
@@ -63,7 +64,7 @@ TEST_F(ToolCommandLinesTest, TerminalTextFitsTheTerminalAndAPipeKeepsOneCellPerP
 {
     if (QProcess::execute(QStringLiteral("script"),
                           {QStringLiteral("-qec"), QStringLiteral("true"), QStringLiteral("/dev/null")}) != 0)
-        GTEST_SKIP() << "script(1) is missing";
+        FAIL() << "script(1): " << testsupport::kNotInstalled;
     struct Case {
         const char *name;
         QString setup;

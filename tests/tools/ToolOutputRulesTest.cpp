@@ -192,7 +192,6 @@ TEST(ToolSignalsTest, EverySignalThatEndsARunLeavesNoTemporaryFile)
                    waited.elapsed() < 20000 && process.state() == QProcess::Running)
                 QThread::msleep(2);
             ASSERT_EQ(process.state(), QProcess::Running) << "the run ended before the signal";
-            QThread::msleep(20);
             ::kill(static_cast<pid_t>(process.processId()), signal);
             ASSERT_TRUE(process.waitForFinished(30000));
             EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);

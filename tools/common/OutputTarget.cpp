@@ -84,6 +84,8 @@ bool OutputTarget::prepare(QString &error, Writing writing)
         const bool longName = QFile::encodeName(info.fileName() + suffix).size() > 255;
         pattern = longName ? info.absolutePath() + QStringLiteral("/.") + tool_ + suffix : output_ + suffix;
     }
+    // No signal ends the run between the file's creation and its guard.
+    const EndingSignalsHeld held;
     part_ = std::make_unique<QTemporaryFile>(pattern);
     if (!part_->open()) {
         error = QStringLiteral("cannot write '%1': %2").arg(output_, part_->errorString());

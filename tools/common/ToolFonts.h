@@ -15,4 +15,12 @@ QString FallbackFontFamily(const QString &name, bool bold, bool italic);
 // error when the font falls back. The art is still made.
 void NoteFontFallback(const QString &tool, const QString &name, bool bold, bool italic);
 
+// "tool: font 'NAME' cannot draw CHARACTERS; drawing them with 'FAMILY'"
+// on standard error, for a fallback the drawing took.
+void NoteCharacterFallback(const QString &tool, const QString &name, const QString &characters,
+                           const QString &family);
+
+// "no installed font can draw CHARACTERS", the reason a run is refused.
+QString NoFontDrawsMessage(const QString &characters);
+
 } // namespace tools

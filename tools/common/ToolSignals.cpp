@@ -104,6 +104,17 @@ void SetInterruptTrailer(int fd, const char *bytes)
     gTrailerFd.store(fd);
 }
 
+EndingSignalsHeld::EndingSignalsHeld()
+{
+    sigset_t held;
+    sigemptyset(&held);
+    for (const int signal : kEndingSignals)
+        sigaddset(&held, signal);
+    pthread_sigmask(SIG_BLOCK, &held, &previous_);
+}
+
+EndingSignalsHeld::~EndingSignalsHeld() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+
 void RemovedOnInterrupt::guard(const QString &path)
 {
     release();

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <signal.h>
+
 namespace tools {
 
 // Installs the handler for every signal whose default would end the
@@ -40,6 +42,21 @@ public:
 
 private:
     int slot_ = -1;
+};
+
+// Holds back the signals that end a run for as long as it lives, in this
+// thread: a file created and registered with RemovedOnInterrupt while it
+// lives is never left behind by a signal that came between the two. A
+// signal that came meanwhile ends the run once it is gone.
+class EndingSignalsHeld {
+public:
+    EndingSignalsHeld();
+    ~EndingSignalsHeld();
+    EndingSignalsHeld(const EndingSignalsHeld &) = delete;
+    EndingSignalsHeld &operator=(const EndingSignalsHeld &) = delete;
+
+private:
+    sigset_t previous_;
 };
 
 } // namespace tools

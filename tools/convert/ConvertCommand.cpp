@@ -1,4 +1,5 @@
 #include "ConvertCommand.h"
+#include "DrawnCharacters.h"
 
 #include "ConsoleHost.h"
 #include "PictureInput.h"
@@ -132,8 +133,11 @@ int ConvertCommand::run()
                                                           platform::HeadlessUi::Messages::Kept);
     ui_ = ownedUi.get();
     platform::Ui::install(std::move(ownedUi));
-    if (options_.drawsPicture())
+    if (options_.drawsPicture()) {
         tools::NoteFontFallback(QStringLiteral("gmr-convert"), options_.fontName, options_.bold, options_.italic);
+        if (const QString error = CheckDrawnCharacters(options_, graySet_, customText_); !error.isEmpty())
+            return fail(error);
+    }
     box_ = QSize(options_.columns, options_.rows);
     // Terminal text with no size given fits the terminal it goes to.
     if (box_.isNull() && !options_.sizeCells.isValid() && !options_.batch() && options_.format == u"ANSI")

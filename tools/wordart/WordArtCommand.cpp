@@ -26,14 +26,17 @@ const QString kTool = QStringLiteral("gmr-wordart");
 QString compose(const WordArtOptions &o)
 {
     platform::Surface surface;
-    const QString font = o.fontName.isEmpty() ? common::ReadSetting(common::settings::DisplayFont) : o.fontName;
+    const QString displayFont = common::ReadSetting(common::settings::DisplayFont);
+    const QString font = o.fontName.isEmpty() ? displayFont : o.fontName;
     tools::NoteFontFallback(kTool, font, o.bold, o.italic);
     surface.setFont(font, o.points, o.bold, o.italic);
     QString display;
     WZGrid grid;
     qint64 cells = 0;
     for (const QString &text : o.texts) {
-        RenderWordArtGrid(surface, text, grid);
+        const platform::TextFont drawn = RenderWordArtGrid(surface, text, grid, displayFont);
+        if (!drawn.fallback.isEmpty())
+            tools::NoteCharacterFallback(kTool, font, drawn.missing, drawn.fallback);
         // The limit holds for all the art together, joined or not.
         cells += (qint64(grid.W()) + 1) * (qint64(grid.H()) + 1);
         if (cells > kWordArtMaxCells)
@@ -88,6 +91,9 @@ int RunWordArt(const WordArtOptions &options)
     QString art;
     try {
         art = compose(options);
+    } catch (const UndrawableText &undrawable) {
+        tools::PrintError(kTool, tools::NoFontDrawsMessage(undrawable.characters()));
+        return tools::kExitFailure;
     } catch (const gmr::Error &error) {
         if (error.number() == gmr::Error::overflow().number()) {
             tools::PrintError(kTool, QStringLiteral("the art would be larger than %1 characters (its width times its "

@@ -1,5 +1,7 @@
 #include "conversion/engine/GlyphPainter.h"
 
+#include <platform/FontForText.h>
+
 #include <array>
 
 namespace conversion {
@@ -87,6 +89,12 @@ const QImage &GlyphPainter::renderProbe(QStringView text, int foreground, int ba
 
 GlyphPainter::Glyph GlyphPainter::analyse(QStringView text)
 {
+    // A character the font cannot draw (a symbol font has no fallback of
+    // its own) is drawn in one that can, and always blended from the probe.
+    const platform::TextFont drawing = platform::FontForText(surface_.font(), text.toString());
+    const QString &fallback = drawing.fallback;
+    if (!fallback.isEmpty())
+        probe_.setFont(fallback, surface_.fontSize(), surface_.fontBold(), drawing.font.italic());
     Glyph g;
     const int height = surface_.height();
     const int width = 2 * margin_ + probe_.textWidth(text.toString()) + 1;
@@ -115,6 +123,10 @@ GlyphPainter::Glyph GlyphPainter::analyse(QStringView text)
     g.bounded = !atEdge;
     g.blendable = sameOnAllChannels && !atEdge && matchesDrawing(text, g, 0x1E90C8, 0x3CA05A) &&
                   matchesDrawing(text, g, 0xF0643C, 0x14D2B4);
+    if (!fallback.isEmpty()) {
+        g.blendable = true;
+        probe_.setFont(surface_.fontName(), surface_.fontSize(), surface_.fontBold(), surface_.fontItalic());
+    }
     return g;
 }
 

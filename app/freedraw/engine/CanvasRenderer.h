@@ -43,6 +43,10 @@ public:
     // Top-left corner at which ch is drawn in cell (col, row).
     QPoint charOrigin(char32_t ch, int col, int row);
 
+    // How ch is drawn in the canvas font: whether it is drawable, and in
+    // which fallback family.
+    const Glyph &glyphOf(char32_t ch) { return glyphs_.glyph(ch); }
+
     // The pixels written since the last call, then starts over.
     QRect takeTouched();
 

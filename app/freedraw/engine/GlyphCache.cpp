@@ -1,5 +1,7 @@
 #include "freedraw/engine/GlyphCache.h"
 
+#include <platform/FontForText.h>
+
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -47,8 +49,12 @@ const Glyph &GlyphCache::glyph(char32_t ch)
 Glyph GlyphCache::make(char32_t ch) const
 {
     const QString text = QString::fromUcs4(&ch, 1);
-    const QFontMetrics metrics(font_);
+    const platform::TextFont drawing = platform::FontForText(font_, text);
+    const QFont &font = drawing.font;
+    const QFontMetrics metrics(font);
     Glyph glyph;
+    glyph.fallback = drawing.fallback;
+    glyph.drawable = drawing.drawable();
     glyph.width = metrics.horizontalAdvance(text);
     glyph.height = metrics.height();
 
@@ -57,7 +63,7 @@ Glyph GlyphCache::make(char32_t ch) const
     {
         QPainter painter(&canvas);
         painter.setRenderHint(QPainter::TextAntialiasing, antialias_);
-        painter.setFont(font_);
+        painter.setFont(font);
         painter.setPen(Qt::black);
         painter.drawText(kPad, kPad + metrics.ascent(), text);
     }

@@ -1,12 +1,14 @@
 #pragma once
 
 // Coverage masks of the characters drawn on a canvas, made once per
-// character and font. Painting a cell then blends a small mask instead of
+// character and font; a character the font cannot draw is drawn in a
+// fallback font that can. Painting a cell then blends a small mask instead of
 // setting up a text painter for every cell.
 
 #include <QFont>
 #include <QImage>
 #include <QRect>
+#include <QString>
 
 #include <unordered_map>
 
@@ -19,6 +21,11 @@ struct Glyph {
     // coverage 0..255 in an 8-bit image placed at inkOffset.
     QImage coverage;
     QPoint inkOffset;
+    // The family that drew the character when the canvas font cannot;
+    // empty when it can.
+    QString fallback;
+    // False when no installed font draws the character: it leaves no ink.
+    bool drawable = true;
 };
 
 class GlyphCache {

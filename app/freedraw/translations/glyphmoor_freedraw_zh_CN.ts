@@ -173,5 +173,13 @@ Save it now?</source>
         <translation>自由绘图中的图画尚未保存！<byte value="xd"/>
 现在保存吗？</translation>
     </message>
+    <message>
+        <source>%1 is drawn in %3: the font %2 cannot draw it.</source>
+        <translation>%1 已用 %3 绘制：字体 %2 无法绘制它。</translation>
+    </message>
+    <message>
+        <source>No installed font can draw these characters: %1</source>
+        <translation>没有已安装的字体能绘制这些字符：%1</translation>
+    </message>
 </context>
 </TS>

@@ -24,6 +24,18 @@ inline QString noRow() { return QCoreApplication::translate("frmFreeDraw", "Row:
 inline QString textMode() { return QCoreApplication::translate("frmFreeDraw", "Text Mode"); }
 inline QString canvasMode() { return QCoreApplication::translate("frmFreeDraw", "Canvas Mode"); }
 
+// In the status line when the pencil's character is drawn in a fallback.
+inline QString drawnInFallback(const QString &character, const QString &font, const QString &fallback)
+{
+    return QCoreApplication::translate("frmFreeDraw", "%1 is drawn in %3: the font %2 cannot draw it.")
+        .arg(character, font, fallback);
+}
+inline QString noFontDraws(const QString &characters)
+{
+    return QCoreApplication::translate("frmFreeDraw", "No installed font can draw these characters: %1")
+        .arg(characters);
+}
+
 inline QString pickerTip()
 {
     return QCoreApplication::translate(

@@ -8,6 +8,7 @@
 
 #include <gmr/Common.h>
 #include <gmr/Create.h>
+#include <platform/FontForText.h>
 #include <platform/SurfaceView.h>
 
 #include <QCheckBox>
@@ -194,7 +195,8 @@ void frmFreeDraw::tableMouseMove(const QMouseEvent &event)
     showPosition(at.x(), at.y());
     if (MouseIsDown_ && at.x() > 0 && at.y() > 0) {
         takeCurChar();
-        paintCurChar();
+        if (!paintCurChar() && CurChar_ != 0)
+            MouseIsDown_ = false; // told once, not at every move
     }
 }
 
@@ -207,8 +209,8 @@ void frmFreeDraw::tableMousePress(const QMouseEvent &event)
     takeCurChar();
     if (event.button() != Qt::LeftButton)
         return;
-    paintCurChar();
-    MouseIsDown_ = true;
+    if (paintCurChar() || CurChar_ == 0)
+        MouseIsDown_ = true;
 }
 
 bool frmFreeDraw::tableKeyPress(QKeyEvent &event)
@@ -230,18 +232,31 @@ char32_t frmFreeDraw::activePickerChar() const
     return FirstChar(thOptChar_[0]->isChecked() ? thBJChar_->text() : thQJChar_->currentText());
 }
 
-void frmFreeDraw::paintCurChar()
+bool frmFreeDraw::paintCurChar()
 {
     if (CurChar_ == 0) {
         ctx_.ui.messageBox(this, texts::inputChar(), common::InformationTitle(), platform::MsgIcon::Information,
                            platform::MsgButtons::Ok);
-        return;
+        return false;
     }
+    // A character the canvas font cannot draw is drawn in a fallback font
+    // and the status line says so; one no installed font draws is refused.
+    const Glyph &glyph = renderer_.glyphOf(CurChar_);
+    const QString character = QString::fromUcs4(&CurChar_, 1);
+    if (!glyph.drawable) {
+        ctx_.ui.messageBox(this, texts::noFontDraws(platform::DescribeCharacters(character)),
+                           common::InformationTitle(), platform::MsgIcon::Information, platform::MsgButtons::Ok);
+        return false;
+    }
+    thlblStatus_->setText(glyph.fallback.isEmpty()
+                              ? QString()
+                              : texts::drawnInFallback(character, surface_.fontName(), glyph.fallback));
     canvas_.thDrawChar(CurChar_, CurCol_, CurRow_);
     if (CurCol_ >= 0 && CurRow_ >= 0 && CurCol_ < canvas_.THCols() && CurRow_ < canvas_.THRows())
         unsaved_ = true;
     // Only the cells just painted need showing again.
     thTable_->update(renderer_.takeTouched());
+    return true;
 }
 
 void frmFreeDraw::selectPencil()

@@ -96,7 +96,8 @@ private:
     // The labels for where the pointer is now.
     void showPointerCell();
     void takeCurChar();
-    void paintCurChar();
+    // False when nothing was painted.
+    bool paintCurChar();
     char32_t activePickerChar() const;
     void thBJChar_Change();
     void thQJChar_Change();
@@ -146,6 +147,8 @@ private:
     std::array<QToolButton *, 2> thOptTool_{};
     QLabel *thlblCurR_ = nullptr;
     QLabel *thlblCurC_ = nullptr;
+    // Says when the pencil's character is drawn in another font.
+    QLabel *thlblStatus_ = nullptr;
     QWidget *pBoxCharSet_ = nullptr;
     QLineEdit *thBJChar_ = nullptr;
     QComboBox *thQJChar_ = nullptr;

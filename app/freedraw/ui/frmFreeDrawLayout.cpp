@@ -99,6 +99,9 @@ void frmFreeDraw::buildToolFrames()
     thlblCurR_->setText(QCoreApplication::translate("frmFreeDraw", "Row:"));
     thlblCurC_ = make<QLabel>(thFrame_[2], "thlblCurC", 16, 32, 45, 13);
     thlblCurC_->setText(QCoreApplication::translate("frmFreeDraw", "Col:"));
+    thlblStatus_ = make<QLabel>(panBox_, "thlblStatus", 8, 120, 65, 176);
+    thlblStatus_->setWordWrap(true);
+    thlblStatus_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 void frmFreeDraw::buildCharSet()

@@ -160,6 +160,33 @@ private:
     bool restore_ = false;
 };
 
+// The words drawn in the fallback family when the surface's font cannot
+// draw them; the surface gets its font back after.
+class FallbackFont {
+public:
+    FallbackFont(platform::Surface &surface, const platform::TextFont &font)
+        : surface_(surface), name_(surface.fontName()), italic_(surface.fontItalic())
+    {
+        if (font.fallback.isEmpty())
+            return;
+        surface.setFont(font.fallback, surface.fontSize(), surface.fontBold(), font.font.italic());
+        restore_ = true;
+    }
+    ~FallbackFont()
+    {
+        if (restore_)
+            surface_.setFont(name_, surface_.fontSize(), surface_.fontBold(), italic_);
+    }
+    FallbackFont(const FallbackFont &) = delete;
+    FallbackFont &operator=(const FallbackFont &) = delete;
+
+private:
+    platform::Surface &surface_;
+    QString name_;
+    bool italic_;
+    bool restore_ = false;
+};
+
 // Large glyphs are filled as one outline of the whole text, which takes
 // time growing faster than the text. Glyphs filled a few at a time give the
 // same pixels (every outline fills by winding) in linear time.
@@ -229,6 +256,14 @@ bool DrawsUpright(const platform::Surface &surface, const QString &text)
     return missingGlyphs(upright, text) < missingItalic;
 }
 
+platform::TextFont WordArtFont(const platform::Surface &surface, const QString &text, const QString &displayFamily)
+{
+    QFont chosen = surface.font();
+    if (DrawsUpright(surface, text))
+        chosen.setItalic(false);
+    return platform::FontForText(chosen, text, displayFamily);
+}
+
 QStringList WordArtCharacters(const QString &text)
 {
     QStringList chars;
@@ -245,11 +280,16 @@ QStringList WordArtCharacters(const QString &text)
 // pass (the whole text) decides every cell's ink, and each column keeps the
 // first prefix that reached it. One drawing and one measurement of each
 // line give the same cells in linear work.
-void RenderWordArtGrid(platform::Surface &surface, const QString &text, WZGrid &grid)
+platform::TextFont RenderWordArtGrid(platform::Surface &surface, const QString &text, WZGrid &grid,
+                                     const QString &displayFamily)
 {
+    platform::TextFont chosen = WordArtFont(surface, text, displayFamily);
+    if (!chosen.drawable())
+        throw UndrawableText(chosen.missing);
     surface.setTextAntialiasing(false);
     surface.setForeColor(0x000000);
     surface.setBackColor(0xFFFFFF);
+    const FallbackFont fallback(surface, chosen);
     const DrawableFont font(surface, text);
     checkSize(surface, text);
     const int w = surface.textWidth(text);
@@ -269,7 +309,7 @@ void RenderWordArtGrid(platform::Surface &surface, const QString &text, WZGrid &
 
     const QStringList chars = WordArtCharacters(text);
     if (chars.isEmpty())
-        return;
+        return chosen;
     const std::vector<PrefixExtent> extents = measurePrefixes(surface, chars);
     surface.setCurrentX(kOrigin);
     surface.setCurrentY(kOrigin);
@@ -277,10 +317,11 @@ void RenderWordArtGrid(platform::Surface &surface, const QString &text, WZGrid &
     drawWords(surface, text, oneLine);
     if (allAsTallAsTheGrid(extents, grid)) {
         fillOneLine(surface, extents, grid);
-        return;
+        return chosen;
     }
     assignCharIndexes(extents, grid);
     readInk(surface, grid);
+    return chosen;
 }
 
 } // namespace wordart

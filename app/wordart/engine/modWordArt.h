@@ -5,10 +5,13 @@
 
 #include "wordart/engine/WZGrid.h"
 
+#include <platform/FontForText.h>
+
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+#include <stdexcept>
 
 namespace platform {
 class Surface;
@@ -33,12 +36,37 @@ inline constexpr qint64 kWordArtMaxCells = qint64(1) << 24;
 // italic face while the upright faces have them.
 bool DrawsUpright(const platform::Surface &surface, const QString &text);
 
+// Some characters of the words are in no installed font: drawn, they would
+// leave blanks.
+class UndrawableText : public std::runtime_error {
+public:
+    explicit UndrawableText(QString characters)
+        : std::runtime_error("no installed font draws some characters"), characters_(std::move(characters))
+    {}
+    // Each once, in order.
+    const QString &characters() const { return characters_; }
+
+private:
+    QString characters_;
+};
+
+// The font the words are drawn in: the surface's font (upright when the
+// text DrawsUpright) when it draws every character of text; else a font that
+// does, displayFamily first (platform::FontForText). Not drawable when no
+// installed font draws some characters.
+platform::TextFont WordArtFont(const platform::Surface &surface, const QString &text,
+                               const QString &displayFamily = QString());
+
 // Draws text on surface in the surface's font (name, size, bold, italic),
 // without glyph smoothing, and fills grid. A text that DrawsUpright is drawn
-// upright. Throws gmr::Error (overflow) when the art would
-// pass kWordArtMaxCells or its picture cannot be allocated; the grid's own
+// upright; a text the font cannot draw wholly is drawn in the fallback of
+// WordArtFont, and the surface gets its font back after. Returns the font
+// decision. Throws UndrawableText (nothing drawn) when no installed font
+// draws some characters, gmr::Error (overflow) when the art would pass
+// kWordArtMaxCells or its picture cannot be allocated; the grid's own
 // allocation may throw std::bad_alloc.
-void RenderWordArtGrid(platform::Surface &surface, const QString &text, WZGrid &grid);
+platform::TextFont RenderWordArtGrid(platform::Surface &surface, const QString &text, WZGrid &grid,
+                                     const QString &displayFamily = QString());
 
 // One line per grid row, each followed by CR LF; nothing for the Cycle
 // effect with an empty cycle string.

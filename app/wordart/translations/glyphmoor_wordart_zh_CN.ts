@@ -181,5 +181,13 @@ Save it now?</source>
         <translation>显示区中的艺术字尚未保存！<byte value="xd"/>
 现在保存吗？</translation>
     </message>
+    <message>
+        <source>The font %1 cannot draw some of the words; they were drawn in %2.</source>
+        <translation>字体 %1 无法绘制部分文字，已改用 %2 绘制。</translation>
+    </message>
+    <message>
+        <source>No installed font can draw these characters: %1</source>
+        <translation>没有已安装的字体能绘制这些字符：%1</translation>
+    </message>
 </context>
 </TS>

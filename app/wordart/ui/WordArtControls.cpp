@@ -139,6 +139,8 @@ void buildDisplay(QWidget &window, WordArtControls &c)
     c.btnWZ[1] = button(&window, "btnWZ1", QCoreApplication::translate("frmWordArt", "Save"), 8, 380, 80);
     c.btnWZ[2] = button(&window, "btnWZ2", QCoreApplication::translate("frmWordArt", "Clear"), 94, 380, 80);
     c.btnWZ[3] = button(&window, "btnWZ3", QCoreApplication::translate("frmWordArt", "Spacefold"), 180, 380, 90);
+    c.lblWZStatus = place(new QLabel(&window), "lblWZStatus", 276, 376, 265, 32);
+    c.lblWZStatus->setWordWrap(true);
 }
 
 } // namespace

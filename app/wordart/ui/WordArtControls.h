@@ -51,6 +51,9 @@ struct WordArtControls {
     QLabel *lblWZShowBox = nullptr;
     QPlainTextEdit *textWZShowBox = nullptr;
 
+    // Says when the words were drawn in another font than the chosen one.
+    QLabel *lblWZStatus = nullptr;
+
     // 0 Make, 1 Save, 2 Clear, 3 Spacefold, 4 Font.
     std::array<QPushButton *, 5> btnWZ{};
 };

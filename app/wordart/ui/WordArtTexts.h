@@ -46,6 +46,18 @@ inline QString makeFailed()
 {
     return QCoreApplication::translate("frmWordArt", "Some error occurred when making Word Art!");
 }
+// In the status line after a Make whose words the chosen font could not
+// draw wholly.
+inline QString drawnInFallback(const QString &font, const QString &fallback)
+{
+    return QCoreApplication::translate("frmWordArt", "The font %1 cannot draw some of the words; they were drawn in %2.")
+        .arg(font, fallback);
+}
+inline QString noFontDraws(const QString &characters)
+{
+    return QCoreApplication::translate("frmWordArt", "No installed font can draw these characters: %1")
+        .arg(characters);
+}
 inline QString emptyCycle()
 {
     return QCoreApplication::translate("frmWordArt", "The cycle effect string can not be only blanks!");

@@ -14,6 +14,7 @@
 #include <platform/TextFile.h>
 
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QToolButton>
@@ -55,9 +56,18 @@ void frmWordArt::makeArt()
     const QString old = display_;
     gmr::shared<gmr::Common>().DoEventsE();
     const QString input = c_.textWZInput->text();
+    const platform::TextFont font = WordArtFont(WZTempPicBox, input, ctx_.settings.gDisplayFont);
+    if (!font.drawable()) {
+        ctx_.ui.messageBox(this, texts::noFontDraws(platform::DescribeCharacters(font.missing)),
+                           common::InformationTitle(), MsgIcon::Information, MsgButtons::Ok);
+        c_.lblWZStatus->clear();
+        return;
+    }
     WZGrid grid;
-    RenderWordArtGrid(WZTempPicBox, input, grid);
+    RenderWordArtGrid(WZTempPicBox, input, grid, ctx_.settings.gDisplayFont);
     grid_ = std::move(grid);
+    c_.lblWZStatus->setText(font.fallback.isEmpty() ? QString()
+                                                    : texts::drawnInFallback(WZTempPicBox.fontName(), font.fallback));
     const std::optional<QString> art = ComposeWordArt(grid_, input, static_cast<WordArtEffect>(WZFindActEffect()),
                                                       c_.textWZbjFront->text(), c_.textWZbjBack->text(), cycle_);
     if (!art) {

@@ -62,8 +62,7 @@ QJsonObject playInChromium(const QString &harness, const QString &profile)
 
 TEST(AnimationInBrowser, PlaysEveryFrameInOrderAndWrapsToTheFirst)
 {
-    if (chromium().isEmpty())
-        GTEST_SKIP() << "chromium is not installed";
+    ASSERT_FALSE(chromium().isEmpty()) << testsupport::kNotInstalled;
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     // Gray values pick characters of "MNHQO7:." by value div 32.

@@ -8,11 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
-#include <QThread>
 
 #include <csignal>
 #include <vector>
@@ -206,7 +206,12 @@ TEST_F(AnimateToolTest, AnInterruptEndsWith130AndNoPage)
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(GMR_ANIMATE_PATH), arguments);
     ASSERT_TRUE(process.waitForStarted());
-    QThread::msleep(700);
+    // Interrupted once it writes the page; the deadline only guards
+    // against a hang.
+    QDeadlineTimer deadline(60000);
+    while (QDir(dir_).entryList({QStringLiteral("*.part")}, QDir::Files).isEmpty() && !deadline.hasExpired() &&
+           process.state() == QProcess::Running)
+        process.waitForFinished(5);
     ASSERT_EQ(process.state(), QProcess::Running) << "finished before the interrupt";
     ::kill(static_cast<pid_t>(process.processId()), SIGINT);
     ASSERT_TRUE(process.waitForFinished(60000));

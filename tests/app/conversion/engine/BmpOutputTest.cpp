@@ -1,3 +1,4 @@
+#include "HeadlessChromium.h"
 #include "ConversionTestHost.h"
 
 #include "conversion/engine/modTesslo.h"
@@ -257,8 +258,7 @@ TEST_F(BmpOutputTest, StoppedConversionLeavesAValidShorterPicture)
 TEST_F(BmpOutputTest, ImageMagickReadsFinishedAndStoppedFilesWithoutComplaint)
 {
     const QString identify = QStandardPaths::findExecutable(QStringLiteral("identify"));
-    if (identify.isEmpty())
-        GTEST_SKIP() << "ImageMagick's identify is not installed";
+    ASSERT_FALSE(identify.isEmpty()) << "identify: " << testsupport::kNotInstalled;
     const CellSize cell = cellOf(QStringLiteral("Courier New"), 9);
     for (const QString &format : {QStringLiteral("BMP"), QStringLiteral("PNG")}) {
         for (const int stopAt : {-1, 3}) {

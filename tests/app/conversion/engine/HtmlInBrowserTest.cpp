@@ -104,8 +104,7 @@ QJsonObject convertAndOpen(const Page &page)
 
 TEST(HtmlInBrowser, TextsShowAsTyped)
 {
-    if (chromium().isEmpty())
-        GTEST_SKIP() << "chromium is not installed";
+    ASSERT_FALSE(chromium().isEmpty()) << testsupport::kNotInstalled;
     ScriptedUi::installNew();
     const struct {
         const char *name;

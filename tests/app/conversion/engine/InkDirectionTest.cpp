@@ -216,8 +216,7 @@ TEST_F(InkDirectionTest, PicturesShowTheGradientTheRightWayRound)
 // The page as the browser draws it, screenshot and measured.
 TEST_F(InkDirectionTest, HtmlShowsTheGradientTheRightWayRoundInChromium)
 {
-    if (testsupport::ChromiumPath().isEmpty())
-        GTEST_SKIP() << "chromium is not installed";
+    ASSERT_FALSE(testsupport::ChromiumPath().isEmpty()) << testsupport::kNotInstalled;
     for (const Scheme &scheme : kSchemes) {
         SCOPED_TRACE(scheme.name);
         const QString page = convert(QStringLiteral("HTML"), scheme, QStringLiteral("20px"));

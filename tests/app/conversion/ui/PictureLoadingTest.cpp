@@ -123,8 +123,10 @@ TEST_F(ImgConvWindowTest, TheWindowKeepsAnsweringWhileABigPictureLoads)
     int ticksWhileLoading = 0;
     bool lockedWhileLoading = true;
     QString statusWhileLoading;
+    // A zero timer ticks once per turn of the event loop, however fast the
+    // machine decodes.
     QTimer timer;
-    timer.setInterval(10);
+    timer.setInterval(0);
     QObject::connect(&timer, &QTimer::timeout, [&] {
         ++ticks;
         if (!window->loadingPicture())

@@ -1,3 +1,4 @@
+#include "FixtureFonts.h"
 #include "FreeDrawWindowFixture.h"
 
 #include <platform/testing/TestEnvironment.h>
@@ -387,3 +388,61 @@ TEST_F(FreeDrawWindowTest, FullWidthCharactersReachTheCanvasThroughText)
         .scaled(window->surface().width() * 4, window->surface().height() * 4)
         .save(testsupport::ScreenshotPath(QStringLiteral("freedraw-canvas.png")));
 }
+
+namespace freedraw::testing {
+namespace {
+
+// Dark pixels of cell (col, row) and the one after it.
+int inkIn(const platform::Surface &surface, int col, int row)
+{
+    int dark = 0;
+    for (int y = THCellHeight * row + 1; y < THCellHeight * (row + 1); ++y)
+        for (int x = THCellWidth * col + 1; x < THCellWidth * (col + 2); ++x)
+            dark += qGray(surface.image().pixel(x, y)) < 128;
+    return dark;
+}
+
+// A symbol font as the display font has none of the full-width symbols:
+// the pencil draws them in a fallback font and the status line says so; a
+// character no installed font has is refused, the canvas left as it was.
+TEST_F(FreeDrawWindowTest, CharactersTheFontCannotDrawAreDrawnInAFallbackOrRefused)
+{
+    ASSERT_TRUE(testsupport::LoadSymbolFixtureFont());
+    common::Shared().gDisplayFont = testsupport::kSymbolFixtureFamily;
+    openWindow();
+    auto *status = child<QLabel>("thlblStatus");
+    EXPECT_EQ(status->text(), QString());
+
+    child<QLineEdit>("thBJChar")->setText(QStringLiteral("A")); // which the font has
+    QTest::mouseClick(table(), Qt::LeftButton, {}, cellCentre(0, 0));
+    EXPECT_EQ(cell(0, 0), "A");
+    EXPECT_GT(inkIn(window->surface(), 0, 0), 0);
+    EXPECT_EQ(status->text(), QString());
+
+    child<QRadioButton>("thOptChar1")->click();
+    ASSERT_EQ(window->curChar(), U'⊙');
+    QTest::mouseClick(table(), Qt::LeftButton, {}, cellCentre(3, 0));
+    EXPECT_EQ(cell(3, 0), QString::fromUtf8("⊙"));
+    EXPECT_GT(inkIn(window->surface(), 3, 0), 0);
+    EXPECT_TRUE(status->text().startsWith(QString::fromUtf8("⊙ is drawn in "))) << status->text().toStdString();
+    EXPECT_TRUE(status->text().endsWith(QStringLiteral(": the font Glyphmoor Test Symbol cannot draw it.")));
+    EXPECT_TRUE(ui->messages().empty());
+
+    child<QRadioButton>("thOptChar0")->click();
+    child<QLineEdit>("thBJChar")->setText(testsupport::kTextNoFontHas.left(1));
+    ASSERT_EQ(window->curChar(), U'\u0378');
+    const QString before = cell(6, 0);
+    ui->answer(MsgAnswer::Ok);
+    QTest::mousePress(table(), Qt::LeftButton, {}, cellCentre(6, 0));
+    QTest::mouseMove(table(), cellCentre(7, 0));
+    QTest::mouseRelease(table(), Qt::LeftButton, {}, cellCentre(7, 0));
+    EXPECT_EQ(cell(6, 0), before);
+    EXPECT_EQ(inkIn(window->surface(), 6, 0), 0);
+    ASSERT_EQ(ui->messages().size(), 1u) << "told once, not at every move";
+    EXPECT_EQ(ui->messages()[0].text,
+              QString::fromUtf8("No installed font can draw these characters: '\u0378' (U+0378)"));
+    EXPECT_EQ(ui->messages()[0].icon, platform::MsgIcon::Information);
+}
+
+} // namespace
+} // namespace freedraw::testing

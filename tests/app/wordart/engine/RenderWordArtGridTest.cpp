@@ -1,6 +1,7 @@
 #include "LiteralWordArtGrid.h"
 
 #include "ErrorNumber.h"
+#include "FixtureFonts.h"
 
 #include "wordart/engine/modWordArt.h"
 
@@ -135,21 +136,85 @@ TEST(RenderWordArtGrid, LongTextInLargeGlyphsHasTheInkOfOneDrawing)
 // Joined letters take wider forms at the end of a prefix than inside the
 // word, and some families have them in no italic face: the words still
 // come out, in every installed family, upright or slanted.
-TEST(RenderWordArtGrid, JoinedScriptDrawsInEveryInstalledFamily)
+// The families scripts/install-deps.sh installs and the symbol font the
+// tests bring: a joined script leaves ink in each, upright or italic, drawn
+// in a fallback where the font has none of it.
+TEST(RenderWordArtGrid, JoinedScriptDrawsInEveryFamilyTheProjectInstalls)
 {
+    ASSERT_TRUE(testsupport::LoadSymbolFixtureFont());
     const QString text = QString::fromUtf8("سلام لا");
-    const QStringList families = QFontDatabase::families();
-    ASSERT_FALSE(families.isEmpty());
+    const QStringList families = {
+        QStringLiteral("Liberation Sans"), QStringLiteral("Liberation Serif"),  QStringLiteral("Liberation Mono"),
+        QStringLiteral("DejaVu Sans"),     QStringLiteral("DejaVu Sans Mono"), QStringLiteral("WenQuanYi Micro Hei"),
+        QStringLiteral("Garuda"),          testsupport::kSymbolFixtureFamily};
     platform::Surface surface;
     for (const QString &family : families) {
+        ASSERT_TRUE(QFontDatabase::hasFamily(family)) << family.toStdString();
         for (const bool italic : {false, true}) {
             SCOPED_TRACE(describe(family, Style{21, false, italic}, text).toStdString());
             surface.setFont(family, 21, false, italic);
             WZGrid grid;
-            ASSERT_EQ(errorNumberOf([&] { RenderWordArtGrid(surface, text, grid); }), 0);
+            platform::TextFont drawn;
+            ASSERT_EQ(errorNumberOf([&] { drawn = RenderWordArtGrid(surface, text, grid); }), 0);
             EXPECT_GT(inkCount(grid), 0);
+            EXPECT_EQ(drawn.fallback.isEmpty(), family != testsupport::kSymbolFixtureFamily);
+            EXPECT_EQ(surface.fontName(), family);
             EXPECT_EQ(surface.fontItalic(), italic);
         }
+    }
+}
+
+// A symbol font has no fallback of its own: the words it cannot draw are
+// drawn in the display font, else any installed family that has them, and
+// the caller learns which; words no installed font has are refused before
+// anything is drawn.
+TEST(RenderWordArtGrid, WordsTheFontCannotDrawAreDrawnInAFallbackOrRefused)
+{
+    ASSERT_TRUE(testsupport::LoadSymbolFixtureFont());
+    platform::Surface surface;
+    surface.setFont(testsupport::kSymbolFixtureFamily, 21);
+    WZGrid grid;
+    const platform::TextFont own = RenderWordArtGrid(surface, QStringLiteral("AB"), grid, QStringLiteral("DejaVu Sans"));
+    EXPECT_TRUE(own.fallback.isEmpty());
+    EXPECT_GT(inkCount(grid), 0);
+
+    const struct {
+        QString text;
+        QString display;
+    } cases[] = {
+        {QString::fromUtf8("中文"), QStringLiteral("WenQuanYi Micro Hei")},
+        {QString::fromUtf8("中文"), QString()},
+        {QString::fromUtf8("A مرحبا\r\nB"), QStringLiteral("DejaVu Sans")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.toStdString() + " / " + c.display.toStdString());
+        const platform::TextFont drawn = RenderWordArtGrid(surface, c.text, grid, c.display);
+        EXPECT_FALSE(drawn.fallback.isEmpty());
+        if (!c.display.isEmpty()) {
+            EXPECT_EQ(drawn.fallback, c.display);
+        }
+        EXPECT_GT(inkCount(grid), 0);
+        EXPECT_EQ(surface.fontName(), testsupport::kSymbolFixtureFamily);
+        // The same grid as drawing in the fallback itself.
+        platform::Surface plain;
+        plain.setFont(drawn.fallback, 21);
+        WZGrid expected;
+        RenderWordArtGrid(plain, c.text, expected);
+        EXPECT_EQ(firstDifference(grid, expected), std::string());
+    }
+
+    for (const QString &family : {testsupport::kSymbolFixtureFamily, QStringLiteral("Liberation Sans")}) {
+        SCOPED_TRACE(family.toStdString());
+        surface.setFont(family, 21);
+        WZGrid kept(2, 2);
+        try {
+            RenderWordArtGrid(surface, QStringLiteral("A") + testsupport::kTextNoFontHas, kept, QStringLiteral("DejaVu Sans"));
+            ADD_FAILURE() << "drawn";
+        } catch (const UndrawableText &undrawable) {
+            EXPECT_EQ(undrawable.characters(), testsupport::kTextNoFontHas);
+        }
+        EXPECT_EQ(kept.W(), 2);
+        EXPECT_EQ(surface.fontName(), family);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "wordart/engine/modWordArt.h"
 
+#include "FixtureFonts.h"
+
 #include <platform/Cp936.h>
 #include <platform/Surface.h>
 #include <platform/testing/TestEnvironment.h>
@@ -142,6 +144,46 @@ TEST(WordArtTool, JoinedScriptComesOutUprightAndSlanted)
 
 // One text past the limit, or texts joined past it, are refused in one line
 // that names the limit --help states.
+// A symbol font (the test's own, among the user's fonts) cannot draw
+// Chinese or Arabic and Qt gives it no fallback: the words are drawn in the
+// display font and standard error says so; words no installed font has are
+// refused, never printed blank.
+TEST(WordArtTool, WordsTheFontCannotDrawAreDrawnInAFallbackOrRefused)
+{
+    ASSERT_TRUE(testsupport::InstallSymbolFixtureFontForPrograms());
+    ASSERT_TRUE(testsupport::LoadSymbolFixtureFont());
+    const QString symbol = testsupport::kSymbolFixtureFamily;
+    const ToolResult own = wordart({"--font", symbol, "--size", "21", "AB"});
+    ASSERT_EQ(own.exitCode, 0) << own.err.constData();
+    EXPECT_TRUE(own.err.isEmpty()) << own.err.constData();
+    EXPECT_TRUE(own.out.contains('*'));
+
+    for (const QString &text : {QString::fromUtf8("中文"), QString::fromUtf8("مرحبا")}) {
+        SCOPED_TRACE(text.toStdString());
+        const ToolResult run = wordart({"--font", symbol, "--size", "21", text});
+        ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+        // The engine, given the same display font, draws what was printed.
+        platform::Surface surface;
+        surface.setFont(symbol, 21);
+        WZGrid grid;
+        const platform::TextFont drawn = RenderWordArtGrid(surface, text, grid, QStringLiteral("Courier New"));
+        ASSERT_EQ(drawn.fallback, QStringLiteral("Courier New")); // the display font by default
+        EXPECT_EQ(run.out, lf(*ComposeWordArt(grid, text, WordArtEffect::Striking, "*", "#", QString())));
+        EXPECT_TRUE(run.out.contains('*'));
+        EXPECT_EQ(QString::fromUtf8(run.err), QStringLiteral("gmr-wordart: font '%1' cannot draw %2; drawing them "
+                                                             "with '%3'\n")
+                                                  .arg(symbol, platform::DescribeCharacters(text), drawn.fallback));
+    }
+
+    for (const QString &font : {symbol, QStringLiteral("Liberation Sans")}) {
+        SCOPED_TRACE(font.toStdString());
+        const ToolResult refused = wordart({"--font", font, QStringLiteral("A") + testsupport::kTextNoFontHas});
+        EXPECT_EQ(refused.exitCode, 1);
+        EXPECT_TRUE(refused.out.isEmpty());
+        EXPECT_EQ(refused.err, "gmr-wordart: no installed font can draw '\xcd\xb8\xcd\xb9' (U+0378 U+0379)\n");
+    }
+}
+
 TEST(WordArtTool, ArtPastTheStatedSizeIsRefused)
 {
     const QString limit = QString::number(kWordArtMaxCells);

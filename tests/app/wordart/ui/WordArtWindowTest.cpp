@@ -22,6 +22,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+#include "FixtureFonts.h"
 #include "Screenshots.h"
 #include "TranslationScope.h"
 
@@ -299,6 +300,42 @@ TEST_F(WordArtWindowTest, MakeFailureShowsItsMessageAndKeepsTheArt)
     EXPECT_EQ(ui->messages()[0].title, kError);
     EXPECT_EQ(window->displayText(), art);
     EXPECT_EQ(window->grid().W(), width);
+}
+
+// A symbol font draws only its own characters: Chinese words are drawn in
+// the display font and the status line says so; words no installed font
+// has are refused with a message and the art is kept.
+TEST_F(WordArtWindowTest, WordsTheFontCannotDrawAreDrawnInTheDisplayFontOrRefused)
+{
+    ASSERT_TRUE(testsupport::LoadSymbolFixtureFont());
+    ui->font(platform::FontChoice{testsupport::kSymbolFixtureFamily, 9, false, false});
+    QTest::mouseClick(c().btnWZ[4], Qt::LeftButton);
+    EXPECT_EQ(c().lblWZStatus->text(), QString());
+
+    c().textWZInput->setText(QStringLiteral("AB"));
+    pressMake();
+    EXPECT_TRUE(window->displayText().contains(u'*'));
+    EXPECT_EQ(c().lblWZStatus->text(), QString());
+
+    c().textWZInput->setText(QString::fromUtf8("中文"));
+    pressMake();
+    const QString art = window->displayText();
+    EXPECT_TRUE(art.contains(u'*')) << "blank art";
+    EXPECT_EQ(c().lblWZStatus->text(),
+              QStringLiteral("The font Glyphmoor Test Symbol cannot draw some of the words; they were drawn in "
+                             "Courier New."));
+    EXPECT_TRUE(ui->messages().empty());
+
+    c().textWZInput->setText(QStringLiteral("A") + testsupport::kTextNoFontHas);
+    ui->answer(MsgAnswer::Ok);
+    pressMake();
+    ASSERT_EQ(ui->messages().size(), 1u);
+    EXPECT_EQ(ui->messages()[0].text,
+              QString::fromUtf8("No installed font can draw these characters: '\u0378\u0379' (U+0378 U+0379)"));
+    EXPECT_EQ(ui->messages()[0].title, kInfo);
+    EXPECT_EQ(ui->messages()[0].icon, MsgIcon::Information);
+    EXPECT_EQ(window->displayText(), art);
+    EXPECT_EQ(c().lblWZStatus->text(), QString());
 }
 
 // Follow with a Chinese font and text: every row shows the same width.
