@@ -13,10 +13,15 @@
 #include <cstdint>
 #include <map>
 
+class QGridLayout;
 class QLabel;
 class QNetworkAccessManager;
 class QPushButton;
 class QToolButton;
+
+namespace common {
+class GrowLayout;
+}
 
 namespace shell {
 
@@ -24,7 +29,8 @@ class frmMain : public QWidget {
     Q_OBJECT
 
 public:
-    // Pixels at 96 dpi of the twips the layout was designed in.
+    // Pixels at 96 dpi of the twips the layout was designed in: the default
+    // size, and the smallest the window can be.
     static constexpr int kWidth = 731;        // 10965
     static constexpr int kHeight = 537;       // 8050
     static constexpr int kBannerHeight = 112; // 1680
@@ -60,8 +66,6 @@ public:
     void ShowOptions();
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
-    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -76,11 +80,16 @@ private:
     QToolButton *makePictureButton(QWidget *parent, const QString &name, const QString &picture, const QString &toolTip,
                                    const QRect &geometry);
     void layoutRegions();
+    // The size and state of the last run, kept in the settings store.
+    void restoreWindowSize();
+    void saveWindowSize() const;
     common::ArtTextView *artViewAt(int index) const;
     void closeModuleWindows();
 
-    QLabel *topPBox_;
-    QLabel *leftPBox_;
+    QWidget *topPBox_;
+    QWidget *leftPBox_;
+    common::GrowLayout *bannerLayout_ = nullptr;
+    QGridLayout *modulesLayout_ = nullptr;
     QWidget *rightPBox_;
     QWidget *bottomPBox_;
     QWidget *clientArea_;

@@ -5,6 +5,7 @@
 // the window's language.
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -20,6 +21,8 @@
 #include <QWidget>
 
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace testsupport {
 
@@ -160,6 +163,72 @@ inline QStringList englishWords(const QString &text)
 inline QString describeControl(const QWidget *w)
 {
     return QString::fromLatin1(w->metaObject()->className()) + u' ' + w->objectName();
+}
+
+// How the controls of a window lie to one another: which lies wholly left
+// of which, wholly above which, and which siblings overlap. A layout that
+// gives a larger window its extra room keeps the first two and adds none
+// to the third.
+struct Arrangement {
+    using Pairs = std::set<std::pair<const QWidget *, const QWidget *>>;
+    Pairs leftOf;
+    Pairs above;
+    Pairs overlapping;
+};
+
+// The controls a person sees and places: not the parts that make up a
+// text view, a list or a combo box, and not what is hidden.
+inline std::vector<QWidget *> arrangedControls(QWidget &window)
+{
+    std::vector<QWidget *> controls;
+    for (QWidget *w : placedControls(window)) {
+        if (w == &window || !w->isVisibleTo(&window) || w->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        bool part = false;
+        for (QWidget *up = w->parentWidget(); up && up != &window; up = up->parentWidget())
+            part = part || qobject_cast<QAbstractScrollArea *>(up);
+        if (!part)
+            controls.push_back(w);
+    }
+    return controls;
+}
+
+inline Arrangement arrangementOf(QWidget &window)
+{
+    Arrangement a;
+    const std::vector<QWidget *> controls = arrangedControls(window);
+    for (const QWidget *one : controls) {
+        const QRect r1(one->mapTo(&window, QPoint(0, 0)), one->size());
+        for (const QWidget *other : controls) {
+            if (one == other)
+                continue;
+            const QRect r2(other->mapTo(&window, QPoint(0, 0)), other->size());
+            if (r1.right() < r2.left())
+                a.leftOf.insert({one, other});
+            if (r1.bottom() < r2.top())
+                a.above.insert({one, other});
+            if (one->parentWidget() == other->parentWidget() && r1.intersects(r2))
+                a.overlapping.insert({one, other});
+        }
+    }
+    return a;
+}
+
+// What changed for the worse from `before` to `after`, one line each.
+inline QStringList arrangementFaults(const Arrangement &before, const Arrangement &after)
+{
+    QStringList faults;
+    const auto name = [](const QWidget *w) { return describeControl(w); };
+    for (const auto &[one, other] : before.leftOf)
+        if (!after.leftOf.count({one, other}))
+            faults << name(one) + QStringLiteral(" is no longer left of ") + name(other);
+    for (const auto &[one, other] : before.above)
+        if (!after.above.count({one, other}))
+            faults << name(one) + QStringLiteral(" is no longer above ") + name(other);
+    for (const auto &[one, other] : after.overlapping)
+        if (!before.overlapping.count({one, other}))
+            faults << name(one) + QStringLiteral(" now overlaps ") + name(other);
+    return faults;
 }
 
 } // namespace testsupport

@@ -17,6 +17,14 @@
 
 namespace platform {
 
+int TitleRoomWidth(const QFontMetrics &metrics, const QString &title)
+{
+    // The title bar shows the title between the window's icon and its
+    // buttons; the title font is about the dialog's, a little bolder.
+    constexpr int kIconAndButtons = 140;
+    return metrics.horizontalAdvance(title) * 12 / 10 + kIconAndButtons;
+}
+
 namespace {
 QMessageBox::Icon qtIcon(MsgIcon icon)
 {
@@ -196,11 +204,14 @@ MsgAnswer QtUi::question(QWidget *parent, const QString &text, const QString &ti
 std::optional<QString> QtUi::inputBox(QWidget *parent, const QString &prompt, const QString &title,
                                       const QString &defaultText)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, defaultText, &ok);
-    if (!ok)
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultText);
+    dialog.setMinimumWidth(TitleRoomWidth(dialog.fontMetrics(), title));
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return text;
+    return dialog.textValue();
 }
 
 std::optional<QString> QtUi::openFile(QWidget *parent, const QString &title, const QString &vbFilter,
