@@ -181,7 +181,7 @@ TEST_F(Screenshots, TheMainWindowAtItsDefaultSizeAndMaximised)
     ASSERT_TRUE(main().isMaximized());
     EXPECT_GT(library->textPicView()->width(), 374);
     grab(QStringLiteral("main-window-maximised.png"));
-    EXPECT_EQ(main().size(), main().screen()->availableGeometry().size());
+    EXPECT_EQ(main().frameGeometry().size(), main().screen()->availableGeometry().size());
     main().showNormal();
     QApplication::processEvents();
     EXPECT_EQ(main().size(), drawn);

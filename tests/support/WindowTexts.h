@@ -20,6 +20,7 @@
 #include <QStyleOptionGroupBox>
 #include <QWidget>
 
+#include <map>
 #include <set>
 #include <utility>
 #include <vector>
@@ -165,12 +166,14 @@ inline QString describeControl(const QWidget *w)
     return QString::fromLatin1(w->metaObject()->className()) + u' ' + w->objectName();
 }
 
-// How the controls of a window lie to one another: which lies wholly left
-// of which, wholly above which, and which siblings overlap. A layout that
-// gives a larger window its extra room keeps the first two and adds none
-// to the third.
+// How the controls of a window lie to one another: along each row (controls
+// whose heights meet) which lies wholly left of which, down each column
+// (controls whose widths meet) which lies wholly above which, and which
+// siblings overlap. A layout that gives a larger window its extra room
+// keeps the first two and adds none to the third.
 struct Arrangement {
     using Pairs = std::set<std::pair<const QWidget *, const QWidget *>>;
+    std::map<const QWidget *, QRect> places; // in the window, as far as shown
     Pairs leftOf;
     Pairs above;
     Pairs overlapping;
@@ -193,19 +196,31 @@ inline std::vector<QWidget *> arrangedControls(QWidget &window)
     return controls;
 }
 
+// The part of `w` that shows: its place in the window cut to its parents'
+// (a canvas larger than its view shows only the view).
+inline QRect shownPlace(const QWidget *w, const QWidget &window)
+{
+    QRect place(w->mapTo(&window, QPoint(0, 0)), w->size());
+    for (const QWidget *up = w->parentWidget(); up && up != &window; up = up->parentWidget())
+        place &= QRect(up->mapTo(&window, QPoint(0, 0)), up->size());
+    return place;
+}
+
 inline Arrangement arrangementOf(QWidget &window)
 {
     Arrangement a;
-    const std::vector<QWidget *> controls = arrangedControls(window);
-    for (const QWidget *one : controls) {
-        const QRect r1(one->mapTo(&window, QPoint(0, 0)), one->size());
-        for (const QWidget *other : controls) {
+    for (const QWidget *w : arrangedControls(window))
+        if (const QRect place = shownPlace(w, window); !place.isEmpty())
+            a.places[w] = place;
+    for (const auto &[one, r1] : a.places) {
+        for (const auto &[other, r2] : a.places) {
             if (one == other)
                 continue;
-            const QRect r2(other->mapTo(&window, QPoint(0, 0)), other->size());
-            if (r1.right() < r2.left())
+            const bool sameRow = r1.top() <= r2.bottom() && r2.top() <= r1.bottom();
+            const bool sameColumn = r1.left() <= r2.right() && r2.left() <= r1.right();
+            if (sameRow && r1.right() < r2.left())
                 a.leftOf.insert({one, other});
-            if (r1.bottom() < r2.top())
+            if (sameColumn && r1.bottom() < r2.top())
                 a.above.insert({one, other});
             if (one->parentWidget() == other->parentWidget() && r1.intersects(r2))
                 a.overlapping.insert({one, other});
@@ -214,16 +229,22 @@ inline Arrangement arrangementOf(QWidget &window)
     return a;
 }
 
-// What changed for the worse from `before` to `after`, one line each.
+// What changed for the worse from `before` to `after`, one line each:
+// controls side by side in a row, or one above the other in a column,
+// that no longer are, and siblings that newly overlap.
 inline QStringList arrangementFaults(const Arrangement &before, const Arrangement &after)
 {
     QStringList faults;
     const auto name = [](const QWidget *w) { return describeControl(w); };
+    const auto placeAfter = [&after](const QWidget *w) {
+        const auto found = after.places.find(w);
+        return found == after.places.end() ? QRect() : found->second;
+    };
     for (const auto &[one, other] : before.leftOf)
-        if (!after.leftOf.count({one, other}))
+        if (!(placeAfter(one).right() < placeAfter(other).left()))
             faults << name(one) + QStringLiteral(" is no longer left of ") + name(other);
     for (const auto &[one, other] : before.above)
-        if (!after.above.count({one, other}))
+        if (!(placeAfter(one).bottom() < placeAfter(other).top()))
             faults << name(one) + QStringLiteral(" is no longer above ") + name(other);
     for (const auto &[one, other] : after.overlapping)
         if (!before.overlapping.count({one, other}))

@@ -67,6 +67,7 @@ void BuildAddInControls(QWidget &window, AddInControls &c)
     // the two frames keep to the right edge.
     c.lblCJ0 = common::Place(new QLabel(texts::ListCaption(), &window), {8, 8, 254, 18}, common::follow::Wider);
     c.lstCJ = common::Place(new QListWidget(&window), {8, 28, 254, 306}, common::follow::Fill);
+    c.lstCJ->setObjectName(QStringLiteral("lstCJ"));
     c.btnCJ[0] = button(&window, texts::RunCaption(), QRect(8, 342, 120, 28), common::follow::Down);
     c.btnCJ[5] = button(&window, texts::UninstallCaption(), QRect(142, 342, 120, 28), common::follow::Down);
 

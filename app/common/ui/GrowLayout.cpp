@@ -133,7 +133,7 @@ QSize GrowLayout::textNeed() const
         int wantWidth = TextWidthNeeded(w);
         int wantHeight = 0;
         if (QLayout *inner = w->layout()) {
-            const QSize innerMinimum = inner->minimumSize();
+            const QSize innerMinimum = inner->totalMinimumSize();
             wantWidth = std::max(wantWidth, innerMinimum.width());
             wantHeight = innerMinimum.height();
         } else if (!qobject_cast<QLabel *>(w) && !qobject_cast<QAbstractButton *>(w) &&
@@ -152,7 +152,16 @@ QSize GrowLayout::textNeed() const
     return need;
 }
 
-QSize GrowLayout::minimumSize() const { return drawn_ + textNeed(); }
+QSize GrowLayout::minimumSize() const
+{
+    // The places are in the whole widget's coordinates; Qt adds the
+    // widget's own margins (a frame's title and border) to what a layout
+    // asks for.
+    const QMargins margins = parentWidget() ? parentWidget()->contentsMargins() : QMargins();
+    const QSize whole = drawn_ + textNeed();
+    return {std::max(0, whole.width() - margins.left() - margins.right()),
+            std::max(0, whole.height() - margins.top() - margins.bottom())};
+}
 
 QSize GrowLayout::sizeHint() const { return minimumSize(); }
 
@@ -161,12 +170,15 @@ Qt::Orientations GrowLayout::expandingDirections() const { return Qt::Horizontal
 void GrowLayout::setGeometry(const QRect &rect)
 {
     QLayout::setGeometry(rect);
-    const int extraWidth = std::max(0, rect.width() - drawn_.width());
-    const int extraHeight = std::max(0, rect.height() - drawn_.height());
+    // Places count from the widget's top left corner, not from inside its
+    // margins (a frame's title and border): as they were drawn.
+    const QRect whole = parentWidget() ? parentWidget()->rect() : rect;
+    const int extraWidth = std::max(0, whole.width() - drawn_.width());
+    const int extraHeight = std::max(0, whole.height() - drawn_.height());
     for (const Placed &p : placed_) {
         const QRect &d = p.drawn;
-        const int x = rect.x() + d.x() + share(extraWidth, p.how.moveX);
-        const int y = rect.y() + d.y() + share(extraHeight, p.how.moveY);
+        const int x = whole.x() + d.x() + share(extraWidth, p.how.moveX);
+        const int y = whole.y() + d.y() + share(extraHeight, p.how.moveY);
         const int w = d.width() + share(extraWidth, p.how.growX);
         const int h = d.height() + share(extraHeight, p.how.growY);
         // Straight to the widget: the layout item would hold the control
