@@ -50,12 +50,14 @@ int TextWidthNeeded(const QWidget *widget)
     if (auto *group = qobject_cast<const QGroupBox *>(widget)) {
         if (group->title().isEmpty())
             return 0;
+        // Where the style starts the title, and the title's own width (the
+        // style's title rectangle ends at the frame's edge).
         QStyleOptionGroupBox option;
         option.initFrom(group);
         option.text = group->title();
         option.subControls = QStyle::SC_GroupBoxLabel;
         const QRect title = group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
-        return title.right() + 2;
+        return title.left() + group->fontMetrics().horizontalAdvance(shownCaption(group->title())) + 8;
     }
     return 0;
 }

@@ -11,6 +11,8 @@
 #include <QGridLayout>
 #include <QHash>
 #include <QInputDialog>
+#include <QLayout>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QSpacerItem>
 #include <QMessageBox>
@@ -208,7 +210,14 @@ std::optional<QString> QtUi::inputBox(QWidget *parent, const QString &prompt, co
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultText);
-    dialog.setMinimumWidth(TitleRoomWidth(dialog.fontMetrics(), title));
+    // The dialog's own layout sets its smallest size from its contents: the
+    // text box is what takes the title's width.
+    const int room = TitleRoomWidth(dialog.fontMetrics(), title);
+    if (auto *box = dialog.findChild<QLineEdit *>()) {
+        const QMargins margins = dialog.layout() ? dialog.layout()->contentsMargins() : QMargins();
+        box->setMinimumWidth(room - margins.left() - margins.right());
+    }
+    dialog.resize(room, dialog.sizeHint().height());
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();

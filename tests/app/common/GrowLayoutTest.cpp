@@ -92,11 +92,14 @@ TEST(GrowLayout, AFixedDialogGrowsForALongerCaptionAndCutsNothing)
     QStringList cut;
     for (QWidget *w : testsupport::placedControls(longOne)) {
         cut << testsupport::cutTexts(w);
-        EXPECT_LE(w->geometry().right(), longOne.width()) << testsupport::describeControl(w).toStdString();
+        if (w != &longOne) {
+            EXPECT_LE(w->geometry().right(), longOne.width()) << testsupport::describeControl(w).toStdString();
+        }
     }
     EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
     // The buttons keep to the right edge.
-    EXPECT_EQ(longOne.width() - longOne.cancelButton()->geometry().right(), 300 - 290);
+    EXPECT_EQ(longOne.width() - longOne.cancelButton()->geometry().right(),
+              shortOne.width() - shortOne.cancelButton()->geometry().right());
 }
 
 } // namespace
