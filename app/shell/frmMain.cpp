@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 
 namespace shell {
@@ -215,8 +216,13 @@ void frmMain::restoreWindowSize()
     bool high = false;
     const int width = stored.size() == 2 ? stored[0].toInt(&wide) : 0;
     const int height = stored.size() == 2 ? stored[1].toInt(&high) : 0;
-    if (wide && high)
-        resize(QSize(width, height).expandedTo(QSize(kWidth, kHeight)));
+    if (wide && high) {
+        QSize kept(width, height);
+        // A size kept from a larger screen fits the one there is now.
+        if (const QScreen *now = QGuiApplication::primaryScreen())
+            kept = kept.boundedTo(now->availableGeometry().size());
+        resize(kept.expandedTo(QSize(kWidth, kHeight)));
+    }
     if (common::ReadSetting(common::settings::WindowMaximised) == QLatin1String("1"))
         setWindowState(windowState() | Qt::WindowMaximized);
 }

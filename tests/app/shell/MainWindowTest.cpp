@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -239,7 +240,7 @@ TEST_F(MainWindow, RemembersItsSizeAndWhetherItWasMaximisedForTheNextRun)
 {
     addAllFakes();
     start();
-    main().resize(1000, 700);
+    main().resize(780, 580);
     QApplication::processEvents();
     main().setWindowState(Qt::WindowMaximized);
     QApplication::processEvents();
@@ -252,7 +253,7 @@ TEST_F(MainWindow, RemembersItsSizeAndWhetherItWasMaximisedForTheNextRun)
     frmMain next(*services_);
     EXPECT_TRUE(next.windowState() & Qt::WindowMaximized);
     next.setWindowState(Qt::WindowNoState);
-    EXPECT_EQ(next.size(), QSize(1000, 700));
+    EXPECT_EQ(next.size(), QSize(780, 580));
 
     // A size below the drawn one, stored by hand, opens at the drawn one.
     common::WriteSetting(common::settings::WindowSize, QStringLiteral("300x200"));
@@ -260,6 +261,12 @@ TEST_F(MainWindow, RemembersItsSizeAndWhetherItWasMaximisedForTheNextRun)
     frmMain small(*services_);
     EXPECT_FALSE(small.windowState() & Qt::WindowMaximized);
     EXPECT_EQ(small.size(), QSize(731, 537));
+
+    // One kept from a larger screen fits the screen there is.
+    common::WriteSetting(common::settings::WindowSize, QStringLiteral("9000x7000"));
+    frmMain large(*services_);
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    EXPECT_EQ(large.size(), screen.expandedTo(QSize(731, 537)));
 }
 
 TEST_F(MainWindow, ClosingClosesTheModuleWindowsInOrderDespiteAFailureThenEnds)
