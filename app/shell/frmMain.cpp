@@ -26,7 +26,6 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QNetworkAccessManager>
 #include <QPushButton>
 #include <QScreen>

@@ -1,8 +1,9 @@
 #pragma once
 
 // The main window: a banner with the top buttons, a bar of module buttons
-// on the left and a client area that shows one module window at a time;
-// the others are hidden and keep their state.
+// on the left and a client area that shows one module window at a time,
+// filling it; the others are hidden and keep their state. The window can
+// be resized and maximised; the client area takes what it gains.
 
 #include "common/ui/ModuleRegistry.h"
 
@@ -14,7 +15,6 @@
 #include <map>
 
 class QGridLayout;
-class QLabel;
 class QNetworkAccessManager;
 class QPushButton;
 class QToolButton;
@@ -43,9 +43,10 @@ public:
     explicit frmMain(common::ModuleContext &services, QWidget *parent = nullptr);
     ~frmMain() override;
 
-    // Presses the button of Index and shows its module window alone at the
-    // client area's top left corner, hiding the others; an index without a
-    // window shows nothing and keeps gCurrentModule.
+    // Presses the button of Index and shows its module window alone, filling
+    // the client area from its top left corner (one of a fixed size keeps
+    // its size there), hiding the others; an index without a window shows
+    // nothing and keeps gCurrentModule.
     void ShowChildWindow(std::int16_t Index);
 
     // Takes a module window created at start-up.
