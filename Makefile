@@ -49,7 +49,7 @@ uninstall:
 bench: build
 	bash bench/run.sh $(BUILD_DIR)
 
-.PHONY: package package-test screenshots
+.PHONY: package package-test screenshots docs-screenshots
 
 # The Debian package (CPack) in $(BUILD_DIR): glyphmoor_VERSION_ARCH.deb.
 package: build
@@ -65,7 +65,14 @@ package-test:
 screenshots: build
 	cmake --build $(BUILD_DIR) --target program_modules_tests
 	GLYPHMOOR_GRAB_DIR=$(CURDIR)/data/screenshots QT_QPA_PLATFORM=offscreen \
-		$(BUILD_DIR)/bin/program_modules_tests --gtest_filter='Screenshots.*'
+		$(BUILD_DIR)/bin/program_modules_tests --gtest_filter='Screenshots.EachWindowAtWork*'
+
+# Renews the README's pictures of the main window (docs/), grabbed on an
+# offscreen screen of 1920 × 1200 pixels.
+docs-screenshots: build
+	cmake --build $(BUILD_DIR) --target program_modules_tests
+	GLYPHMOOR_GRAB_DIR=$(CURDIR)/docs QT_QPA_PLATFORM=offscreen:configfile=$(CURDIR)/tests/package/screen-1920x1200.json \
+		$(BUILD_DIR)/bin/program_modules_tests --gtest_filter='Screenshots.TheMainWindow*'
 
 .PHONY: fuzz fuzz-build test-sanitize test-sanitize-widget-free ci-sanitize
 

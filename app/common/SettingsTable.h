@@ -21,6 +21,10 @@ inline constexpr SettingKey Proxy{"OptionProxy", "Proxy"};
 inline constexpr SettingKey RemotePort{"OptionProxy", "Remoteport"};
 inline constexpr SettingKey UserName{"OptionProxy", "Username"};
 inline constexpr SettingKey Password{"OptionProxy", "Password"};
+// The main window's size ("WIDTHxHEIGHT", unmaximised) and whether it was
+// maximised ("1") when the program last ended.
+inline constexpr SettingKey WindowSize{"Window", "Size"};
+inline constexpr SettingKey WindowMaximised{"Window", "Maximised"};
 } // namespace settings
 
 // The value stored under key, or the key's default when absent.

@@ -1,5 +1,8 @@
 #include "shell/frmAbout.h"
 
+#include "common/ui/GrowLayout.h"
+#include "shell/PictureBand.h"
+
 #include "common/AppTitle.h"
 #include "common/ui/ApplyBackColor.h"
 #include "shell/ShellPictures.h"
@@ -24,24 +27,26 @@ frmAbout::frmAbout(common::ModuleContext &services, QWidget *parent)
     LoadShellPictures();
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QCoreApplication::translate("frmAbout", "About %1").arg(common::AppTitle()));
-    setFixedSize(kWidth, kHeight);
     common::ApplyBackColor(this, services.settings.gBackColor);
+    // A fixed size, drawn for kWidth × kHeight: a longer text in another
+    // language widens the window instead of being cut.
+    auto *layout = new common::GrowLayout(this, QSize(kWidth, kHeight));
+    const common::Follow widens = common::follow::Wider;
 
-    auto *picture = new QLabel(this);
+    auto *picture = new PictureBand(QStringLiteral("aboutbox"), this);
     picture->setObjectName(QStringLiteral("imgProduct"));
-    picture->setPixmap(QPixmap(QStringLiteral(":/shell/aboutbox.png")));
-    picture->setGeometry(0, 0, kWidth, 112);
+    layout->place(picture, {0, 0, kWidth, 112}, widens);
 
     auto *lblVer = new QLabel(VersionText(), this);
     lblVer->setObjectName(QStringLiteral("lblVer"));
     lblVer->setFont(platform::Fonts::make(QStringLiteral("MS Sans Serif"), 9, true));
     lblVer->setStyleSheet(QStringLiteral("color: #0a2a8c;"));
-    lblVer->setGeometry(20, 128, 290, 20);
+    layout->place(lblVer, {20, 128, 290, 20}, widens);
 
     auto *tagline =
         new QLabel(QCoreApplication::translate("frmAbout", "Pictures and words, redrawn in characters."), this);
     tagline->setObjectName(QStringLiteral("lblTagline"));
-    tagline->setGeometry(20, 150, 290, 18);
+    layout->place(tagline, {20, 150, 290, 18}, widens);
 
     greyNotice(
         QCoreApplication::translate("frmAbout", "Copyright \u00A9 The Glyphmoor developers. All rights reserved."),
@@ -54,13 +59,13 @@ frmAbout::frmAbout(common::ModuleContext &services, QWidget *parent)
     line->setObjectName(QStringLiteral("lineSeparator"));
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
-    line->setGeometry(12, 262, kWidth - 24, 4);
+    layout->place(line, {12, 262, kWidth - 24, 4}, widens);
 
     auto *image4 = new QToolButton(this);
     image4->setObjectName(QStringLiteral("Image4"));
     image4->setIcon(QIcon(QStringLiteral(":/shell/logo.png")));
     image4->setIconSize({50, 26});
-    image4->setGeometry(20, 286, 50, 26);
+    layout->place(image4, {20, 286, 50, 26});
     image4->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
     image4->setCursor(Qt::PointingHandCursor);
     image4->setToolTip(QCoreApplication::translate("frmAbout", "Visit the Glyphmoor web site"));
@@ -68,10 +73,12 @@ frmAbout::frmAbout(common::ModuleContext &services, QWidget *parent)
 
     auto *btnOk = new QPushButton(QCoreApplication::translate("frmAbout", "OK"), this);
     btnOk->setObjectName(QStringLiteral("BtnOK"));
-    btnOk->setGeometry(226, 286, 84, 26);
+    layout->place(btnOk, {226, 286, 84, 26}, common::follow::Right);
     btnOk->setDefault(true);
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
 
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->activate();
     centreOnScreen();
 }
 
@@ -89,7 +96,7 @@ QLabel *frmAbout::greyNotice(const QString &text, const QRect &geometry)
     label->setObjectName(QStringLiteral("lblNotice"));
     label->setWordWrap(true);
     label->setStyleSheet(QStringLiteral("color: #808080;"));
-    label->setGeometry(geometry);
+    common::Place(label, geometry, common::follow::Wider);
     return label;
 }
 
@@ -98,7 +105,7 @@ void frmAbout::centreOnScreen()
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    move(screen->availableGeometry().center() - QPoint(kWidth / 2, kHeight / 2));
+    move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }
 
 } // namespace shell

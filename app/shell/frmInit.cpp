@@ -1,6 +1,9 @@
 #include "shell/frmInit.h"
 
+#include "shell/PictureBand.h"
 #include "shell/ShellPictures.h"
+
+#include "common/ui/GrowLayout.h"
 
 #include "common/modTools.h"
 
@@ -26,28 +29,30 @@ frmInit::frmInit(QWidget *parent)
 {
     LoadShellPictures();
     setObjectName(QStringLiteral("frmInit"));
-    setFixedSize(kWidth, kHeight);
+    auto *layout = new common::GrowLayout(this, QSize(kWidth, kHeight));
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
 
     picLogo_->setObjectName(QStringLiteral("picLogo"));
-    picLogo_->setGeometry(0, 0, kWidth, kHeight);
-    picLogo_->setPixmap(QPixmap(QStringLiteral(":/shell/splash.png")));
+    layout->place(picLogo_, {0, 0, kWidth, kHeight});
+    picLogo_->setPixmap(PictureBand::ShellPixmap(QStringLiteral("splash"), devicePixelRatioF()));
 
     pState_->setObjectName(QStringLiteral("pState"));
-    pState_->setGeometry(0, kHeight - kStripHeight, kWidth, kStripHeight);
+    layout->place(pState_, {0, kHeight - kStripHeight, kWidth, kStripHeight});
     pState_->setSurface(&stripSurface_);
     common::PaintProgressStart(stripSurface_, kWhite, kSteps, common::kSplashProgressStart, common::kProgressEnd);
 
     lblState_->setObjectName(QStringLiteral("lblState"));
-    lblState_->setGeometry(0, 0, kWidth, kStripHeight);
+    common::Place(lblState_, {0, 0, kWidth, kStripHeight});
     lblState_->setAlignment(Qt::AlignCenter);
     lblState_->setFont(platform::Fonts::make(QStringLiteral("MS Sans Serif"), 8.25));
     lblState_->setAttribute(Qt::WA_TranslucentBackground);
     lblState_->setAutoFillBackground(false);
 
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->activate();
     centreOnScreen();
 }
 

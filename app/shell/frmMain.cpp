@@ -3,6 +3,8 @@
 #include "common/AppTitle.h"
 #include "common/ArtLibraryFiles.h"
 #include "common/ui/ArtTextView.h"
+#include "common/ui/GrowLayout.h"
+#include "shell/PictureBand.h"
 #include "shell/ProgramRun.h"
 #include "common/SettingsTable.h"
 #include "shell/ShellPictures.h"
@@ -23,10 +25,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QNetworkAccessManager>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 
 namespace shell {
@@ -92,9 +95,8 @@ QWidget *whiteBox(QWidget *parent, const char *name)
 } // namespace
 
 frmMain::frmMain(common::ModuleContext &services, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint),
-      topPBox_(new QLabel(this)), leftPBox_(new QLabel(this)), rightPBox_(whiteBox(this, "rightPBox")),
+    : QWidget(parent, Qt::Window), topPBox_(new PictureBand(QStringLiteral("banner"), this)),
+      leftPBox_(new PictureBand(QStringLiteral("leftbar"), this)), rightPBox_(whiteBox(this, "rightPBox")),
       bottomPBox_(whiteBox(this, "bottomPBox")), clientArea_(whiteBox(this, "clientArea")), ctx_(services),
       inet_(new QNetworkAccessManager(this))
 {
@@ -106,9 +108,8 @@ frmMain::frmMain(common::ModuleContext &services, QWidget *parent)
     inet_->setObjectName(QStringLiteral("Inet"));
     buildBanner();
     buildLeftBar();
-    // The layout is drawn for this size only; the user cannot change it.
-    setFixedSize(kWidth, kHeight);
     layoutRegions();
+    restoreWindowSize();
 }
 
 frmMain::~frmMain() = default;
@@ -116,8 +117,10 @@ frmMain::~frmMain() = default;
 void frmMain::buildBanner()
 {
     topPBox_->setObjectName(QStringLiteral("topPBox"));
-    topPBox_->setPixmap(QPixmap(QStringLiteral(":/shell/banner.png")));
     topPBox_->setStyleSheet(QLatin1String(kBannerStyle));
+    // The buttons are drawn on the banner's picture: they keep their places
+    // on it however wide the window is.
+    bannerLayout_ = new common::GrowLayout(topPBox_, QSize(kWidth, kBannerHeight));
     makePictureButton(topPBox_, QStringLiteral("btnOptions"), QStringLiteral("options"),
                       QCoreApplication::translate("frmMain", "Options"), {320, 35, 52, 52});
     makePictureButton(topPBox_, QStringLiteral("btnHelp"), QStringLiteral("help"),
@@ -144,9 +147,8 @@ void frmMain::buildBanner()
 void frmMain::buildLeftBar()
 {
     leftPBox_->setObjectName(QStringLiteral("leftPBox"));
-    leftPBox_->setPixmap(QPixmap(QStringLiteral(":/shell/leftbar.png")));
-    leftPBox_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     leftPBox_->setStyleSheet(QLatin1String(kLeftBarStyle));
+    auto *bar = new common::GrowLayout(leftPBox_, QSize(kLeftBarWidth, kHeight - kBannerHeight - kBottomHeight));
     const QFont font = platform::Fonts::make(QStringLiteral("MS Sans Serif"), 8.25, true);
     for (const LeftButton &place : kLeftButtons) {
         // The hidden buttons have no caption to translate.
@@ -156,7 +158,7 @@ void frmMain::buildLeftBar()
         button->setFont(font);
         button->setCheckable(true);
         button->setCursor(Qt::PointingHandCursor);
-        button->setGeometry(kLeftButtonLeft, place.top, kLeftButtonWidth, kLeftButtonHeight);
+        bar->place(button, {kLeftButtonLeft, place.top, kLeftButtonWidth, kLeftButtonHeight});
         button->setVisible(common::ModuleAtLeftBarIndex(place.index).has_value());
         const auto index = static_cast<std::int16_t>(place.index);
         connect(button, &QPushButton::clicked, this, [this, index] { ShowChildWindow(index); });
@@ -165,6 +167,7 @@ void frmMain::buildLeftBar()
     QToolButton *logo = makePictureButton(leftPBox_, QStringLiteral("Image1"), QStringLiteral("logo"),
                                           QCoreApplication::translate("frmMain", "Welcome to the Glyphmoor web site!"),
                                           {104, 328, 50, 26});
+    bar->place(logo, {104, 328, 50, 26});
     connect(logo, &QToolButton::clicked, this, [this] { OpenHomePage(ctx_.shell, this); });
 }
 
@@ -176,7 +179,10 @@ QToolButton *frmMain::makePictureButton(QWidget *parent, const QString &name, co
     button->setToolTip(toolTip);
     button->setIcon(QIcon(QStringLiteral(":/shell/%1.png").arg(picture)));
     button->setIconSize(geometry.size());
-    button->setGeometry(geometry);
+    if (parent == topPBox_)
+        bannerLayout_->place(button, geometry);
+    else
+        button->resize(geometry.size());
     button->setCursor(Qt::PointingHandCursor);
     button->setFocusPolicy(Qt::NoFocus);
     return button;
@@ -184,39 +190,52 @@ QToolButton *frmMain::makePictureButton(QWidget *parent, const QString &name, co
 
 void frmMain::layoutRegions()
 {
-    const int width = this->width();
-    const int height = this->height();
-    const int middle = qMax(0, height - kBannerHeight - kBottomHeight);
-    // The fixed size is that of the inside of the window (the window
-    // manager adds its frame), so the filler takes what the left bar and a
-    // module window leave of it.
-    const int rightWidth = qMax(kMinRightWidth, width - kLeftBarWidth - kModuleWidth);
-    topPBox_->setGeometry(0, 0, width, kBannerHeight);
-    bottomPBox_->setGeometry(0, height - kBottomHeight, width, kBottomHeight);
-    leftPBox_->setGeometry(0, kBannerHeight, kLeftBarWidth, middle);
-    rightPBox_->setGeometry(width - rightWidth, kBannerHeight, rightWidth, middle);
-    clientArea_->setGeometry(kLeftBarWidth, kBannerHeight, qMax(0, width - kLeftBarWidth - rightWidth), middle);
+    // Drawn for the default size; the module area takes what the window
+    // gains, the banner and the bottom strip run on to the right, the bar
+    // downwards.
+    auto *regions = new common::GrowLayout(this, QSize(kWidth, kHeight));
+    const int middle = kHeight - kBannerHeight - kBottomHeight;
+    const int rightWidth = kWidth - kLeftBarWidth - kModuleWidth;
+    regions->place(topPBox_, {0, 0, kWidth, kBannerHeight}, common::follow::Wider);
+    regions->place(bottomPBox_, {0, kHeight - kBottomHeight, kWidth, kBottomHeight}, common::follow::WiderDown);
+    regions->place(leftPBox_, {0, kBannerHeight, kLeftBarWidth, middle}, common::follow::Taller);
+    regions->place(rightPBox_, {kWidth - rightWidth, kBannerHeight, rightWidth, middle}, common::follow::TallerRight);
+    regions->place(clientArea_, {kLeftBarWidth, kBannerHeight, kModuleWidth, middle}, common::follow::Fill);
+    // Every module window fills the module area; one of a fixed size keeps
+    // it at the area's top left.
+    auto *modules = new QGridLayout(clientArea_);
+    modules->setContentsMargins(0, 0, 0, 0);
+    modules->setSpacing(0);
+    modulesLayout_ = modules;
+    resize(kWidth, kHeight);
 }
 
-void frmMain::resizeEvent(QResizeEvent *event)
+void frmMain::restoreWindowSize()
 {
-    QWidget::resizeEvent(event);
-    if (windowState() & Qt::WindowMinimized)
-        return;
-    if (size() != QSize(kWidth, kHeight)) {
-        resize(kWidth, kHeight);
-        return;
+    const QStringList stored = common::ReadSetting(common::settings::WindowSize).split(u'x');
+    bool wide = false;
+    bool high = false;
+    const int width = stored.size() == 2 ? stored[0].toInt(&wide) : 0;
+    const int height = stored.size() == 2 ? stored[1].toInt(&high) : 0;
+    if (wide && high) {
+        QSize kept(width, height);
+        // A size kept from a larger screen fits the one there is now.
+        if (const QScreen *now = QGuiApplication::primaryScreen())
+            kept = kept.boundedTo(now->availableGeometry().size());
+        resize(kept.expandedTo(QSize(kWidth, kHeight)));
     }
-    layoutRegions();
+    if (common::ReadSetting(common::settings::WindowMaximised) == QLatin1String("1"))
+        setWindowState(windowState() | Qt::WindowMaximized);
 }
 
-void frmMain::changeEvent(QEvent *event)
+void frmMain::saveWindowSize() const
 {
-    QWidget::changeEvent(event);
-    // Some window managers maximise on a title-bar double-click even
-    // without a maximise box.
-    if (event->type() == QEvent::WindowStateChange && (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-        setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+    // The size to come back to from a maximised window is the one kept.
+    const QSize normal = isMaximized() || isFullScreen() ? normalGeometry().size() : size();
+    if (normal.isValid())
+        common::WriteSetting(common::settings::WindowSize,
+                             QStringLiteral("%1x%2").arg(normal.width()).arg(normal.height()));
+    common::WriteSetting(common::settings::WindowMaximised, isMaximized() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void frmMain::addModuleWindow(common::ModuleKind kind, common::ModuleWindow window)
@@ -226,6 +245,7 @@ void frmMain::addModuleWindow(common::ModuleKind kind, common::ModuleWindow wind
     if (common::LeftBarIndex(kind) != common::kNoLeftBarButton) {
         window.window->setParent(clientArea_, Qt::Widget);
         window.window->hide();
+        modulesLayout_->addWidget(window.window, 0, 0);
         pressButtonsOnEnter(window.window);
     } else if (!window.window->parent()) {
         window.window->setParent(this, window.window->windowFlags() | Qt::Window);
@@ -368,6 +388,7 @@ void frmMain::closeEvent(QCloseEvent *event)
         return;
     }
     closing_ = true;
+    saveWindowSize();
     closeModuleWindows();
     ProgramRun::current().end();
 }

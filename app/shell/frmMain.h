@@ -1,8 +1,9 @@
 #pragma once
 
 // The main window: a banner with the top buttons, a bar of module buttons
-// on the left and a client area that shows one module window at a time;
-// the others are hidden and keep their state.
+// on the left and a client area that shows one module window at a time,
+// filling it; the others are hidden and keep their state. The window can
+// be resized and maximised; the client area takes what it gains.
 
 #include "common/ui/ModuleRegistry.h"
 
@@ -13,10 +14,14 @@
 #include <cstdint>
 #include <map>
 
-class QLabel;
+class QGridLayout;
 class QNetworkAccessManager;
 class QPushButton;
 class QToolButton;
+
+namespace common {
+class GrowLayout;
+}
 
 namespace shell {
 
@@ -24,7 +29,8 @@ class frmMain : public QWidget {
     Q_OBJECT
 
 public:
-    // Pixels at 96 dpi of the twips the layout was designed in.
+    // Pixels at 96 dpi of the twips the layout was designed in: the default
+    // size, and the smallest the window can be.
     static constexpr int kWidth = 731;        // 10965
     static constexpr int kHeight = 537;       // 8050
     static constexpr int kBannerHeight = 112; // 1680
@@ -37,9 +43,10 @@ public:
     explicit frmMain(common::ModuleContext &services, QWidget *parent = nullptr);
     ~frmMain() override;
 
-    // Presses the button of Index and shows its module window alone at the
-    // client area's top left corner, hiding the others; an index without a
-    // window shows nothing and keeps gCurrentModule.
+    // Presses the button of Index and shows its module window alone, filling
+    // the client area from its top left corner (one of a fixed size keeps
+    // its size there), hiding the others; an index without a window shows
+    // nothing and keeps gCurrentModule.
     void ShowChildWindow(std::int16_t Index);
 
     // Takes a module window created at start-up.
@@ -63,8 +70,6 @@ public:
     void ShowOptions();
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
-    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -80,6 +85,9 @@ private:
     QToolButton *makePictureButton(QWidget *parent, const QString &name, const QString &picture, const QString &toolTip,
                                    const QRect &geometry);
     void layoutRegions();
+    // The size and state of the last run, kept in the settings store.
+    void restoreWindowSize();
+    void saveWindowSize() const;
     common::ArtTextView *artViewAt(int index) const;
     // What Copy and Add to MyFavorite take from the module in front; ""
     // after telling the user there is nothing.
@@ -88,8 +96,10 @@ private:
     // Each module with unsaved work asks; false when one keeps the program open.
     bool modulesAgreeToClose();
 
-    QLabel *topPBox_;
-    QLabel *leftPBox_;
+    QWidget *topPBox_;
+    QWidget *leftPBox_;
+    common::GrowLayout *bannerLayout_ = nullptr;
+    QGridLayout *modulesLayout_ = nullptr;
     QWidget *rightPBox_;
     QWidget *bottomPBox_;
     QWidget *clientArea_;

@@ -5,6 +5,7 @@
 #include "common/AppTitle.h"
 #include "common/SettingsTable.h"
 #include "common/SharedSettings.h"
+#include "common/ui/GrowLayout.h"
 #include "common/ui/WindowAction.h"
 
 #include <platform/DataProtection.h>
@@ -70,10 +71,12 @@ frmOption::frmOption(common::ModuleContext &services, QNetworkAccessManager *Ine
     setObjectName(QStringLiteral("frmOption"));
     setWindowTitle(QCoreApplication::translate("frmOption", "Options"));
     setFont(platform::Fonts::make(QStringLiteral("MS Sans Serif"), 8.25));
-    setFixedSize(kWidth, kHeight);
+    auto *layout = new common::GrowLayout(this, QSize(kWidth, kHeight));
     buildTree();
     buildGeneralPage();
     buildProxyPage();
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->activate();
     connectActions();
     centreOnScreen();
     common::RunAction(ctx_.ui, this, actionFailed(), [this] { Form_Load(); });
@@ -115,7 +118,7 @@ void frmOption::centreOnScreen()
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    move(screen->availableGeometry().center() - QPoint(kWidth / 2, kHeight / 2));
+    move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }
 
 void frmOption::Form_Load()

@@ -2,6 +2,8 @@
 
 #include "shell/frmOption.h"
 
+#include "common/ui/GrowLayout.h"
+
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -35,25 +37,25 @@ T *named(T *control, const char *name)
     return control;
 }
 
-QLabel *label(QWidget *page, const QString &text, const char *name, const QRect &geometry)
+// The window has a fixed size; a longer text in another language widens
+// the pages, the boxes and the labels, and the buttons keep to the right.
+QLabel *label(QWidget *page, const QString &text, const char *name, const QRect &geometry,
+              common::Follow how = common::follow::Wider)
 {
-    auto *l = named(new QLabel(text, page), name);
-    l->setGeometry(geometry);
-    return l;
+    return common::Place(named(new QLabel(text, page), name), geometry, how);
 }
 
-QPushButton *button(QWidget *page, const QString &text, const char *name, const QRect &geometry)
+QPushButton *button(QWidget *page, const QString &text, const char *name, const QRect &geometry,
+                    common::Follow how = common::follow::Right)
 {
-    auto *b = named(new QPushButton(text, page), name);
-    b->setGeometry(geometry);
-    return b;
+    return common::Place(named(new QPushButton(text, page), name), geometry, how);
 }
 
 QLineEdit *readOnlyBox(QWidget *page, const char *name, int top)
 {
     auto *box = named(new QLineEdit(page), name);
     box->setReadOnly(true);
-    box->setGeometry(0, top, kBoxWidth, kFieldHeight);
+    common::Place(box, {0, top, kBoxWidth, kFieldHeight}, common::follow::Wider);
     return box;
 }
 
@@ -65,7 +67,8 @@ QPushButton *browseButton(QWidget *page, const char *name, int top)
 QWidget *page(QWidget *window, const char *name)
 {
     auto *p = named(new QWidget(window), name);
-    p->setGeometry(kPage);
+    new common::GrowLayout(p, kPage.size());
+    common::Place(p, kPage, common::follow::Wider);
     p->hide();
     return p;
 }
@@ -76,8 +79,9 @@ void frmOption::buildTree()
     treeOption_ = named(new QTreeWidget(this), "treeOption");
     treeOption_->setHeaderHidden(true);
     treeOption_->setRootIsDecorated(false);
-    treeOption_->setGeometry(kTree);
-    cmdClose_ = button(this, QCoreApplication::translate("frmOption", "Close"), "cmdClose", kClose);
+    common::Place(treeOption_, kTree);
+    cmdClose_ =
+        button(this, QCoreApplication::translate("frmOption", "Close"), "cmdClose", kClose, common::follow::Stay);
 }
 
 void frmOption::buildGeneralPage()
@@ -108,9 +112,9 @@ void frmOption::buildProxyPage()
     pageProxy_ = page(this, "pageProxy");
     QWidget *p = pageProxy_;
     chkProxy_ = named(new QCheckBox(QCoreApplication::translate("frmOption", "Use Proxy"), p), "chkProxy");
-    chkProxy_->setGeometry(0, 0, 150, 20);
+    common::Place(chkProxy_, {0, 0, 150, 20}, common::follow::Wider);
     frameProxy_ = named(new QGroupBox(QCoreApplication::translate("frmOption", "Proxy Options"), p), "frameProxy");
-    frameProxy_->setGeometry(0, 24, kPage.width(), 148);
+    common::Place(frameProxy_, {0, 24, kPage.width(), 148}, common::follow::Wider);
 
     struct Field {
         const char *caption;
@@ -128,9 +132,9 @@ void frmOption::buildProxyPage()
     for (std::size_t i = 0; i < std::size(fields); ++i, top += 30) {
         const Field &field = fields[i];
         proxyLabels_[i] = label(frameProxy_, QCoreApplication::translate("frmOption", field.caption), field.labelName,
-                                {12, top, 72, kFieldHeight});
+                                {12, top, 72, kFieldHeight}, common::follow::Stay);
         *field.box = named(new QLineEdit(frameProxy_), field.boxName);
-        (*field.box)->setGeometry(90, top, 222, kFieldHeight);
+        common::Place(*field.box, {90, top, 222, kFieldHeight}, common::follow::Wider);
     }
     txtPassword_->setEchoMode(QLineEdit::Password);
     // Stars, as the user knows them, whatever the style would draw.

@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadialGradient>
+#include <QScreen>
 #include <QTest>
 
 #include <set>
@@ -151,6 +152,39 @@ TEST_F(Screenshots, EachWindowAtWorkInTheMainWindow)
         const QImage stored(QStringLiteral(GLYPHMOOR_SOURCE_DIR "/data/screenshots/") + name);
         EXPECT_EQ(stored.size(), main().size()) << name.toStdString() << " in data/screenshots is missing or stale";
     }
+}
+
+// The main window for the README (`make docs-screenshots` writes them into
+// docs/, on an offscreen screen of 1920 × 1200): at its default size, and
+// maximised with the art library's text given the room.
+TEST_F(Screenshots, TheMainWindowAtItsDefaultSizeAndMaximised)
+{
+    RegisterModuleWindows();
+    start();
+    show(common::ModuleKind::WordArt);
+    QWidget *wordArt = main().moduleWindow(common::ModuleKind::WordArt);
+    ASSERT_NE(wordArt, nullptr);
+    wordArt->findChild<QLineEdit *>(QStringLiteral("textWZInput"))->setText(QStringLiteral("Glyphmoor"));
+    QTest::mouseClick(wordArt->findChild<QPushButton *>(QStringLiteral("btnWZ0")), Qt::LeftButton);
+    const QString art = wordArt->findChild<QPlainTextEdit *>(QStringLiteral("textWZShowBox"))->toPlainText();
+    show(common::ModuleKind::ArtLibrary);
+    auto *library = window<artlib::frmMyArtLib>(common::ModuleKind::ArtLibrary);
+    ASSERT_NE(library, nullptr);
+    ASSERT_TRUE(platform::TextFile::writeAllLines(common::Shared().gArtLibPath + QStringLiteral("/Glyphmoor.txt"),
+                                                  art.split(u'\n')));
+    library->InitLstPicType(0);
+    grab(QStringLiteral("main-window.png"));
+    const QSize drawn = main().size();
+
+    main().showMaximized();
+    QApplication::processEvents();
+    ASSERT_TRUE(main().isMaximized());
+    EXPECT_GT(library->textPicView()->width(), 374);
+    grab(QStringLiteral("main-window-maximised.png"));
+    EXPECT_EQ(main().frameGeometry().size(), main().screen()->availableGeometry().size());
+    main().showNormal();
+    QApplication::processEvents();
+    EXPECT_EQ(main().size(), drawn);
 }
 
 } // namespace

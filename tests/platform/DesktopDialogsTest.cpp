@@ -13,6 +13,7 @@
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
@@ -237,4 +238,27 @@ TEST(QtUiFolderBrowser, OpensOnTheFolderItIsGiven)
     });
     EXPECT_FALSE(ui.browseForFolderFrom(nullptr, QStringLiteral("Select"), folder));
     EXPECT_EQ(startedIn, QDir(folder).absolutePath());
+}
+
+// The window manager elides a title wider than its window: the input box
+// takes the width its title needs, in any language.
+TEST(QtUiInputBox, IsWideEnoughForItsTitleAndGivesTheTextBack)
+{
+    QtUi ui;
+    const QString title = QString::fromUtf8("Glyphmoor - 新建字符画文件（请输入一个足够长的标题以便测试）");
+    int width = 0;
+    int needed = 0;
+    whenShown<QInputDialog>([&](QInputDialog &dialog) {
+        width = dialog.width();
+        needed = dialog.fontMetrics().horizontalAdvance(title);
+        dialog.setTextValue(QStringLiteral("MyArt"));
+        dialog.accept();
+    });
+    const auto answer = ui.inputBox(nullptr, QStringLiteral("Name:"), title, QString());
+    EXPECT_GT(width, needed);
+    EXPECT_GE(width, TitleRoomWidth(QFontMetrics(QApplication::font()), title) * 9 / 10);
+    EXPECT_EQ(answer, std::optional<QString>(QStringLiteral("MyArt")));
+
+    whenShown<QInputDialog>([](QInputDialog &dialog) { dialog.reject(); });
+    EXPECT_EQ(ui.inputBox(nullptr, QStringLiteral("Name:"), title, QString()), std::nullopt);
 }

@@ -5,6 +5,7 @@
 // the window's language.
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -19,7 +20,10 @@
 #include <QStyleOptionGroupBox>
 #include <QWidget>
 
+#include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace testsupport {
 
@@ -160,6 +164,92 @@ inline QStringList englishWords(const QString &text)
 inline QString describeControl(const QWidget *w)
 {
     return QString::fromLatin1(w->metaObject()->className()) + u' ' + w->objectName();
+}
+
+// How the controls of a window lie to one another: along each row (controls
+// whose heights meet) which lies wholly left of which, down each column
+// (controls whose widths meet) which lies wholly above which, and which
+// siblings overlap. A layout that gives a larger window its extra room
+// keeps the first two and adds none to the third.
+struct Arrangement {
+    using Pairs = std::set<std::pair<const QWidget *, const QWidget *>>;
+    std::map<const QWidget *, QRect> places; // in the window, as far as shown
+    Pairs leftOf;
+    Pairs above;
+    Pairs overlapping;
+};
+
+// The controls a person sees and places: not the parts that make up a
+// text view, a list or a combo box, and not what is hidden.
+inline std::vector<QWidget *> arrangedControls(QWidget &window)
+{
+    std::vector<QWidget *> controls;
+    for (QWidget *w : placedControls(window)) {
+        if (w == &window || !w->isVisibleTo(&window) || w->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        bool part = false;
+        for (QWidget *up = w->parentWidget(); up && up != &window; up = up->parentWidget())
+            part = part || qobject_cast<QAbstractScrollArea *>(up);
+        if (!part)
+            controls.push_back(w);
+    }
+    return controls;
+}
+
+// The part of `w` that shows: its place in the window cut to its parents'
+// (a canvas larger than its view shows only the view).
+inline QRect shownPlace(const QWidget *w, const QWidget &window)
+{
+    QRect place(w->mapTo(&window, QPoint(0, 0)), w->size());
+    for (const QWidget *up = w->parentWidget(); up && up != &window; up = up->parentWidget())
+        place &= QRect(up->mapTo(&window, QPoint(0, 0)), up->size());
+    return place;
+}
+
+inline Arrangement arrangementOf(QWidget &window)
+{
+    Arrangement a;
+    for (const QWidget *w : arrangedControls(window))
+        if (const QRect place = shownPlace(w, window); !place.isEmpty())
+            a.places[w] = place;
+    for (const auto &[one, r1] : a.places) {
+        for (const auto &[other, r2] : a.places) {
+            if (one == other)
+                continue;
+            const bool sameRow = r1.top() <= r2.bottom() && r2.top() <= r1.bottom();
+            const bool sameColumn = r1.left() <= r2.right() && r2.left() <= r1.right();
+            if (sameRow && r1.right() < r2.left())
+                a.leftOf.insert({one, other});
+            if (sameColumn && r1.bottom() < r2.top())
+                a.above.insert({one, other});
+            if (one->parentWidget() == other->parentWidget() && r1.intersects(r2))
+                a.overlapping.insert({one, other});
+        }
+    }
+    return a;
+}
+
+// What changed for the worse from `before` to `after`, one line each:
+// controls side by side in a row, or one above the other in a column,
+// that no longer are, and siblings that newly overlap.
+inline QStringList arrangementFaults(const Arrangement &before, const Arrangement &after)
+{
+    QStringList faults;
+    const auto name = [](const QWidget *w) { return describeControl(w); };
+    const auto placeAfter = [&after](const QWidget *w) {
+        const auto found = after.places.find(w);
+        return found == after.places.end() ? QRect() : found->second;
+    };
+    for (const auto &[one, other] : before.leftOf)
+        if (!(placeAfter(one).right() < placeAfter(other).left()))
+            faults << name(one) + QStringLiteral(" is no longer left of ") + name(other);
+    for (const auto &[one, other] : before.above)
+        if (!(placeAfter(one).bottom() < placeAfter(other).top()))
+            faults << name(one) + QStringLiteral(" is no longer above ") + name(other);
+    for (const auto &[one, other] : after.overlapping)
+        if (!before.overlapping.count({one, other}))
+            faults << name(one) + QStringLiteral(" now overlaps ") + name(other);
+    return faults;
 }
 
 } // namespace testsupport

@@ -2,6 +2,8 @@
 
 #include "addins/ui/AddInTexts.h"
 
+#include "common/ui/GrowLayout.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,11 +23,10 @@ constexpr int kBoxWidth = 171;
 constexpr int kRowHeight = 22;
 constexpr int kBrowseWidth = 26;
 
-QPushButton *button(QWidget *parent, const QString &text, const QRect &place)
+QPushButton *button(QWidget *parent, const QString &text, const QRect &place,
+                    common::Follow how = common::follow::Stay)
 {
-    auto *b = new QPushButton(text, parent);
-    b->setGeometry(place);
-    return b;
+    return common::Place(new QPushButton(text, parent), place, how);
 }
 
 // One "Label: box" row of a frame; the Path row leaves room for its
@@ -33,9 +34,9 @@ QPushButton *button(QWidget *parent, const QString &text, const QRect &place)
 QLineEdit *row(QGroupBox *frame, const QString &caption, int top, bool withBrowse)
 {
     auto *label = new QLabel(caption, frame);
-    label->setGeometry(10, top, kLabelWidth, kRowHeight);
-    auto *box = new QLineEdit(frame);
-    box->setGeometry(kBoxLeft, top, withBrowse ? kBoxWidth - kBrowseWidth - 4 : kBoxWidth, kRowHeight);
+    common::Place(label, {10, top, kLabelWidth, kRowHeight});
+    auto *box = common::Place(new QLineEdit(frame),
+                              {kBoxLeft, top, withBrowse ? kBoxWidth - kBrowseWidth - 4 : kBoxWidth, kRowHeight});
     label->setBuddy(box);
     return box;
 }
@@ -62,17 +63,17 @@ FrameParts frame(QGroupBox *box, const QString &first, const QString &second)
 
 void BuildAddInControls(QWidget &window, AddInControls &c)
 {
-    c.lblCJ0 = new QLabel(texts::ListCaption(), &window);
-    c.lblCJ0->setGeometry(8, 8, 254, 18);
-    c.lstCJ = new QListWidget(&window);
-    c.lstCJ->setGeometry(8, 28, 254, 306);
-    c.btnCJ[0] = button(&window, texts::RunCaption(), QRect(8, 342, 120, 28));
-    c.btnCJ[5] = button(&window, texts::UninstallCaption(), QRect(142, 342, 120, 28));
+    // The list is the work here: it takes the room the window gains, and
+    // the two frames keep to the right edge.
+    c.lblCJ0 = common::Place(new QLabel(texts::ListCaption(), &window), {8, 8, 254, 18}, common::follow::Wider);
+    c.lstCJ = common::Place(new QListWidget(&window), {8, 28, 254, 306}, common::follow::Fill);
+    c.lstCJ->setObjectName(QStringLiteral("lstCJ"));
+    c.btnCJ[0] = button(&window, texts::RunCaption(), QRect(8, 342, 120, 28), common::follow::Down);
+    c.btnCJ[5] = button(&window, texts::UninstallCaption(), QRect(142, 342, 120, 28), common::follow::Down);
 
-    c.chkCJ[0] = new QRadioButton(texts::EditModeCaption(), &window);
-    c.chkCJ[0]->setGeometry(kRight, 6, kRightWidth, 20);
-    c.Frame[0] = new QGroupBox(&window);
-    c.Frame[0]->setGeometry(kRight, 26, kRightWidth, kFrameHeight);
+    c.chkCJ[0] = common::Place(new QRadioButton(texts::EditModeCaption(), &window), {kRight, 6, kRightWidth, 20},
+                               common::follow::Right);
+    c.Frame[0] = common::Place(new QGroupBox(&window), {kRight, 26, kRightWidth, kFrameHeight}, common::follow::Right);
     const FrameParts edit = frame(c.Frame[0], texts::SaveCaption(), texts::SaveAsCaption());
     c.CJCName = edit.name;
     c.CJCVer = edit.version;
@@ -82,10 +83,10 @@ void BuildAddInControls(QWidget &window, AddInControls &c)
     c.btnCJ[1] = edit.first;
     c.btnCJ[2] = edit.second;
 
-    c.chkCJ[1] = new QRadioButton(texts::NewModeCaption(), &window);
-    c.chkCJ[1]->setGeometry(kRight, 192, kRightWidth, 20);
-    c.Frame[1] = new QGroupBox(&window);
-    c.Frame[1]->setGeometry(kRight, 212, kRightWidth, kFrameHeight);
+    c.chkCJ[1] = common::Place(new QRadioButton(texts::NewModeCaption(), &window), {kRight, 192, kRightWidth, 20},
+                               common::follow::Right);
+    c.Frame[1] =
+        common::Place(new QGroupBox(&window), {kRight, 212, kRightWidth, kFrameHeight}, common::follow::Right);
     const FrameParts added = frame(c.Frame[1], texts::AddCaption(), texts::ClearCaption());
     c.CJNName = added.name;
     c.CJNVer = added.version;

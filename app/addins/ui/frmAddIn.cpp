@@ -12,6 +12,8 @@
 #include <platform/Ui.h>
 
 #include <QGroupBox>
+#include "common/ui/GrowLayout.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,7 +26,8 @@ namespace addins {
 frmAddIn::frmAddIn(common::ModuleContext &ctx, QWidget *parent)
     : QWidget(parent), settings_(ctx.settings), ui_(ctx.ui), shell_(ctx.shell)
 {
-    setFixedSize(kWidth, kHeight);
+    new common::GrowLayout(this, QSize(kWidth, kHeight));
+    resize(kWidth, kHeight);
     BuildAddInControls(*this, c_);
     connectControls();
     initCJ();

@@ -4,6 +4,9 @@
 #include "animation/ui/AniMakerTexts.h"
 #include "animation/ui/UpwardScrollBox.h"
 
+#include "common/ui/DrawnIcon.h"
+#include "common/ui/GrowLayout.h"
+
 #include <platform/SurfaceView.h>
 
 #include <QCheckBox>
@@ -29,33 +32,32 @@ constexpr int kFieldHeight = 20;
 constexpr int kStyleFrameHeight = 190;
 constexpr int kStyleUpperHeight = 108;
 
-QGroupBox *frame(QWidget *parent, const QString &caption, int x, int y, int w, int h)
+using common::Follow;
+namespace follow = common::follow;
+
+QGroupBox *frame(QWidget *parent, const QString &caption, int x, int y, int w, int h, Follow how = follow::Stay)
 {
-    auto *box = new QGroupBox(caption, parent);
-    box->setGeometry(x, y, w, h);
-    return box;
+    return common::Place(new QGroupBox(caption, parent), QRect(x, y, w, h), how);
 }
 
 QLabel *label(QWidget *parent, const QString &text, int x, int y, int w, bool right = true)
 {
     auto *l = new QLabel(text, parent);
     l->setAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-    l->setGeometry(x, y, w, kFieldHeight);
-    return l;
+    return common::Place(l, QRect(x, y, w, kFieldHeight));
 }
 
-QPushButton *button(QWidget *parent, const QString &text, int x, int y, int w, int h, const QString &tooltip = {})
+QPushButton *button(QWidget *parent, const QString &text, int x, int y, int w, int h, const QString &tooltip = {},
+                    Follow how = follow::Stay)
 {
-    auto *b = new QPushButton(text, parent);
-    b->setGeometry(x, y, w, h);
+    auto *b = common::Place(new QPushButton(text, parent), QRect(x, y, w, h), how);
     b->setToolTip(tooltip);
     return b;
 }
 
 QLineEdit *lineEdit(QWidget *parent, int x, int y, int w, const QString &tooltip, bool readOnly)
 {
-    auto *e = new QLineEdit(parent);
-    e->setGeometry(x, y, w, kFieldHeight);
+    auto *e = common::Place(new QLineEdit(parent), QRect(x, y, w, kFieldHeight));
     e->setToolTip(tooltip);
     e->setReadOnly(readOnly);
     return e;
@@ -69,7 +71,7 @@ QComboBox *list(QWidget *parent, int x, int y, int w, const QStringList &entries
     auto *c = new QComboBox(parent);
     for (qsizetype i = 0; i < entries.size(); ++i)
         c->addItem(shown.isEmpty() ? entries.at(i) : shown.at(i), entries.at(i));
-    c->setGeometry(x, y, w, kFieldHeight);
+    common::Place(c, QRect(x, y, w, kFieldHeight));
     c->setToolTip(tooltip);
     c->setMaxVisibleItems(12);
     return c;
@@ -77,8 +79,7 @@ QComboBox *list(QWidget *parent, int x, int y, int w, const QStringList &entries
 
 QCheckBox *check(QWidget *parent, const QString &text, int y, const QString &tooltip)
 {
-    auto *c = new QCheckBox(text, parent);
-    c->setGeometry(6, y, 231, 18);
+    auto *c = common::Place(new QCheckBox(text, parent), QRect(6, y, 231, 18));
     c->setToolTip(tooltip);
     return c;
 }
@@ -104,55 +105,57 @@ QPushButton *toggle(QWidget *parent, const QString &text, int x, int y, const QS
 UpwardScrollBox *scrollBox(QWidget *parent, int x, int y, int w, int low, int high, int small, int large)
 {
     auto *s = new UpwardScrollBox(parent, low, high, small, large);
-    s->setGeometry(x, y, w, kFieldHeight);
+    s->place(x, y, w, kFieldHeight);
     return s;
 }
 
 // Two arrows, one up and one down: the picture of the colour exchange.
 QIcon exchangeIcon()
 {
-    QPixmap picture(24, 20);
-    picture.fill(Qt::transparent);
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(40, 40, 160));
-    QPainterPath up;
-    up.addPolygon(QPolygonF({{7, 1}, {13, 8}, {9, 8}, {9, 18}, {5, 18}, {5, 8}, {1, 8}}));
-    QPainterPath down;
-    down.addPolygon(QPolygonF({{17, 19}, {11, 12}, {15, 12}, {15, 2}, {19, 2}, {19, 12}, {23, 12}}));
-    p.drawPath(up);
-    p.drawPath(down);
-    return QIcon(picture);
+    return common::DrawnIcon(QSize(24, 20), [](QPainter &p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(40, 40, 160));
+        QPainterPath up;
+        up.addPolygon(QPolygonF({{7, 1}, {13, 8}, {9, 8}, {9, 18}, {5, 18}, {5, 8}, {1, 8}}));
+        QPainterPath down;
+        down.addPolygon(QPolygonF({{17, 19}, {11, 12}, {15, 12}, {15, 2}, {19, 2}, {19, 12}, {23, 12}}));
+        p.drawPath(up);
+        p.drawPath(down);
+    });
 }
 
 void buildInput(AniMakerControls &c)
 {
-    c.fraInput = frame(c.panel, QCoreApplication::translate("frmASCAniMaker", "Input"), 4, 2, 170, 182);
+    c.fraInput = frame(c.panel, QCoreApplication::translate("frmASCAniMaker", "Input"), 4, 2, 170, 182,
+                       Follow{0, 1, 0, 1});
     c.lblImgList =
         label(c.fraInput, QCoreApplication::translate("frmASCAniMaker", "Image File List:"), 8, 14, 150, false);
-    c.lstImgList = new QListWidget(c.fraInput);
-    c.lstImgList->setGeometry(8, 34, 154, 104);
+    // The picture list and the preview are the work here: they share the
+    // room the window gains.
+    c.lstImgList = common::Place(new QListWidget(c.fraInput), QRect(8, 34, 154, 104), follow::Fill);
+    c.lstImgList->setObjectName(QStringLiteral("lstImgList"));
     c.lstImgList->setMouseTracking(true);
     c.lstImgList->viewport()->setMouseTracking(true);
     QWidget *f = c.fraInput;
     c.cmdAddImg = button(f, QCoreApplication::translate("frmASCAniMaker", "Add"), 8, 141, 50, 19,
-                         QCoreApplication::translate("frmASCAniMaker", "Add"));
+                         QCoreApplication::translate("frmASCAniMaker", "Add"), follow::Down);
     c.cmdRemoveImg = button(f, QCoreApplication::translate("frmASCAniMaker", "Remove"), 60, 141, 50, 19,
-                            QCoreApplication::translate("frmASCAniMaker", "Remove"));
+                            QCoreApplication::translate("frmASCAniMaker", "Remove"), follow::Down);
     c.cmdPosUp = button(f, QCoreApplication::translate("frmASCAniMaker", "Up"), 112, 141, 50, 19,
-                        QCoreApplication::translate("frmASCAniMaker", "Up"));
+                        QCoreApplication::translate("frmASCAniMaker", "Up"), follow::Down);
     c.cmdPosDown = button(f, QCoreApplication::translate("frmASCAniMaker", "Down"), 8, 161, 50, 19,
-                          QCoreApplication::translate("frmASCAniMaker", "Down"));
+                          QCoreApplication::translate("frmASCAniMaker", "Down"), follow::Down);
     c.cmdOpenImgList = button(f, QCoreApplication::translate("frmASCAniMaker", "Open..."), 60, 161, 50, 19,
-                              QCoreApplication::translate("frmASCAniMaker", "Open image file(s) list..."));
+                              QCoreApplication::translate("frmASCAniMaker", "Open image file(s) list..."), follow::Down);
     c.cmdSaveImgList = button(f, QCoreApplication::translate("frmASCAniMaker", "Save..."), 112, 161, 50, 19,
-                              QCoreApplication::translate("frmASCAniMaker", "Save image file(s) list..."));
+                              QCoreApplication::translate("frmASCAniMaker", "Save image file(s) list..."), follow::Down);
 }
 
 void buildOutput(AniMakerControls &c)
 {
-    c.fraOutput = frame(c.panel, QCoreApplication::translate("frmASCAniMaker", "Output"), 178, 2, 243, 182);
+    c.fraOutput = frame(c.panel, QCoreApplication::translate("frmASCAniMaker", "Output"), 178, 2, 243, 182,
+                        Follow{1, 0, 0, 0});
     QWidget *f = c.fraOutput;
     // Labels right-aligned before fields that share one left edge.
     label(f, QCoreApplication::translate("frmASCAniMaker", "Output File:"), 2, 16, 124);
@@ -185,9 +188,10 @@ void buildOutput(AniMakerControls &c)
 
 void buildPreview(QWidget &window, AniMakerControls &c)
 {
-    c.fraPreview = frame(&window, QCoreApplication::translate("frmASCAniMaker", "Preview Image "), 429, 2, 116, 182);
-    c.picPreBox = new QWidget(c.fraPreview);
-    c.picPreBox->setGeometry(8, 18, 100, 158);
+    c.fraPreview = frame(&window, QCoreApplication::translate("frmASCAniMaker", "Preview Image "), 429, 2, 116, 182,
+                         Follow{0.5, 0.5, 0, 1});
+    c.picPreBox = common::Place(new QWidget(c.fraPreview), QRect(8, 18, 100, 158), follow::Fill);
+    c.picPreBox->setObjectName(QStringLiteral("picPreBox"));
     QPalette white = c.picPreBox->palette();
     white.setColor(QPalette::Window, Qt::white);
     c.picPreBox->setPalette(white);
@@ -195,7 +199,8 @@ void buildPreview(QWidget &window, AniMakerControls &c)
     c.imgMYPre = new platform::SurfaceView(c.picPreBox);
     c.imgMYPre->setStretched(true);
     c.imgMYPre->setMouseTracking(true);
-    c.imgMYPre->setGeometry(0, 0, 0, 0);
+    // Placed by the fitting of each picture, not by a layout.
+    c.imgMYPre->resize(0, 0);
 }
 
 void buildCommon(AniMakerControls &c)
@@ -246,7 +251,7 @@ void buildCharMode(AniMakerControls &c)
                     AniMakerTexts::charModeNames());
     c.chkEveryGifFrame =
         new QCheckBox(QCoreApplication::translate("frmASCAniMaker", "Every frame of animated GIFs"), f);
-    c.chkEveryGifFrame->setGeometry(172, 20, 200, 18);
+    common::Place(c.chkEveryGifFrame, QRect(172, 20, 200, 18));
     c.chkEveryGifFrame->setToolTip(QCoreApplication::translate(
         "frmASCAniMaker", "Make a frame of every frame of an animated GIF, not only its first"));
     label(f, QCoreApplication::translate("frmASCAniMaker", "Char:"), 4, 46, 40);
@@ -271,8 +276,8 @@ void buildColor(AniMakerControls &c)
 
 void buildStyle(QWidget &window, AniMakerControls &c)
 {
-    c.fraStyle =
-        frame(&window, QCoreApplication::translate("frmASCAniMaker", "TextArea Style"), 4, 188, 541, kStyleFrameHeight);
+    c.fraStyle = frame(&window, QCoreApplication::translate("frmASCAniMaker", "TextArea Style"), 4, 188, 541,
+                       kStyleFrameHeight, follow::Down);
     buildCommon(c);
     buildFont(c);
     buildCharMode(c);
@@ -289,24 +294,24 @@ void buildStyle(QWidget &window, AniMakerControls &c)
 void buildBottom(QWidget &window, AniMakerControls &c)
 {
     constexpr int y = 382;
-    c.lblState = new QLabel(&window);
-    c.lblState->setGeometry(4, y, 296, 25);
+    c.lblState = common::Place(new QLabel(&window), QRect(4, y, 296, 25), follow::WiderDown);
     c.lblState->setAlignment(Qt::AlignCenter);
     c.lblState->setAutoFillBackground(true);
     c.Btn[kBtnMake] = button(&window, QCoreApplication::translate("frmASCAniMaker", "Make"), 308, y, 76, 25,
-                             QCoreApplication::translate("frmASCAniMaker", "Make animation"));
+                             QCoreApplication::translate("frmASCAniMaker", "Make animation"), follow::Corner);
     c.Btn[kBtnStop] = button(&window, QCoreApplication::translate("frmASCAniMaker", "Stop"), 388, y, 76, 25,
-                             QCoreApplication::translate("frmASCAniMaker", "Stop making animation"));
+                             QCoreApplication::translate("frmASCAniMaker", "Stop making animation"), follow::Corner);
     c.Btn[kBtnBrowse] = button(&window, QCoreApplication::translate("frmASCAniMaker", "Browse"), 468, y, 77, 25,
-                               QCoreApplication::translate("frmASCAniMaker", "Browse the output file"));
+                               QCoreApplication::translate("frmASCAniMaker", "Browse the output file"), follow::Corner);
 }
 
 } // namespace
 
 void BuildAniMakerControls(QWidget &window, AniMakerControls &c)
 {
-    c.panel = new QWidget(&window);
-    c.panel->setGeometry(0, 0, 425, 186);
+    // The panel holds the Input and Output frames; the preview beside it
+    // and the panel share the width the window gains.
+    c.panel = common::Place(new QWidget(&window), QRect(0, 0, 425, 186), Follow{0, 0.5, 0, 1});
     buildInput(c);
     buildOutput(c);
     buildPreview(window, c);
@@ -318,7 +323,7 @@ void ShowStyleOptions(AniMakerControls &c, bool whole)
 {
     c.fraCharMode->setVisible(whole);
     c.fraColor->setVisible(whole);
-    c.fraStyle->resize(c.fraStyle->width(), whole ? kStyleFrameHeight : kStyleUpperHeight);
+    common::Place(c.fraStyle, QRect(4, 188, 541, whole ? kStyleFrameHeight : kStyleUpperHeight), follow::Down);
 }
 
 } // namespace animation

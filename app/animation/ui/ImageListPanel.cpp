@@ -55,6 +55,12 @@ void ImageListPanel::showPreview()
     common::ShowPreviewFitted(*c_.imgMYPre, *c_.picPreBox, preview_, previewWidth_, previewHeight_);
 }
 
+void ImageListPanel::refitPreview()
+{
+    if (previewWidth_ > 0 && previewHeight_ > 0 && c_.lstImgList->count() > 0)
+        showPreview();
+}
+
 void ImageListPanel::clearPreview()
 {
     c_.imgMYPre->setSurface(nullptr);

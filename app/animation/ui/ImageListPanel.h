@@ -32,6 +32,10 @@ public:
     // A click on an item: previews it, or removes it when it cannot be read.
     void itemClicked();
 
+    // Fits the previewed picture into the preview box again (it changed
+    // its size).
+    void refitPreview();
+
     QStringList paths() const;
     // Replaces the list; the first picture is chosen and previewed.
     void setPaths(const QStringList &paths);

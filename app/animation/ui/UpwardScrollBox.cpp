@@ -1,5 +1,7 @@
 #include "animation/ui/UpwardScrollBox.h"
 
+#include "common/ui/GrowLayout.h"
+
 #include <QLineEdit>
 #include <QScrollBar>
 
@@ -35,10 +37,10 @@ void UpwardScrollBox::setValue(int value)
 
 void UpwardScrollBox::barMoved() { box_->setText(QString::number(value())); }
 
-void UpwardScrollBox::setGeometry(int x, int y, int boxWidth, int height)
+void UpwardScrollBox::place(int x, int y, int boxWidth, int height)
 {
-    box_->setGeometry(x, y, boxWidth, height);
-    bar_->setGeometry(x + boxWidth, y, kBarWidth, height);
+    common::Place(box_, QRect(x, y, boxWidth, height));
+    common::Place(bar_, QRect(x + boxWidth, y, kBarWidth, height));
 }
 
 void UpwardScrollBox::setToolTip(const QString &text)

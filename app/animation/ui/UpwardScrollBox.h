@@ -22,7 +22,8 @@ public:
     void setValue(int value);
     int minimum() const { return minimum_; }
     int maximum() const { return maximum_; }
-    void setGeometry(int x, int y, int boxWidth, int height);
+    // The box at x, y in its parent's layout, the bar beside it.
+    void place(int x, int y, int boxWidth, int height);
     void setToolTip(const QString &text);
     void setEnabled(bool on);
 

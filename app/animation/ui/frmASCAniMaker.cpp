@@ -13,6 +13,7 @@
 #include <common/LineHeightRule.h>
 #include <common/ui/ApplyBackColor.h>
 #include <common/ui/FontBoxes.h>
+#include <common/ui/GrowLayout.h>
 #include <common/ui/OpenWithProgram.h>
 #include <common/ui/Swatch.h>
 #include <common/ui/WindowAction.h>
@@ -110,8 +111,9 @@ frmASCAniMaker::frmASCAniMaker(common::ModuleContext &context, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmASCAniMaker"));
     setWindowTitle(AniMakerTexts::caption());
-    setFixedSize(kWidth, kHeight);
     setFont(platform::Fonts::make(QStringLiteral("MS Sans Serif"), 8.25));
+    new common::GrowLayout(this, QSize(kWidth, kHeight));
+    resize(kWidth, kHeight);
     BuildAniMakerControls(*this, c_);
     connectInput();
     connectOutput();
@@ -241,6 +243,8 @@ bool frmASCAniMaker::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
+    if (watched == c_.picPreBox && event->type() == QEvent::Resize)
+        images_.refitPreview();
     if (event->type() == QEvent::MouseMove) {
         if (watched == c_.lstImgList->viewport())
             c_.lstImgList->setToolTip(images_.listTooltip());

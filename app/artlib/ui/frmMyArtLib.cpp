@@ -4,6 +4,7 @@
 #include "artlib/engine/FontSize.h"
 
 #include "common/AppTitle.h"
+#include "common/ui/GrowLayout.h"
 #include "common/ui/WindowAction.h"
 
 #include <platform/Fonts.h>
@@ -45,7 +46,8 @@ frmMyArtLib::frmMyArtLib(common::ModuleContext &context, QWidget *parent)
       files_(context.settings.gArtLibPath), fontSize_(kStartFontSize)
 {
     setObjectName(QStringLiteral("frmMyArtLib"));
-    setFixedSize(kWidth, kHeight);
+    layout_ = new common::GrowLayout(this, QSize(kWidth, kHeight));
+    resize(kWidth, kHeight);
     buildControls();
     connectControls();
     InitCCMJ();
@@ -57,16 +59,17 @@ void frmMyArtLib::buildControls()
 {
     lblMJName_ = new QLabel(texts::ArtListLabel(), this);
     lblMJName_->setObjectName(QStringLiteral("lblMJName"));
-    lblMJName_->setGeometry(8, 8, 150, 16);
+    layout_->place(lblMJName_, {8, 8, 150, 16});
     lstPicType_ = new QListWidget(this);
     lstPicType_->setObjectName(QStringLiteral("lstPicType"));
-    lstPicType_->setGeometry(8, 26, 150, 318);
+    layout_->place(lstPicType_, {8, 26, 150, 318}, common::follow::Taller);
     lblMJText_ = new QLabel(texts::ArtContentLabel(), this);
     lblMJText_->setObjectName(QStringLiteral("lblMJText"));
-    lblMJText_->setGeometry(166, 8, 374, 16);
+    layout_->place(lblMJText_, {166, 8, 374, 16}, common::follow::Wider);
     textPicView_ = new QPlainTextEdit(this);
     textPicView_->setObjectName(QStringLiteral("textPicView"));
-    textPicView_->setGeometry(166, 26, 374, 318);
+    // The art is the work here: it takes the room the window gains.
+    layout_->place(textPicView_, {166, 26, 374, 318}, common::follow::Fill);
     // Art needs its columns: lines are never wrapped.
     textPicView_->setLineWrapMode(QPlainTextEdit::NoWrap);
     // Tab moves on, as in any text box of a form; Ctrl+Tab types a tab.
@@ -91,13 +94,16 @@ void frmMyArtLib::placeButtonRow()
     // Every caption gets the room it takes in the font it is drawn with;
     // the four action buttons share what is left.
     QPushButton *favorite = btnMyAL(4);
-    favorite->setGeometry(8, kRowTop, captionWidth(favorite), kRowHeight);
-    const int checkLeft = favorite->geometry().right() + 1 + kRowGap;
-    chkMJReadOnly_->setGeometry(checkLeft, kRowTop, chkMJReadOnly_->sizeHint().width(), kRowHeight);
-    int left = std::max(kViewLeft, chkMJReadOnly_->geometry().right() + 1 + kRowGap);
+    const QRect favoritePlace(8, kRowTop, captionWidth(favorite), kRowHeight);
+    layout_->place(favorite, favoritePlace, common::follow::Down);
+    const int checkLeft = favoritePlace.right() + 1 + kRowGap;
+    const QRect checkPlace(checkLeft, kRowTop, chkMJReadOnly_->sizeHint().width(), kRowHeight);
+    layout_->place(chkMJReadOnly_, checkPlace, common::follow::Down);
+    int left = std::max(kViewLeft, checkPlace.right() + 1 + kRowGap);
     const int width = (kRowRight - left - 3 * kRowGap) / 4;
+    // The action buttons stay under the view's right edge.
     for (const int index : {0, 1, 2, 3}) {
-        btnMyAL(index)->setGeometry(left, kRowTop, width, kRowHeight);
+        layout_->place(btnMyAL(index), {left, kRowTop, width, kRowHeight}, common::follow::Corner);
         left += width + kRowGap;
     }
 }

@@ -21,6 +21,10 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 
+namespace common {
+class GrowLayout;
+}
+
 namespace artlib {
 
 class frmMyArtLib : public QWidget {
@@ -79,6 +83,7 @@ public:
 private:
     void buildControls();
     void placeButtonRow();
+    common::GrowLayout *layout_ = nullptr;
     void connectControls();
     void onRowChanged(int row);
     // Refills the list, then selects the entry of that name (which shows

@@ -1,5 +1,7 @@
 #include "common/ui/CustomCssDialog.h"
 
+#include "common/ui/GrowLayout.h"
+
 #include <platform/Fonts.h>
 
 #include <QCoreApplication>
@@ -29,10 +31,12 @@ CustomCssDialog::CustomCssDialog(const QString &caption, const QString &frameCap
     setWindowTitle(caption);
     setModal(true);
     setFont(platform::Fonts::make(QStringLiteral("MS Sans Serif"), 8.25));
-    setFixedSize(300, 150);
-
-    auto *frame = new QGroupBox(frameCaption, this);
-    frame->setGeometry(8, 6, 284, 104);
+    // A fixed size, drawn for 300 × 150 pixels: a longer caption in
+    // another language widens the dialog instead of being cut.
+    auto *layout = new GrowLayout(this, QSize(300, 150));
+    const Follow widens{0, 1, 0, 0};
+    const Follow movesRight{1, 0, 0, 0};
+    Place(new QGroupBox(frameCaption, this), QRect(8, 6, 284, 104), widens);
 
     // Qt's vertical bar grows downwards; the position is mirrored so that
     // the up arrow adds one.
@@ -40,28 +44,30 @@ CustomCssDialog::CustomCssDialog(const QString &caption, const QString &frameCap
     scroll_->setRange(0, 100);
     scroll_->setSingleStep(1);
     scroll_->setPageStep(10);
-    scroll_->setGeometry(18, 26, 17, 76);
+    Place(scroll_, QRect(18, 26, 17, 76));
 
     percent_ = new QRadioButton(QCoreApplication::translate("CustomCssDialog", "Percent"), this);
-    percent_->setGeometry(46, 28, 80, 19);
+    Place(percent_, QRect(46, 28, 80, 19), widens);
     percent_->setChecked(true);
     pixels_ = new QRadioButton(QCoreApplication::translate("CustomCssDialog", "Pixels"), this);
-    pixels_->setGeometry(46, 52, 80, 19);
+    Place(pixels_, QRect(46, 52, 80, 19), widens);
     point_ = new QRadioButton(QCoreApplication::translate("CustomCssDialog", "Point"), this);
-    point_->setGeometry(46, 76, 80, 19);
+    Place(point_, QRect(46, 76, 80, 19), widens);
 
     auto *label = new QLabel(resultLabel, this);
-    label->setGeometry(132, 52, 70, 21);
+    Place(label, QRect(132, 52, 70, 21), movesRight);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     result_ = new QLineEdit(this);
     result_->setReadOnly(true);
-    result_->setGeometry(206, 52, 76, 21);
+    Place(result_, QRect(206, 52, 76, 21), movesRight);
 
     ok_ = new QPushButton(QCoreApplication::translate("CustomCssDialog", "OK"), this);
-    ok_->setGeometry(132, 118, 75, 25);
+    Place(ok_, QRect(132, 118, 75, 25), movesRight);
     ok_->setDefault(true);
     cancel_ = new QPushButton(QCoreApplication::translate("CustomCssDialog", "Cancel"), this);
-    cancel_->setGeometry(215, 118, 75, 25);
+    Place(cancel_, QRect(215, 118, 75, 25), movesRight);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->activate();
 
     connect(scroll_, &QScrollBar::valueChanged, this, [this] { scrollChanged(); });
     connect(percent_, &QRadioButton::clicked, this, [this] { unitChosen(QStringLiteral("%")); });

@@ -27,6 +27,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 namespace freedraw {
@@ -156,7 +157,9 @@ bool frmFreeDraw::eventFilter(QObject *watched, QEvent *event)
             return false;
         }
     }
-    if (watched == panBox_ && event->type() == QEvent::MouseMove)
+    if (watched == thContainer_ && event->type() == QEvent::Resize)
+        followViewport();
+    else if (watched == panBox_ && event->type() == QEvent::MouseMove)
         showPosition(-1, -1);
     else if (event->type() == QEvent::Enter && watched->inherits("QGroupBox"))
         thFrame_[3]->setToolTip(texts::sizeLimits(THMaxCols, THMaxRows));
@@ -343,6 +346,20 @@ void frmFreeDraw::setupScrollBars()
         b.bar->setSingleStep(1);
         b.bar->setPageStep(b.page);
         b.bar->setValue(b.bar->minimum());
+    }
+    placeSurface();
+}
+
+void frmFreeDraw::followViewport()
+{
+    // A larger view shows more cells; the part of the canvas scrolled past
+    // stays scrolled past as far as the new view allows.
+    const int scrolledX = thHS_->isEnabled() ? thHS_->value() - thHS_->minimum() : 0;
+    const int scrolledY = thVS_->isEnabled() ? thVS_->value() - thVS_->minimum() : 0;
+    setupScrollBars();
+    for (const auto &[bar, scrolled] : {std::pair{thHS_, scrolledX}, std::pair{thVS_, scrolledY}}) {
+        const QSignalBlocker quiet(bar);
+        bar->setValue(std::min(bar->maximum(), bar->minimum() + scrolled));
     }
     placeSurface();
 }

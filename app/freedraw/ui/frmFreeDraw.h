@@ -107,6 +107,7 @@ private:
     void sizeField_Change(QComboBox *field, int current);
     int sizeFieldValue(const QComboBox *field, int current) const;
     void setupScrollBars();
+    void followViewport();
     void placeSurface();
 
     // Buttons (frmFreeDrawActions.cpp).

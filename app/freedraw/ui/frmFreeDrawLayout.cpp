@@ -6,6 +6,8 @@
 #include "freedraw/ui/FreeDrawTexts.h"
 #include "freedraw/ui/ToolIcons.h"
 
+#include "common/ui/GrowLayout.h"
+
 #include <platform/Fonts.h>
 #include <platform/SurfaceView.h>
 
@@ -29,34 +31,34 @@ struct ButtonPlace {
     int index;
     int x, y, w, h;
     const char *text;
+    common::Follow how;
 };
 
 // The captions are looked up in the user's language when the buttons are
 // made.
 constexpr ButtonPlace kButtons[] = {
-    {1, 80, 277, 81, 22, QT_TRANSLATE_NOOP("frmFreeDraw", "Import...")},
-    {2, 168, 277, 81, 22, QT_TRANSLATE_NOOP("frmFreeDraw", "Save")},
-    {0, 280, 277, 81, 22, QT_TRANSLATE_NOOP("frmFreeDraw", "Clear")},
-    {5, 448, 277, 89, 22, QT_TRANSLATE_NOOP("frmFreeDraw", "Spacefold")},
-    {3, 200, 16, 89, 41, QT_TRANSLATE_NOOP("frmFreeDraw", "Create")},
-    {4, 384, 308, 153, 57, QT_TRANSLATE_NOOP("frmFreeDraw", "Text Mode")},
+    {1, 80, 277, 81, 22, QT_TRANSLATE_NOOP("frmFreeDraw", "Import..."), common::follow::Down},
+    {2, 168, 277, 81, 22, QT_TRANSLATE_NOOP("frmFreeDraw", "Save"), common::follow::Down},
+    {0, 280, 277, 81, 22, QT_TRANSLATE_NOOP("frmFreeDraw", "Clear"), common::follow::Down},
+    {5, 448, 277, 89, 22, QT_TRANSLATE_NOOP("frmFreeDraw", "Spacefold"), common::follow::Corner},
+    {3, 200, 16, 89, 41, QT_TRANSLATE_NOOP("frmFreeDraw", "Create"), common::follow::Stay},
+    {4, 384, 308, 153, 57, QT_TRANSLATE_NOOP("frmFreeDraw", "Text Mode"), common::follow::Corner},
 };
 
 template <class W>
-W *make(QWidget *parent, const char *name, int x, int y, int w, int h)
+W *make(QWidget *parent, const char *name, int x, int y, int w, int h, common::Follow how = common::follow::Stay)
 {
     auto *widget = new W(parent);
     widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(x, y, w, h);
-    return widget;
+    return common::Place(widget, QRect(x, y, w, h), how);
 }
 
-QGroupBox *frame(QWidget *parent, int index, const QString &title, int x, int y, int w, int h)
+QGroupBox *frame(QWidget *parent, int index, const QString &title, int x, int y, int w, int h,
+                 common::Follow how = common::follow::Stay)
 {
     auto *box = new QGroupBox(title, parent);
     box->setObjectName(QStringLiteral("thFrame%1").arg(index));
-    box->setGeometry(x, y, w, h);
-    return box;
+    return common::Place(box, QRect(x, y, w, h), how);
 }
 
 QFont pickerFont() { return platform::Fonts::make(QStringLiteral("Fixedsys"), 12); }
@@ -67,8 +69,9 @@ void frmFreeDraw::buildControls()
 {
     setObjectName(QStringLiteral("frmFreeDraw"));
     setWindowTitle(texts::caption());
-    setFixedSize(549, 381);
-    panBox_ = make<QWidget>(this, "panBox", 0, 0, 549, 381);
+    new common::GrowLayout(this, QSize(549, 381));
+    resize(549, 381);
+    panBox_ = make<QWidget>(this, "panBox", 0, 0, 549, 381, common::follow::Fill);
     panBox_->setMouseTracking(true);
     panBox_->installEventFilter(this);
     buildToolFrames();
@@ -106,7 +109,8 @@ void frmFreeDraw::buildToolFrames()
 
 void frmFreeDraw::buildCharSet()
 {
-    thFrame_[0] = frame(panBox_, 0, QCoreApplication::translate("frmFreeDraw", "Char Set"), 8, 304, 65, 65);
+    thFrame_[0] = frame(panBox_, 0, QCoreApplication::translate("frmFreeDraw", "Char Set"), 8, 304, 65, 65,
+                        common::follow::Down);
     pBoxCharSet_ = make<QWidget>(thFrame_[0], "pBoxCharSet", 8, 16, 49, 41);
     thBJChar_ = make<QLineEdit>(pBoxCharSet_, "thBJChar", 0, 8, 49, 24);
     thBJChar_->setFont(pickerFont());
@@ -129,7 +133,8 @@ void frmFreeDraw::buildCharSet()
 
 void frmFreeDraw::buildSizeFrame()
 {
-    thFrame_[3] = frame(panBox_, 3, QCoreApplication::translate("frmFreeDraw", "Canvas Size"), 80, 304, 297, 65);
+    thFrame_[3] = frame(panBox_, 3, QCoreApplication::translate("frmFreeDraw", "Canvas Size"), 80, 304, 297, 65,
+                        common::follow::Down);
     auto *widthLabel = make<QLabel>(thFrame_[3], "lblTHw", 8, 19, 40, 16);
     widthLabel->setText(QCoreApplication::translate("frmFreeDraw", "Width:"));
     auto *heightLabel = make<QLabel>(thFrame_[3], "lblTHh", 99, 19, 45, 16);
@@ -147,26 +152,32 @@ void frmFreeDraw::buildSizeFrame()
 
 void frmFreeDraw::buildTable()
 {
-    pBoxTable_ = make<QWidget>(panBox_, "pBoxTable", 80, 8, 457, 265);
-    thContainer_ = make<QWidget>(pBoxTable_, "thContainer", 0, 0, 441, 249);
+    // The canvas is the work here: the window's extra room shows more of
+    // its cells (never larger ones).
+    pBoxTable_ = make<QWidget>(panBox_, "pBoxTable", 80, 8, 457, 265, common::follow::Fill);
+    thContainer_ = make<QWidget>(pBoxTable_, "thContainer", 0, 0, 441, 249, common::follow::Fill);
+    thContainer_->installEventFilter(this);
     QPalette window = thContainer_->palette();
     window.setColor(QPalette::Window, window.color(QPalette::Base));
     thContainer_->setPalette(window);
     thContainer_->setAutoFillBackground(true);
-    thTable_ = make<platform::SurfaceView>(thContainer_, "thTable", 0, 0, 1, 1);
+    // Placed by the scroll bars, not by a layout.
+    thTable_ = new platform::SurfaceView(thContainer_);
+    thTable_->setObjectName(QStringLiteral("thTable"));
+    thTable_->resize(1, 1);
     thTable_->setToolTip(texts::pickerTip());
     thTable_->setMouseTracking(true);
     thTable_->setFocusPolicy(Qt::StrongFocus);
     thTable_->installEventFilter(this);
-    thVS_ = make<QScrollBar>(pBoxTable_, "thVS", 440, 0, 17, 249);
+    thVS_ = make<QScrollBar>(pBoxTable_, "thVS", 440, 0, 17, 249, common::follow::TallerRight);
     thVS_->setOrientation(Qt::Vertical);
-    thHS_ = make<QScrollBar>(pBoxTable_, "thHS", 0, 248, 441, 17);
+    thHS_ = make<QScrollBar>(pBoxTable_, "thHS", 0, 248, 441, 17, common::follow::WiderDown);
     thHS_->setOrientation(Qt::Horizontal);
     // Reached by Tab, so the keyboard scrolls a canvas larger than its
     // view; a click on them leaves the focus where it was.
     thVS_->setFocusPolicy(Qt::TabFocus);
     thHS_->setFocusPolicy(Qt::TabFocus);
-    thTextBox_ = make<QPlainTextEdit>(pBoxTable_, "thTextBox", 0, 0, 457, 265);
+    thTextBox_ = make<QPlainTextEdit>(pBoxTable_, "thTextBox", 0, 0, 457, 265, common::follow::Fill);
     thTextBox_->setLineWrapMode(QPlainTextEdit::NoWrap);
     // Tab moves on, as in any text box of a form; Ctrl+Tab types a tab.
     thTextBox_->setTabChangesFocus(true);
@@ -179,7 +190,7 @@ void frmFreeDraw::buildButtons()
         QWidget *parent = place.index == BtnCreate ? static_cast<QWidget *>(thFrame_[3]) : panBox_;
         auto *button = new QPushButton(QCoreApplication::translate("frmFreeDraw", place.text), parent);
         button->setObjectName(QStringLiteral("btnTH%1").arg(place.index));
-        button->setGeometry(place.x, place.y, place.w, place.h);
+        common::Place(button, QRect(place.x, place.y, place.w, place.h), place.how);
         btnTH_[static_cast<std::size_t>(place.index)] = button;
     }
     btnTH_[BtnCreate]->setToolTip(texts::createTip());

@@ -6,6 +6,7 @@
 #include "imageeditor/engine/modImgEdit.h"
 #include "common/SharedSettings.h"
 #include "common/ui/ApplyBackColor.h"
+#include "common/ui/GrowLayout.h"
 
 #include <gmr/Error.h>
 #include <platform/Fonts.h>
@@ -44,18 +45,20 @@ struct ButtonPlace {
     int y;
     int w;
     const char *text;
+    int column; // of the six along the row; a longer caption widens them all alike
 };
 
 constexpr ButtonPlace kButtons[] = {
-    {4, 8, 280, 65, QT_TRANSLATE_NOOP("frmImgEdit", "Flip H")},
-    {5, 80, 280, 65, QT_TRANSLATE_NOOP("frmImgEdit", "Flip V")},
-    {3, 152, 280, 73, QT_TRANSLATE_NOOP("frmImgEdit", "Shrink")},
-    {6, 232, 280, 73, QT_TRANSLATE_NOOP("frmImgEdit", "Grow")},
-    {0, 312, 280, 73, QT_TRANSLATE_NOOP("frmImgEdit", "Effects")},
-    {7, 408, 280, 73, QT_TRANSLATE_NOOP("frmImgEdit", "Reload")},
-    {1, 312, 320, 73, QT_TRANSLATE_NOOP("frmImgEdit", "OK")},
-    {2, 408, 320, 73, QT_TRANSLATE_NOOP("frmImgEdit", "Cancel")},
+    {4, 8, 280, 65, QT_TRANSLATE_NOOP("frmImgEdit", "Flip H"), 0},
+    {5, 80, 280, 65, QT_TRANSLATE_NOOP("frmImgEdit", "Flip V"), 1},
+    {3, 152, 280, 73, QT_TRANSLATE_NOOP("frmImgEdit", "Shrink"), 2},
+    {6, 232, 280, 73, QT_TRANSLATE_NOOP("frmImgEdit", "Grow"), 3},
+    {0, 312, 280, 73, QT_TRANSLATE_NOOP("frmImgEdit", "Effects"), 4},
+    {7, 408, 280, 73, QT_TRANSLATE_NOOP("frmImgEdit", "Reload"), 5},
+    {1, 312, 320, 73, QT_TRANSLATE_NOOP("frmImgEdit", "OK"), 4},
+    {2, 408, 320, 73, QT_TRANSLATE_NOOP("frmImgEdit", "Cancel"), 5},
 };
+constexpr double kColumns = 6;
 
 // A white picture of w × h, without copying what the surface held.
 void clearTo(platform::Surface &picture, int w, int h)
@@ -80,9 +83,13 @@ frmImgEdit::frmImgEdit(common::ModuleContext &context, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmImgEdit"));
     setWindowTitle(EditorCaption());
-    setFixedSize(488, 353);
     setWindowModality(Qt::ApplicationModal);
+    // A fixed size, drawn for 488 × 353 pixels: a longer caption in another
+    // language widens the window instead of being cut.
+    auto *layout = new common::GrowLayout(this, QSize(488, 353));
     buildControls();
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->activate();
     MenuEffect_ = BuildEffectMenu(this, [this](const EffectCall &call) {
         if (call.special)
             SpecialPicHandle(call.effect);
@@ -96,17 +103,17 @@ void frmImgEdit::buildControls()
 {
     thContainer_ = new QWidget(this);
     thContainer_->setObjectName(QStringLiteral("thContainer"));
-    thContainer_->setGeometry(8, 8, 458, 242);
+    common::Place(thContainer_, {8, 8, 458, 242}, common::follow::Wider);
     thContainer_->setFocusPolicy(Qt::StrongFocus);
     thTable_ = new platform::SurfaceView(thContainer_);
     thTable_->setObjectName(QStringLiteral("thTable"));
 
     thVS_ = new QScrollBar(Qt::Vertical, this);
     thVS_->setObjectName(QStringLiteral("thVS"));
-    thVS_->setGeometry(465, 8, 17, 241);
+    common::Place(thVS_, {465, 8, 17, 241}, common::follow::Right);
     thHS_ = new QScrollBar(Qt::Horizontal, this);
     thHS_->setObjectName(QStringLiteral("thHS"));
-    thHS_->setGeometry(8, 249, 457, 17);
+    common::Place(thHS_, {8, 249, 457, 17}, common::follow::Wider);
     for (QScrollBar *bar : {thVS_, thHS_}) {
         bar->setSingleStep(3);
         bar->setPageStep(15);
@@ -116,7 +123,7 @@ void frmImgEdit::buildControls()
     for (const ButtonPlace &place : kButtons) {
         auto *button = new QPushButton(QCoreApplication::translate("frmImgEdit", place.text), this);
         button->setObjectName(QStringLiteral("Btn%1").arg(place.index));
-        button->setGeometry(place.x, place.y, place.w, 25);
+        common::Place(button, {place.x, place.y, place.w, 25}, {place.column / kColumns, 1 / kColumns, 0, 0});
         connect(button, &QPushButton::clicked, this, [this, index = place.index] { Btn_Click(index); });
         // Enter presses the focused button, as in any dialog.
         button->setAutoDefault(true);
@@ -126,11 +133,12 @@ void frmImgEdit::buildControls()
 
     pState_ = new platform::SurfaceView(this);
     pState_->setObjectName(QStringLiteral("pState"));
-    pState_->setGeometry(8, 321, 297, 24);
+    common::Place(pState_, {8, 321, 297, 24}, {0, 4 / kColumns, 0, 0});
     pState_->setFont(platform::Fonts::make(QStringLiteral("SimSun"), 9));
     lblState_ = new QLabel(StateIdleText(), pState_);
     lblState_->setObjectName(QStringLiteral("lblState"));
-    lblState_->setGeometry(0, 0, 297, 24);
+    new common::GrowLayout(pState_, QSize(297, 24));
+    common::Place(lblState_, {0, 0, 297, 24}, common::follow::Wider);
     lblState_->setAlignment(Qt::AlignCenter);
     lblState_->setFont(platform::Fonts::make(QStringLiteral("SimSun"), 9));
 }
@@ -332,9 +340,10 @@ void frmImgEdit::paintEvent(QPaintEvent *)
     // The separator above the strip: a white line over a light gray one.
     QPainter painter(this);
     painter.setPen(QColor(160, 160, 160));
-    painter.drawLine(8, 312, 480, 312);
+    const int right = width() - 8;
+    painter.drawLine(8, 312, right, 312);
     painter.setPen(Qt::white);
-    painter.drawLine(8, 313, 480, 313);
+    painter.drawLine(8, 313, right, 313);
 }
 
 void frmImgEdit::setStatusText(const QString &text) { lblState_->setText(text); }

@@ -2,6 +2,9 @@
 // and button icons) into PNG files, so that they can be redrawn in one go
 // when the palette changes:
 //     QT_QPA_PLATFORM=offscreen shell_art app/shell/art
+// and their versions of twice the pixels for screens of twice the density
+// (NAME@2x.png, the same drawing at a scale of 2):
+//     QT_QPA_PLATFORM=offscreen shell_art app/shell/art 2
 
 #include <QColor>
 #include <QDir>
@@ -38,9 +41,15 @@ QFont font(const char *family, int pixels, bool bold)
     return f;
 }
 
+// Device pixels per drawn pixel: 1, or 2 for the sharp versions.
+int gScale = 1;
+
+// A picture of width × height drawn pixels; a painter on it draws at the
+// scale, in the coordinates of the drawn pixels.
 QImage canvas(int width, int height)
 {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage image(width * gScale, height * gScale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(gScale);
     image.fill(Qt::transparent);
     return image;
 }
@@ -265,7 +274,8 @@ QImage favoriteIcon()
 
 bool save(const QImage &image, const QString &folder, const char *name)
 {
-    const QString path = folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png");
+    const QString suffix = gScale == 1 ? QString() : QStringLiteral("@%1x").arg(gScale);
+    const QString path = folder + QLatin1Char('/') + QLatin1String(name) + suffix + QStringLiteral(".png");
     if (image.save(path))
         return true;
     std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
@@ -278,6 +288,7 @@ int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    gScale = argc > 2 ? qBound(1, QString::fromLocal8Bit(argv[2]).toInt(), 4) : 1;
     bool ok = save(banner(), folder, "banner");
     ok = save(leftBar(), folder, "leftbar") && ok;
     ok = save(logo(), folder, "logo") && ok;

@@ -2,6 +2,8 @@
 
 #include "wordart/ui/WordArtTexts.h"
 
+#include "common/ui/GrowLayout.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -22,11 +24,10 @@ namespace wordart {
 namespace {
 
 template <typename W>
-W *place(W *widget, const char *name, int x, int y, int w, int h)
+W *place(W *widget, const char *name, int x, int y, int w, int h, common::Follow how = common::follow::Stay)
 {
     widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(x, y, w, h);
-    return widget;
+    return common::Place(widget, QRect(x, y, w, h), how);
 }
 
 QLabel *label(QWidget *parent, const char *name, const QString &text, int x, int y, int w)
@@ -39,9 +40,10 @@ QLineEdit *lineEdit(QWidget *parent, const char *name, int x, int y, int w)
     return place(new QLineEdit(parent), name, x, y, w, 22);
 }
 
-QPushButton *button(QWidget *parent, const char *name, const QString &text, int x, int y, int w)
+QPushButton *button(QWidget *parent, const char *name, const QString &text, int x, int y, int w,
+                    common::Follow how = common::follow::Stay)
 {
-    return place(new QPushButton(text, parent), name, x, y, w, 24);
+    return place(new QPushButton(text, parent), name, x, y, w, 24, how);
 }
 
 QToolButton *styleButton(QWidget *parent, const char *name, const QString &text, bool bold, bool italic, int x, int y)
@@ -105,11 +107,12 @@ void buildOptions(QWidget &window, WordArtControls &c)
     // Each label as wide as its caption, its one-character box after it.
     int x = 8;
     const auto labelAndBox = [&c, &x](const char *labelName, const QString &caption, const char *boxName) {
-        QLabel *l = label(c.frameChars, labelName, caption, x, 23, 0);
-        l->resize(l->sizeHint().width(), l->height());
-        QLineEdit *box = lineEdit(c.frameChars, boxName, x + l->width() + 3, 22, 22);
+        auto *l = new QLabel(caption, c.frameChars);
+        const int width = l->sizeHint().width();
+        place(l, labelName, x, 23, width, 20);
+        QLineEdit *box = lineEdit(c.frameChars, boxName, x + width + 3, 22, 22);
         box->setMaxLength(1);
-        x = box->geometry().right() + 9;
+        x += width + 3 + 22 + 8;
         return std::pair{l, box};
     };
     std::tie(c.lblWZbjFront, c.textWZbjFront) =
@@ -131,15 +134,17 @@ void buildDisplay(QWidget &window, WordArtControls &c)
 {
     c.lblWZShowBox =
         label(&window, "lblWZShowBox", QCoreApplication::translate("frmWordArt", "Display Area:"), 8, 152, 120);
-    c.textWZShowBox = place(new QPlainTextEdit(&window), "textWZShowBox", 8, 172, 533, 200);
+    // The art is the work here: it takes the room the window gains.
+    c.textWZShowBox =
+        place(new QPlainTextEdit(&window), "textWZShowBox", 8, 172, 533, 200, common::follow::Fill);
     c.textWZShowBox->setToolTip(texts::displayTip());
     c.textWZShowBox->setReadOnly(true);
     c.textWZShowBox->setLineWrapMode(QPlainTextEdit::NoWrap);
     c.textWZShowBox->setWordWrapMode(QTextOption::NoWrap);
-    c.btnWZ[1] = button(&window, "btnWZ1", QCoreApplication::translate("frmWordArt", "Save"), 8, 380, 80);
-    c.btnWZ[2] = button(&window, "btnWZ2", QCoreApplication::translate("frmWordArt", "Clear"), 94, 380, 80);
-    c.btnWZ[3] = button(&window, "btnWZ3", QCoreApplication::translate("frmWordArt", "Spacefold"), 180, 380, 90);
-    c.lblWZStatus = place(new QLabel(&window), "lblWZStatus", 276, 376, 265, 32);
+    c.btnWZ[1] = button(&window, "btnWZ1", QCoreApplication::translate("frmWordArt", "Save"), 8, 380, 80, common::follow::Down);
+    c.btnWZ[2] = button(&window, "btnWZ2", QCoreApplication::translate("frmWordArt", "Clear"), 94, 380, 80, common::follow::Down);
+    c.btnWZ[3] = button(&window, "btnWZ3", QCoreApplication::translate("frmWordArt", "Spacefold"), 180, 380, 90, common::follow::Down);
+    c.lblWZStatus = place(new QLabel(&window), "lblWZStatus", 276, 376, 265, 32, common::follow::WiderDown);
     c.lblWZStatus->setWordWrap(true);
 }
 

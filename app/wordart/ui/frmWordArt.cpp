@@ -3,6 +3,7 @@
 #include "wordart/ui/WordArtTexts.h"
 
 #include "common/ui/ArtTextView.h"
+#include "common/ui/GrowLayout.h"
 #include "common/ui/WindowAction.h"
 
 #include <gmr/CharFun.h>
@@ -46,8 +47,9 @@ frmWordArt::frmWordArt(common::ModuleContext &context, QWidget *parent) : QWidge
 {
     setObjectName(QStringLiteral("frmWordArt"));
     setWindowTitle(texts::moduleCaption());
-    setFixedSize(kWidth, kHeight);
     setFont(platform::Fonts::make(QStringLiteral("MS Sans Serif"), 8.25));
+    new common::GrowLayout(this, QSize(kWidth, kHeight));
+    resize(kWidth, kHeight);
     BuildWordArtControls(*this, c_);
     artView_ = std::make_unique<common::TextEditArtView>(c_.textWZShowBox);
     connectControls();

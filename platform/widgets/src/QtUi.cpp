@@ -11,11 +11,21 @@
 #include <QGridLayout>
 #include <QHash>
 #include <QInputDialog>
+#include <QLayout>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QSpacerItem>
 #include <QMessageBox>
 
 namespace platform {
+
+int TitleRoomWidth(const QFontMetrics &metrics, const QString &title)
+{
+    // The title bar shows the title between the window's icon and its
+    // buttons; the title font is about the dialog's, a little bolder.
+    constexpr int kIconAndButtons = 140;
+    return metrics.horizontalAdvance(title) * 12 / 10 + kIconAndButtons;
+}
 
 namespace {
 QMessageBox::Icon qtIcon(MsgIcon icon)
@@ -196,11 +206,21 @@ MsgAnswer QtUi::question(QWidget *parent, const QString &text, const QString &ti
 std::optional<QString> QtUi::inputBox(QWidget *parent, const QString &prompt, const QString &title,
                                       const QString &defaultText)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, defaultText, &ok);
-    if (!ok)
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultText);
+    // The dialog's own layout sets its smallest size from its contents: the
+    // text box is what takes the title's width.
+    const int room = TitleRoomWidth(dialog.fontMetrics(), title);
+    if (auto *box = dialog.findChild<QLineEdit *>()) {
+        const QMargins margins = dialog.layout() ? dialog.layout()->contentsMargins() : QMargins();
+        box->setMinimumWidth(room - margins.left() - margins.right());
+    }
+    dialog.resize(room, dialog.sizeHint().height());
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return text;
+    return dialog.textValue();
 }
 
 std::optional<QString> QtUi::openFile(QWidget *parent, const QString &title, const QString &vbFilter,

@@ -1,5 +1,6 @@
 #include "ShellFixture.h"
 
+#include "common/SettingsTable.h"
 #include "common/ui/ArtTextView.h"
 #include "Screenshots.h"
 #include "TranslationScope.h"
@@ -22,6 +23,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -244,30 +246,71 @@ TEST_F(MainWindow, WithoutHelpChmHelpOpensTheInstalledHtmlHelpAndSaysWhenNothing
     QDir(programFolder_ + "/../share").removeRecursively();
 }
 
-TEST_F(MainWindow, HasAFixedSizeAndCannotBeMaximised)
+TEST_F(MainWindow, OpensAtItsDrawnSizeAndGivesTheModuleAreaWhatItGains)
 {
+    FakeModuleWindow **library = addFake(common::ModuleKind::ArtLibrary);
     start();
     const QRect client(172, 112, 549, 411);
     EXPECT_EQ(main().size(), QSize(731, 537));
+    EXPECT_EQ(main().minimumSize(), QSize(731, 537));
     EXPECT_EQ(main().clientArea()->geometry(), client);
     EXPECT_EQ(main().findChild<QWidget *>("rightPBox")->width(), 10);
-    EXPECT_FALSE(main().windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ((*library)->geometry(), QRect(QPoint(0, 0), client.size()));
 
-    main().resize(900, 700);
+    main().resize(1200, 800);
     QApplication::processEvents();
-    EXPECT_EQ(main().size(), QSize(731, 537));
+    EXPECT_EQ(main().size(), QSize(1200, 800));
+    EXPECT_EQ(main().clientArea()->geometry(), QRect(172, 112, 1200 - 172 - 10, 800 - 112 - 14));
+    EXPECT_EQ((*library)->size(), main().clientArea()->size()) << "the module window fills the module area";
+    EXPECT_EQ(main().findChild<QWidget *>("topPBox")->geometry(), QRect(0, 0, 1200, 112));
+    EXPECT_EQ(main().findChild<QWidget *>("leftPBox")->geometry(), QRect(0, 112, 172, 800 - 112 - 14));
+    EXPECT_EQ(main().findChild<QWidget *>("bottomPBox")->geometry(), QRect(0, 800 - 14, 1200, 14));
+    // The buttons drawn on the banner keep their places on its picture.
+    EXPECT_EQ(main().findChild<QToolButton *>("btnOptions")->geometry(), QRect(320, 35, 52, 52));
+    EXPECT_EQ(main().findChild<QToolButton *>("btnAddToFavor")->geometry(), QRect(680, 67, 20, 20));
 
-    main().setWindowState(Qt::WindowMaximized);
+    main().resize(500, 300);
     QApplication::processEvents();
-    EXPECT_FALSE(main().isMaximized());
-    EXPECT_EQ(main().size(), QSize(731, 537));
+    EXPECT_EQ(main().size(), QSize(731, 537)) << "never smaller than drawn";
 
     main().showMinimized();
     QApplication::processEvents();
     main().showNormal();
     QApplication::processEvents();
-    EXPECT_EQ(main().size(), QSize(731, 537));
     EXPECT_EQ(main().clientArea()->geometry(), client);
+}
+
+TEST_F(MainWindow, RemembersItsSizeAndWhetherItWasMaximisedForTheNextRun)
+{
+    addAllFakes();
+    start();
+    main().resize(780, 580);
+    QApplication::processEvents();
+    main().setWindowState(Qt::WindowMaximized);
+    QApplication::processEvents();
+    EXPECT_TRUE(main().isMaximized());
+    EXPECT_GE(main().clientArea()->width(), 549);
+
+    click("btnExit");
+    EXPECT_EQ(common::ReadSetting(common::settings::WindowMaximised), "1");
+
+    frmMain next(*services_);
+    EXPECT_TRUE(next.windowState() & Qt::WindowMaximized);
+    next.setWindowState(Qt::WindowNoState);
+    EXPECT_EQ(next.size(), QSize(780, 580));
+
+    // A size below the drawn one, stored by hand, opens at the drawn one.
+    common::WriteSetting(common::settings::WindowSize, QStringLiteral("300x200"));
+    common::WriteSetting(common::settings::WindowMaximised, QStringLiteral("0"));
+    frmMain small(*services_);
+    EXPECT_FALSE(small.windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(small.size(), QSize(731, 537));
+
+    // One kept from a larger screen fits the screen there is.
+    common::WriteSetting(common::settings::WindowSize, QStringLiteral("9000x7000"));
+    frmMain large(*services_);
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    EXPECT_EQ(large.size(), screen.expandedTo(QSize(731, 537)));
 }
 
 TEST_F(MainWindow, ClosingClosesTheModuleWindowsInOrderDespiteAFailureThenEnds)

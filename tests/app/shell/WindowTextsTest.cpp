@@ -13,6 +13,7 @@
 
 #include <platform/Translations.h>
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -87,6 +88,73 @@ TEST_P(WindowTexts, TheMainWindowAndEveryModuleShowTheirTextsWholeInTheLanguage)
     // The main window's own controls, the module in front left aside.
     main.clientArea()->hide();
     const QStringList found = faults(main, QStringLiteral("main"));
+    EXPECT_NO_FAULTS(found);
+}
+
+// The controls of a module that hold the user's work: what a larger window
+// is for.
+std::vector<const char *> workAreas(common::ModuleKind kind)
+{
+    switch (kind) {
+    case common::ModuleKind::ArtLibrary:
+        return {"textPicView"};
+    case common::ModuleKind::WordArt:
+        return {"textWZShowBox"};
+    case common::ModuleKind::FreeDraw:
+        return {"thContainer"};
+    case common::ModuleKind::AsciiAnimation:
+        return {"lstImgList", "picPreBox"};
+    case common::ModuleKind::AddInManager:
+        return {"lstCJ"};
+    default:
+        return {};
+    }
+}
+
+TEST_P(WindowTexts, EveryModuleInALargerMainWindowGivesItsWorkTheRoomAndKeepsItsOrder)
+{
+    RegisterModuleWindows();
+    start();
+    frmMain &main = *shell::MainWindow();
+    const QSize drawn = main.size();
+    const QSize larger(drawn.width() * 16 / 10, drawn.height() * 16 / 10);
+    int shown = 0;
+    for (int index = 0; index < common::kLeftBarButtons; ++index) {
+        const std::optional<common::ModuleKind> kind = common::ModuleAtLeftBarIndex(index);
+        QWidget *window = kind ? main.moduleWindow(*kind) : nullptr;
+        // The conversion window keeps its drawn size for now.
+        if (!window || *kind == common::ModuleKind::ImageConversion)
+            continue;
+        SCOPED_TRACE(kindName(*kind).toStdString());
+        main.resize(drawn);
+        main.findChild<QPushButton *>(QStringLiteral("leftBtn%1").arg(index))->click();
+        QApplication::processEvents();
+        ASSERT_EQ(window->size(), main.clientArea()->size()) << "the module window fills the module area";
+        const testsupport::Arrangement before = testsupport::arrangementOf(*window);
+        std::map<QString, QSize> workBefore;
+        for (const char *name : workAreas(*kind)) {
+            auto *work = window->findChild<QWidget *>(QLatin1String(name));
+            ASSERT_NE(work, nullptr) << name;
+            workBefore[QLatin1String(name)] = work->size();
+        }
+
+        main.resize(larger);
+        QApplication::processEvents();
+        ASSERT_EQ(main.size(), larger);
+        ASSERT_EQ(window->size(), main.clientArea()->size());
+        const QStringList found = faults(*window, kindName(*kind) + QStringLiteral("-larger")) +
+                                  testsupport::arrangementFaults(before, testsupport::arrangementOf(*window));
+        EXPECT_NO_FAULTS(found);
+        for (const auto &[name, size] : workBefore) {
+            const QSize now = window->findChild<QWidget *>(name)->size();
+            EXPECT_GT(now.width(), size.width()) << name.toStdString();
+            EXPECT_GT(now.height(), size.height()) << name.toStdString();
+        }
+        ++shown;
+    }
+    EXPECT_GE(shown, 5);
+    main.clientArea()->hide();
+    const QStringList found = faults(main, QStringLiteral("main-larger"));
     EXPECT_NO_FAULTS(found);
 }
 

@@ -2,7 +2,14 @@
 
 #include <platform/Ui.h>
 
+class QFontMetrics;
+
 namespace platform {
+
+// The width a dialog needs for the window manager to show `title` whole in
+// its title bar: an input box is as wide as its title, whatever the
+// language.
+PLATFORM_EXPORT int TitleRoomWidth(const QFontMetrics &metrics, const QString &title);
 
 // The real dialogs.
 class PLATFORM_EXPORT QtUi : public Ui {
