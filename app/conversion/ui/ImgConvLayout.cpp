@@ -1,6 +1,7 @@
 #include "conversion/ui/ImgConvControls.h"
 #include "conversion/ui/ImgConvTexts.h"
 #include "conversion/ui/ArtView.h"
+#include "common/ui/GrowLayout.h"
 
 #include <platform/Fonts.h>
 #include <platform/SurfaceView.h>
@@ -18,9 +19,14 @@ namespace conversion {
 
 namespace {
 
-// The window is 549 × 411 pixels: a left column with the input and the
-// output formatting, a right column with the preview, font and gray
-// chars, and the progress strip with the four buttons along the bottom.
+// The window is drawn at 549 × 411 pixels: a left column with the input and
+// the output formatting, a right column with the preview, font and gray
+// chars, and the progress strip with the four buttons along the bottom. A
+// larger window gives its room to the preview: the left column stays, the
+// font and gray frames and the buttons go to the bottom right corner.
+using common::Follow;
+namespace follow = common::follow;
+
 constexpr int kLeftX = 4;
 constexpr int kLeftWidth = 334;
 constexpr int kRightX = 342;
@@ -37,19 +43,16 @@ constexpr int kRightFieldRight = 541;
 constexpr int kFieldHeight = 21;
 constexpr int kButtonHeight = 23;
 
-QGroupBox *frame(QWidget &window, const QString &caption, int x, int y, int w, int h)
+QGroupBox *frame(QWidget &window, const QString &caption, int x, int y, int w, int h, Follow how = follow::Stay)
 {
-    auto *box = new QGroupBox(caption, &window);
-    box->setGeometry(x, y, w, h);
-    return box;
+    return common::Place(new QGroupBox(caption, &window), QRect(x, y, w, h), how);
 }
 
-QLabel *label(QWidget &window, const QString &text, int x, int y, int w)
+QLabel *label(QWidget &window, const QString &text, int x, int y, int w, Follow how = follow::Stay)
 {
     auto *l = new QLabel(text, &window);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setGeometry(x, y, w, kFieldHeight);
-    return l;
+    return common::Place(l, QRect(x, y, w, kFieldHeight), how);
 }
 
 QLabel *leftLabel(QWidget &window, const QString &text, int y)
@@ -59,56 +62,55 @@ QLabel *leftLabel(QWidget &window, const QString &text, int y)
 
 QLabel *rightLabel(QWidget &window, const QString &text, int y)
 {
-    return label(window, text, kRightLabelX, y, kRightLabelWidth);
+    return label(window, text, kRightLabelX, y, kRightLabelWidth, follow::Corner);
 }
 
-QLineEdit *lineEdit(QWidget &window, int x, int y, int w, const QString &tooltip, bool readOnly)
+QLineEdit *lineEdit(QWidget &window, int x, int y, int w, const QString &tooltip, bool readOnly,
+                    Follow how = follow::Stay)
 {
-    auto *e = new QLineEdit(&window);
-    e->setGeometry(x, y, w, kFieldHeight);
+    auto *e = common::Place(new QLineEdit(&window), QRect(x, y, w, kFieldHeight), how);
     e->setToolTip(tooltip);
     e->setReadOnly(readOnly);
     return e;
 }
 
-QComboBox *list(QWidget &window, int x, int y, int w, const QStringList &entries, const QString &tooltip)
+QComboBox *list(QWidget &window, int x, int y, int w, const QStringList &entries, const QString &tooltip,
+                Follow how = follow::Stay)
 {
     auto *c = new QComboBox(&window);
     c->addItems(entries);
-    c->setGeometry(x, y, w, kFieldHeight);
+    common::Place(c, QRect(x, y, w, kFieldHeight), how);
     c->setToolTip(tooltip);
     c->setMaxVisibleItems(12);
     return c;
 }
 
-QPushButton *button(QWidget &window, const QString &text, int x, int y, int w, int h = kButtonHeight)
+QPushButton *button(QWidget &window, const QString &text, int x, int y, int w, int h = kButtonHeight,
+                    Follow how = follow::Stay)
 {
-    auto *b = new QPushButton(text, &window);
-    b->setGeometry(x, y, w, h);
-    return b;
+    return common::Place(new QPushButton(text, &window), QRect(x, y, w, h), how);
 }
 
-QPushButton *swatch(QWidget &window, int x, int y, const QString &tooltip)
+QPushButton *swatch(QWidget &window, int x, int y, const QString &tooltip, Follow how = follow::Stay)
 {
-    auto *s = new QPushButton(&window);
-    s->setGeometry(x, y, 40, kFieldHeight);
+    auto *s = common::Place(new QPushButton(&window), QRect(x, y, 40, kFieldHeight), how);
     s->setToolTip(tooltip);
     s->setFocusPolicy(Qt::TabFocus);
     ShowSwatchColor(s, platform::kBlack);
     return s;
 }
 
-QCheckBox *check(QWidget &window, const QString &text, int x, int y, int w, const QString &tooltip)
+QCheckBox *check(QWidget &window, const QString &text, int x, int y, int w, const QString &tooltip,
+                 Follow how = follow::Stay)
 {
-    auto *c = new QCheckBox(text, &window);
-    c->setGeometry(x, y, w, 19);
+    auto *c = common::Place(new QCheckBox(text, &window), QRect(x, y, w, 19), how);
     c->setToolTip(tooltip);
     return c;
 }
 
 QPushButton *toggle(QWidget &window, const QString &text, int x, int y, const QString &tooltip, bool bold, bool italic)
 {
-    auto *t = button(window, text, x, y, 21);
+    auto *t = button(window, text, x, y, 21, kButtonHeight, follow::Corner);
     t->setCheckable(true);
     t->setToolTip(tooltip);
     QFont f = t->font();
@@ -124,11 +126,11 @@ void buildFrames(QWidget &window, ImgConvControls &c)
     c.Frame[2] =
         frame(window, QCoreApplication::translate("frmImgConv", "Output Formatting"), kLeftX, 52, kLeftWidth, 325);
     c.Frame[0] =
-        frame(window, QCoreApplication::translate("frmImgConv", "Preview Image "), kRightX, 2, kRightWidth, 168);
+        frame(window, QCoreApplication::translate("frmImgConv", "Preview Image "), kRightX, 2, kRightWidth, 168, follow::Fill);
     c.Frame[4] =
-        frame(window, QCoreApplication::translate("frmImgConv", "Font Property"), kRightX, 174, kRightWidth, 100);
+        frame(window, QCoreApplication::translate("frmImgConv", "Font Property"), kRightX, 174, kRightWidth, 100, follow::Corner);
     c.Frame[3] =
-        frame(window, QCoreApplication::translate("frmImgConv", "GMR Gray Char"), kRightX, 278, kRightWidth, 99);
+        frame(window, QCoreApplication::translate("frmImgConv", "GMR Gray Char"), kRightX, 278, kRightWidth, 99, follow::Corner);
 }
 
 void buildInput(QWidget &window, ImgConvControls &c)
@@ -168,8 +170,7 @@ void buildOutput(QWidget &window, ImgConvControls &c)
                            QCoreApplication::translate("frmImgConv", "The background color of the output file..."));
 
     c.lblUserChar = leftLabel(window, QCoreApplication::translate("frmImgConv", "Custom text:"), 196);
-    c.txtUserChar = new QPlainTextEdit(&window);
-    c.txtUserChar->setGeometry(kLeftFieldX, 196, fieldWidth, 78);
+    c.txtUserChar = common::Place(new QPlainTextEdit(&window), QRect(kLeftFieldX, 196, fieldWidth, 78));
     c.txtUserChar->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     c.txtUserChar->setToolTip(QCoreApplication::translate(
         "frmImgConv", "Please input custom text here...    [Double Click will load text from file]"));
@@ -191,8 +192,7 @@ void buildPreview(QWidget &window, ImgConvControls &c)
     // The picture and the art share the box; a row of small buttons below
     // it switches between them, zooms the art and copies it.
     const QRect box(kRightX + 8, 20, kRightWidth - 16, 120);
-    c.picMYPreBox = new QWidget(&window);
-    c.picMYPreBox->setGeometry(box);
+    c.picMYPreBox = common::Place(new QWidget(&window), box, follow::Fill);
     QPalette white = c.picMYPreBox->palette();
     white.setColor(QPalette::Window, Qt::white);
     c.picMYPreBox->setPalette(white);
@@ -201,24 +201,23 @@ void buildPreview(QWidget &window, ImgConvControls &c)
     c.imgMYPre->setStretched(true);
     c.imgMYPre->setMouseTracking(true);
     c.imgMYPre->setGeometry(0, 0, 0, 0);
-    c.artView = new ArtView(&window);
-    c.artView->setGeometry(box);
+    c.artView = common::Place(new ArtView(&window), box, follow::Fill);
 
     constexpr int y = 143;
     constexpr int h = 21;
-    c.btnShowPicture = button(window, QCoreApplication::translate("frmImgConv", "Picture"), box.x(), y, 50, h);
+    c.btnShowPicture = button(window, QCoreApplication::translate("frmImgConv", "Picture"), box.x(), y, 50, h, follow::Down);
     c.btnShowPicture->setToolTip(QCoreApplication::translate("frmImgConv", "Show the picture"));
-    c.btnShowArt = button(window, QCoreApplication::translate("frmImgConv", "Art"), box.x() + 51, y, 44, h);
+    c.btnShowArt = button(window, QCoreApplication::translate("frmImgConv", "Art"), box.x() + 51, y, 44, h, follow::Down);
     c.btnShowArt->setToolTip(QCoreApplication::translate("frmImgConv", "Show the art as the chosen style shows it"));
     for (QPushButton *b : {c.btnShowPicture, c.btnShowArt}) {
         b->setCheckable(true);
         b->setAutoExclusive(true);
     }
-    c.btnZoom = button(window, QCoreApplication::translate("frmImgConv", "100%"), box.x() + 97, y, 44, h);
+    c.btnZoom = button(window, QCoreApplication::translate("frmImgConv", "100%"), box.x() + 97, y, 44, h, follow::Down);
     c.btnZoom->setCheckable(true);
     c.btnZoom->setToolTip(QCoreApplication::translate("frmImgConv", "Show the art at its real size (off: fit the box)"));
     c.btnCopyArt = button(window, QCoreApplication::translate("frmImgConv", "Copy"), box.x() + 143, y,
-                          box.width() - 143, h);
+                          box.width() - 143, h, follow::Down);
     c.btnCopyArt->setToolTip(
         QCoreApplication::translate("frmImgConv", "Copy the art to the clipboard as text, as HTML and as a picture"));
 }
@@ -233,16 +232,16 @@ void buildFont(QWidget &window, ImgConvControls &c)
     const int shortFieldX = 380;
     const int shortFieldWidth = 495 - shortFieldX;
     c.lblFontName = label(window, QCoreApplication::translate("frmImgConv", "Name:"), shortLabelX, 192,
-                          shortFieldX - 2 - shortLabelX);
-    c.txtFontName = lineEdit(window, shortFieldX, 192, shortFieldWidth, QString(), true);
-    c.cmdFont = button(window, QCoreApplication::translate("frmImgConv", "Font"), 497, 191, 44);
+                          shortFieldX - 2 - shortLabelX, follow::Corner);
+    c.txtFontName = lineEdit(window, shortFieldX, 192, shortFieldWidth, QString(), true, follow::Corner);
+    c.cmdFont = button(window, QCoreApplication::translate("frmImgConv", "Font"), 497, 191, 44, kButtonHeight, follow::Corner);
     c.cmdFont->setToolTip(QCoreApplication::translate("frmImgConv", "Set font face"));
 
     c.lblSize = label(window, QCoreApplication::translate("frmImgConv", "Size:"), shortLabelX, 217,
-                      shortFieldX - 2 - shortLabelX);
+                      shortFieldX - 2 - shortLabelX, follow::Corner);
     const QString sizeTip = QCoreApplication::translate("frmImgConv", "The font-size of the output file...");
-    c.cFSize = list(window, shortFieldX, 217, shortFieldWidth, ImgConvTexts::htmlSizes(), sizeTip);
-    c.cRtfFontSize = list(window, shortFieldX, 217, shortFieldWidth, ImgConvTexts::pointSizes(), sizeTip);
+    c.cFSize = list(window, shortFieldX, 217, shortFieldWidth, ImgConvTexts::htmlSizes(), sizeTip, follow::Corner);
+    c.cRtfFontSize = list(window, shortFieldX, 217, shortFieldWidth, ImgConvTexts::pointSizes(), sizeTip, follow::Corner);
     c.chkFontI =
         toggle(window, QStringLiteral("I"), 497, 216, QCoreApplication::translate("frmImgConv", "Italic"), false, true);
     c.chkFontB =
@@ -250,35 +249,36 @@ void buildFont(QWidget &window, ImgConvControls &c)
 
     c.lblLineHeight = rightLabel(window, QCoreApplication::translate("frmImgConv", "Line height:"), 242);
     c.cFLineHeight = list(window, kRightFieldX, 242, fieldWidth, ImgConvTexts::lineHeights(),
-                          QCoreApplication::translate("frmImgConv", "The line-height of the output file..."));
+                          QCoreApplication::translate("frmImgConv", "The line-height of the output file..."),
+                          follow::Corner);
 }
 
 void buildGray(QWidget &window, ImgConvControls &c)
 {
     c.lblGraySet = rightLabel(window, QCoreApplication::translate("frmImgConv", "Gray char:"), 296);
-    c.textMYGraySet = lineEdit(window, kRightFieldX, 296, kRightFieldRight - kRightFieldX, QString(), false);
+    c.textMYGraySet = lineEdit(window, kRightFieldX, 296, kRightFieldRight - kRightFieldX, QString(), false,
+                                follow::Corner);
     c.textMYGraySet->setMaxLength(256);
     c.lblCharColor = rightLabel(window, QCoreApplication::translate("frmImgConv", "Char color:"), 321);
-    c.GrayCharColor = swatch(window, kRightFieldX, 321, QString());
+    c.GrayCharColor = swatch(window, kRightFieldX, 321, QString(), follow::Corner);
     c.Chk[kChkDefaultColors] = check(window, QCoreApplication::translate("frmImgConv", "Default Background Color"),
-                                     kRightX + 8, 348, kRightWidth - 16, QString());
+                                     kRightX + 8, 348, kRightWidth - 16, QString(), follow::Corner);
 }
 
 void buildBottom(QWidget &window, ImgConvControls &c)
 {
     constexpr int y = 382;
-    c.pState = new platform::SurfaceView(&window);
-    c.pState->setGeometry(kLeftX, y, 230, 25);
+    c.pState = common::Place(new platform::SurfaceView(&window), QRect(kLeftX, y, 230, 25), follow::Down);
     c.lblState = new QLabel(c.pState);
     c.lblState->setFont(platform::Fonts::make(QStringLiteral("SimSun"), 9));
     c.lblState->setAlignment(Qt::AlignCenter);
     c.lblState->setGeometry(0, 0, 230, 25);
     c.lblState->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    c.Btn[kBtnImageEditor] = button(window, QCoreApplication::translate("frmImgConv", "Image Editor"), 238, y, 82, 25);
-    c.Btn[kBtnConvert] = button(window, QCoreApplication::translate("frmImgConv", "Convert to"), 323, y, 72, 25);
-    c.Btn[kBtnStop] = button(window, QCoreApplication::translate("frmImgConv", "Stop"), 398, y, 72, 25);
-    c.Btn[kBtnBrowse] = button(window, QCoreApplication::translate("frmImgConv", "Browse"), 473, y, 72, 25);
+    c.Btn[kBtnImageEditor] = button(window, QCoreApplication::translate("frmImgConv", "Image Editor"), 238, y, 82, 25, follow::Corner);
+    c.Btn[kBtnConvert] = button(window, QCoreApplication::translate("frmImgConv", "Convert to"), 323, y, 72, 25, follow::Corner);
+    c.Btn[kBtnStop] = button(window, QCoreApplication::translate("frmImgConv", "Stop"), 398, y, 72, 25, follow::Corner);
+    c.Btn[kBtnBrowse] = button(window, QCoreApplication::translate("frmImgConv", "Browse"), 473, y, 72, 25, follow::Corner);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "conversion/ui/frmImgConv.h"
 
+#include "common/ui/GrowLayout.h"
+
 #include "conversion/engine/ConversionDefaults.h"
 #include "conversion/engine/ConversionRequest.h"
 #include "conversion/ui/ArtPreviewer.h"
@@ -105,7 +107,8 @@ frmImgConv::frmImgConv(common::ModuleContext &context, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmImgConv"));
     setWindowTitle(ImgConvTexts::moduleCaption());
-    setFixedSize(kWidth, kHeight);
+    new common::GrowLayout(this, QSize(kWidth, kHeight));
+    resize(kWidth, kHeight);
     setFont(platform::Fonts::make(QStringLiteral("MS Sans Serif"), 8.25));
     BuildImgConvControls(*this, c_);
     setAcceptDrops(true);
@@ -212,6 +215,9 @@ void frmImgConv::watchDoubleClicks()
 
 bool frmImgConv::eventFilter(QObject *watched, QEvent *event)
 {
+    // The picture stays fitted to its box as the window grows.
+    if (event->type() == QEvent::Resize && watched == c_.picMYPreBox)
+        showPreview();
     if (event->type() == QEvent::MouseButtonDblClick) {
         if (watched == c_.txtInputFile)
             cmdOpen_Click();

@@ -106,6 +106,8 @@ std::vector<const char *> workAreas(common::ModuleKind kind)
         return {"lstImgList", "picPreBox"};
     case common::ModuleKind::AddInManager:
         return {"lstCJ"};
+    case common::ModuleKind::ImageConversion:
+        return {"artView"};
     default:
         return {};
     }
@@ -122,8 +124,7 @@ TEST_P(WindowTexts, EveryModuleInALargerMainWindowGivesItsWorkTheRoomAndKeepsIts
     for (int index = 0; index < common::kLeftBarButtons; ++index) {
         const std::optional<common::ModuleKind> kind = common::ModuleAtLeftBarIndex(index);
         QWidget *window = kind ? main.moduleWindow(*kind) : nullptr;
-        // The conversion window keeps its drawn size for now.
-        if (!window || *kind == common::ModuleKind::ImageConversion)
+        if (!window)
             continue;
         SCOPED_TRACE(kindName(*kind).toStdString());
         main.resize(drawn);
@@ -152,7 +153,7 @@ TEST_P(WindowTexts, EveryModuleInALargerMainWindowGivesItsWorkTheRoomAndKeepsIts
         }
         ++shown;
     }
-    EXPECT_GE(shown, 5);
+    EXPECT_GE(shown, 6);
     main.clientArea()->hide();
     const QStringList found = faults(main, QStringLiteral("main-larger"));
     EXPECT_NO_FAULTS(found);
