@@ -298,12 +298,15 @@ const std::vector<Case> &cases()
          .colour = [](int x, int) { return grayPixel(x); },
          .grayChars = QStringLiteral("MMMNN$QHOC7?>!\"-';:. "),
          .expected = defaultSetGradient() + "\r\n"},
-        {.name = "TxtColourModeWritesNoRows",
+        // Plain text has no colours: a colour mode is written in the gray
+        // characters (the default set when none is given), never as an
+        // empty file.
+        {.name = "TxtColourModeIsWrittenGray",
          .format = "TXT",
          .width = 3,
          .height = 2,
          .colour = threeByTwo,
-         .expected = ""},
+         .expected = "QQM\r\nM>>\r\n"},
     };
     return all;
 }
@@ -319,7 +322,7 @@ protected:
     ConversionResult convert(const Case &c, TestHost &host)
     {
         conversion::ConversionSettings s = conversion::testing::settingsFor(QString::fromLatin1(c.format));
-        s.Alignment = c.align;
+        s.Alignment = *conversion::ParseArtAlignment(c.align);
         s.FontName = c.fontName;
         s.DoubleWidth = c.doubleWidth;
         s.GrayMode = !c.grayChars.isEmpty();
