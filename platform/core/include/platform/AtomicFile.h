@@ -32,9 +32,10 @@ public:
     // Creates an empty temporary file beside the target, with the old
     // file's mode, and returns its name; "" when it cannot.
     static QString beginStaged(const QString &path);
-    // The caller has written and closed `temporary`: syncs it and renames it
-    // over the target. False (the temporary file removed, the old file as it
-    // was) when either fails.
+    // The caller has written and closed `temporary`, checking each step:
+    // renames it over the target (without forcing it to the disk first).
+    // False (the temporary file removed, the old file as it was) when that
+    // fails.
     static bool finishStaged(const QString &temporary, const QString &path);
     static void discardStaged(const QString &temporary);
 
