@@ -210,8 +210,8 @@ TEST(PipelineTest, ThePreviewsTextIsTheArtsText)
     run.request.CustomText = QStringLiteral("VANTREL");
     const std::optional<conversion::ArtPreview> preview = conversion::MakeArtPreview(run.request);
     ASSERT_TRUE(preview);
-    // The check takes "VA"; the pairs start again at the text's end.
-    EXPECT_EQ(preview->plainText, QStringLiteral("NTRELVA\nNTRELVA"));
+    // The check takes "VA"; the text runs on across its end.
+    EXPECT_EQ(preview->plainText, QStringLiteral("NTRELVAN\nTRELVANT"));
     EXPECT_TRUE(preview->html.startsWith(QStringLiteral("<pre style=")));
     EXPECT_TRUE(preview->html.contains(QStringLiteral(">NT")));
     EXPECT_FALSE(preview->picture.isNull());
