@@ -221,12 +221,20 @@ void sizes(benchmark::internal::Benchmark *b)
 void registerAll()
 {
     const Job jobs[] = {
-        {"HTML", false, Kind::Photo}, {"HTML", false, Kind::Flat}, {"HTML", true, Kind::Photo},
-        {"RTF", false, Kind::Photo},  {"RTF", false, Kind::Flat},  {"RTF", true, Kind::Photo},
-        {"TXT", true, Kind::Photo},   {"BMP", false, Kind::Photo}, {"BMP", false, Kind::Flat},
+        {"HTML", false, Kind::Photo},
+        {"HTML", false, Kind::Flat},
+        {"HTML", true, Kind::Photo},
+        {"RTF", false, Kind::Photo},
+        {"RTF", false, Kind::Flat},
+        {"RTF", true, Kind::Photo},
+        {"TXT", true, Kind::Photo},
+        {"BMP", false, Kind::Photo},
+        {"BMP", false, Kind::Flat},
         {"BMP", true, Kind::Photo},
         // Every other mode and format once, on the photo.
-        {"ANSI", false, Kind::Photo}, {"ANSI", true, Kind::Photo}, {"PNG", false, Kind::Photo},
+        {"ANSI", false, Kind::Photo},
+        {"ANSI", true, Kind::Photo},
+        {"PNG", false, Kind::Photo},
         {"PNG", true, Kind::Photo},
     };
     const conversion::CharMode shape = conversion::CharMode::Shape;
@@ -243,8 +251,8 @@ void registerAll()
         {"PNG", false, Kind::Photo, shape},
     };
     const auto add = [](const Job &job, bool small) {
-        const std::string name = std::string("Convert/") + job.format + "/" + modeName(job) +
-                                 (job.kind == Kind::Photo ? "/photo" : "/flat");
+        const std::string name =
+            std::string("Convert/") + job.format + "/" + modeName(job) + (job.kind == Kind::Photo ? "/photo" : "/flat");
         auto *b =
             benchmark::RegisterBenchmark(name.c_str(), [job](benchmark::State &s) { runConversion(s, job, false); });
         if (small)

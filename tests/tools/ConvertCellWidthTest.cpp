@@ -185,9 +185,9 @@ TEST_F(ConvertCellWidthTest, PicturesKeepTheProportionsOfThePicture)
     for (const char *doubled : {"--double-width", "--no-double-width"}) {
         SCOPED_TRACE(doubled);
         const QString output = dir_ + QStringLiteral("/art.png");
-        const ToolRun run = RunConvert({QStringLiteral("-s"), QStringLiteral("100x0"), QStringLiteral("--size"),
-                                        QStringLiteral("12"), QString::fromLatin1(doubled), QStringLiteral("-q"),
-                                        source, output});
+        const ToolRun run =
+            RunConvert({QStringLiteral("-s"), QStringLiteral("100x0"), QStringLiteral("--size"), QStringLiteral("12"),
+                        QString::fromLatin1(doubled), QStringLiteral("-q"), source, output});
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
         const QImage art(output);
         ASSERT_FALSE(art.isNull());

@@ -78,8 +78,9 @@ QString HtmlWriter::bodyStart() const
     const QString bold = request().Bold ? QStringLiteral("<strong>") : QString();
     const QString italic = request().Italic ? QStringLiteral("<em>") : QString();
     const QString bg = context().tesslo.GetRGBStr(request().BackColor.toBgr());
-    const QString align = QStringLiteral("<div align=\"") + ArtAlignmentCode(settings().Alignment) + QStringLiteral("\">") + kCrLf +
-                          QStringLiteral("<pre>") + kCrLf + fontOpen + bold + italic + kCrLf;
+    const QString align = QStringLiteral("<div align=\"") + ArtAlignmentCode(settings().Alignment) +
+                          QStringLiteral("\">") + kCrLf + QStringLiteral("<pre>") + kCrLf + fontOpen + bold + italic +
+                          kCrLf;
 
     if (request().CssSize) {
         const QString rule = autoLineHeight ? QStringLiteral("  pre { font-size: ") + size + QStringLiteral("; }")

@@ -113,13 +113,14 @@ QString PreviewText::plainText() const
 QString PreviewText::html() const
 {
     const ConversionSettings &settings = request_.Settings;
-    QString family = settings.FontName.isEmpty() ? QString()
-                                                 : QStringLiteral("'") + TextEscapes::htmlAttribute(settings.FontName) +
-                                                       QStringLiteral("', ");
+    QString family = settings.FontName.isEmpty()
+                         ? QString()
+                         : QStringLiteral("'") + TextEscapes::htmlAttribute(settings.FontName) + QStringLiteral("', ");
     family += QStringLiteral("'DejaVu Sans Mono', monospace");
     QString html = QStringLiteral("<pre style=\"margin:0;font-family:") + family +
                    QStringLiteral(";font-size:%1pt;line-height:1;background-color:").arg(request_.FontPoints) +
-                   hex(rgbOf(request_.BackColor)) + QStringLiteral(";text-align:") + ArtAlignmentCode(settings.Alignment) +
+                   hex(rgbOf(request_.BackColor)) + QStringLiteral(";text-align:") +
+                   ArtAlignmentCode(settings.Alignment) +
                    (request_.Bold ? QStringLiteral(";font-weight:bold") : QString()) +
                    (request_.Italic ? QStringLiteral(";font-style:italic") : QString()) + QStringLiteral("\">");
     for (std::size_t i = 0; i < html_.size(); ++i) {

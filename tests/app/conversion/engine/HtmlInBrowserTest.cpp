@@ -186,12 +186,12 @@ TEST(HtmlInBrowser, ShapeRowsAreEvenAndMeetWithoutASeam)
 
     const QString shot = dir.filePath(QStringLiteral("shot.png"));
     QProcess browser;
-    browser.start(chromium(), {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
-                               QStringLiteral("--disable-gpu"), QStringLiteral("--hide-scrollbars"),
-                               QStringLiteral("--force-device-scale-factor=1"),
-                               QStringLiteral("--user-data-dir=") + dir.filePath(QStringLiteral("profile")),
-                               QStringLiteral("--window-size=900,700"), QStringLiteral("--screenshot=") + shot,
-                               QUrl::fromLocalFile(request.OutputPath).toString()});
+    browser.start(chromium(),
+                  {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
+                   QStringLiteral("--hide-scrollbars"), QStringLiteral("--force-device-scale-factor=1"),
+                   QStringLiteral("--user-data-dir=") + dir.filePath(QStringLiteral("profile")),
+                   QStringLiteral("--window-size=900,700"), QStringLiteral("--screenshot=") + shot,
+                   QUrl::fromLocalFile(request.OutputPath).toString()});
     ASSERT_TRUE(browser.waitForFinished(90000));
     const QImage image = QImage(shot).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(image.isNull()) << browser.readAllStandardError().toStdString();

@@ -132,7 +132,8 @@ TEST(PipelineTest, EveryModeWritesEveryFormat)
             expectReadable(format, conversion::testing::readAll(path), mode);
         }
     // Nothing is left beside the outputs.
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), static_cast<qsizetype>(std::size(kFormats)));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(),
+              static_cast<qsizetype>(std::size(kFormats)));
 }
 
 // A disk that fills part-way: the run fails with the format's notice, and
@@ -269,7 +270,8 @@ TEST(PipelineTest, ABmpIntoAFifoIsWholeAndRight)
     QImage image;
     ASSERT_TRUE(image.loadFromData(received, "BMP"));
     const quint32 fileSize = static_cast<quint8>(received[2]) | static_cast<quint8>(received[3]) << 8 |
-                             static_cast<quint8>(received[4]) << 16 | static_cast<quint32>(static_cast<quint8>(received[5])) << 24;
+                             static_cast<quint8>(received[4]) << 16 |
+                             static_cast<quint32>(static_cast<quint8>(received[5])) << 24;
     EXPECT_EQ(fileSize, static_cast<quint32>(received.size()));
     // The FIFO is still a FIFO.
     EXPECT_FALSE(QFileInfo(fifo).isFile());
@@ -288,8 +290,7 @@ TEST(PipelineTest, RtfDeclaresAPageForWideRows)
             const QString path = dir.filePath(QStringLiteral("art.rtf"));
             prepare(run, gray ? kModes[0] : kModes[1], ArtFormat::Rtf, path, cells, 3);
             run.request.FontSize = QStringLiteral("6");
-            ASSERT_EQ(conversion::ConvertPicture(run.request, run.host).outcome,
-                      ConversionResult::Outcome::Completed);
+            ASSERT_EQ(conversion::ConvertPicture(run.request, run.host).outcome, ConversionResult::Outcome::Completed);
             const QByteArray bytes = conversion::testing::readAll(path);
             // 60 doubled cells at 6 pt: 120 × 72 twips, within 8640.
             const qsizetype at = bytes.indexOf("\\paperw");
