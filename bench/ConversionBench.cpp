@@ -122,16 +122,33 @@ struct Job {
     const char *format;
     bool gray;
     Kind kind;
+    // The colour modes' characters: the custom text, a random pool or shapes.
+    conversion::CharMode mode = conversion::CharMode::User;
 };
+
+const char *modeName(const Job &job)
+{
+    if (job.gray)
+        return job.mode == conversion::CharMode::Shape ? "grayshape" : "gray";
+    switch (job.mode) {
+    case conversion::CharMode::User:
+        return "colour";
+    case conversion::CharMode::Shape:
+        return "shape";
+    case conversion::CharMode::Hex:
+        return "random";
+    default:
+        return "other";
+    }
+}
 
 qint64 convertOnce(const Job &job, int side, common::RunHost &host, const QString &path)
 {
     conversion::ConversionSettings s;
     s.OutputFormat = *conversion::ParseArtFormat(QString::fromLatin1(job.format));
-    s.Alignment = QStringLiteral("center");
     s.FontName = QStringLiteral("Courier New");
-    const bool bmp = std::strcmp(job.format, "BMP") == 0;
-    s.DoubleWidth = !bmp;
+    const bool drawn = std::strcmp(job.format, "BMP") == 0 || std::strcmp(job.format, "PNG") == 0;
+    s.DoubleWidth = !drawn;
     s.GrayMode = job.gray;
     s.GrayChars = grayChars();
     conversion::ConversionRequest request;
@@ -140,7 +157,8 @@ qint64 convertOnce(const Job &job, int side, common::RunHost &host, const QStrin
     request.Picture = &picture(side, job.kind);
     request.OutputPath = path;
     request.FontSize = std::strcmp(job.format, "HTML") == 0 ? QStringLiteral("-1") : QStringLiteral("9");
-    request.CharMode = job.gray ? conversion::CharMode::None : conversion::CharMode::User;
+    request.CharMode = job.gray && job.mode != conversion::CharMode::Shape ? conversion::CharMode::None : job.mode;
+    request.Symbols = conversion::ShapeSymbols::Blocks;
     const conversion::ConversionResult result = conversion::ConvertPicture(request, host);
     return result.succeeded() ? QFileInfo(path).size() : -1;
 }
@@ -203,20 +221,52 @@ void sizes(benchmark::internal::Benchmark *b)
 void registerAll()
 {
     const Job jobs[] = {
-        {"HTML", false, Kind::Photo}, {"HTML", false, Kind::Flat}, {"HTML", true, Kind::Photo},
-        {"RTF", false, Kind::Photo},  {"RTF", false, Kind::Flat},  {"RTF", true, Kind::Photo},
-        {"TXT", true, Kind::Photo},   {"BMP", false, Kind::Photo}, {"BMP", false, Kind::Flat},
+        {"HTML", false, Kind::Photo},
+        {"HTML", false, Kind::Flat},
+        {"HTML", true, Kind::Photo},
+        {"RTF", false, Kind::Photo},
+        {"RTF", false, Kind::Flat},
+        {"RTF", true, Kind::Photo},
+        {"TXT", true, Kind::Photo},
+        {"BMP", false, Kind::Photo},
+        {"BMP", false, Kind::Flat},
         {"BMP", true, Kind::Photo},
+        // Every other mode and format once, on the photo.
+        {"ANSI", false, Kind::Photo},
+        {"ANSI", true, Kind::Photo},
+        {"PNG", false, Kind::Photo},
+        {"PNG", true, Kind::Photo},
     };
-    for (const Job &job : jobs) {
-        const std::string name = std::string("Convert/") + job.format + (job.gray ? "/gray" : "/colour") +
-                                 (job.kind == Kind::Photo ? "/photo" : "/flat");
+    const conversion::CharMode shape = conversion::CharMode::Shape;
+    const Job otherModes[] = {
+        {"HTML", false, Kind::Photo, conversion::CharMode::Hex},
+        {"RTF", false, Kind::Photo, conversion::CharMode::Hex},
+        {"BMP", false, Kind::Photo, conversion::CharMode::Hex},
+        {"HTML", false, Kind::Photo, shape},
+        {"HTML", true, Kind::Photo, shape},
+        {"RTF", false, Kind::Photo, shape},
+        {"TXT", true, Kind::Photo, shape},
+        {"ANSI", false, Kind::Photo, shape},
+        {"BMP", false, Kind::Photo, shape},
+        {"PNG", false, Kind::Photo, shape},
+    };
+    const auto add = [](const Job &job, bool small) {
+        const std::string name =
+            std::string("Convert/") + job.format + "/" + modeName(job) + (job.kind == Kind::Photo ? "/photo" : "/flat");
         auto *b =
             benchmark::RegisterBenchmark(name.c_str(), [job](benchmark::State &s) { runConversion(s, job, false); });
-        sizes(b);
-        if (std::strcmp(job.format, "BMP") == 0)
+        if (small)
+            b->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
+        else
+            sizes(b);
+        if (std::strcmp(job.format, "BMP") == 0 || std::strcmp(job.format, "PNG") == 0)
             b->Iterations(1);
-    }
+    };
+    for (const Job &job : jobs)
+        add(job, false);
+    // Shapes sample a picture per cell and draw slowly as pictures: one size.
+    for (const Job &job : otherModes)
+        add(job, job.mode == shape);
     for (const Job &job :
          {Job{"HTML", false, Kind::Photo}, Job{"HTML", true, Kind::Photo}, Job{"TXT", true, Kind::Photo}}) {
         const std::string name = std::string("WriteSameBytes/") + job.format + (job.gray ? "/gray" : "/colour");

@@ -81,13 +81,14 @@ TEST_F(ConvertFullWidthTest, PicturesDrawEachCharacterWholeAcrossTwoColumnsAsThe
 
 TEST_F(ConvertFullWidthTest, ProportionsCountTwoColumnsForEachCellOfAFullWidthText)
 {
-    // A square picture four cells wide: square two-column cells give four
-    // rows, one-column cells twice as tall as wide give two.
+    // A square picture four cells wide: as many rows of the drawn cells as
+    // keep the art square, a cell of a full-width text two columns wide.
     const QString input = picture(8, 8);
     const struct {
         const char *text;
         int rows;
-    } cases[] = {{"小猫", 4}, {"VANTREL", 2}};
+    } cases[] = {{"小猫", qRound(4.0 * 2 * cellWidth_ / cellHeight_)},
+                 {"VANTREL", qRound(4.0 * cellWidth_ / cellHeight_)}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
         const QString output = dir_ + QStringLiteral("/square.png");

@@ -7,6 +7,7 @@
 #include "common/GrayCharSorter.h"
 #include "conversion/engine/CellTextSource.h"
 #include "conversion/engine/ConversionDefaults.h"
+#include "conversion/engine/DrawnArtWriter.h"
 #include "conversion/engine/modTesslo.h"
 #include "tools/common/OutputTarget.h"
 #include "tools/common/ToolCommandLine.h"
@@ -100,7 +101,7 @@ QString ConvertCommand::loadCustomText()
 
 QString ConvertCommand::graySet() const
 {
-    if (options_.mode != u"gray")
+    if (!options_.gray)
         return QString();
     if (!options_.sortGray)
         return options_.grayChars.isEmpty() ? kSortedDefaultGrayChars : options_.grayChars;
@@ -112,11 +113,11 @@ QString ConvertCommand::graySet() const
 conversion::ConversionSettings ConvertCommand::settings() const
 {
     conversion::ConversionSettings s;
-    s.OutputFormat = conversion::ParseArtFormat(options_.format).value_or(conversion::ArtFormat::Html);
-    s.Alignment = options_.align;
+    s.OutputFormat = options_.format.value_or(conversion::ArtFormat::Html);
+    s.Alignment = options_.align.value_or(conversion::ArtAlignment::Left);
     s.FontName = options_.fontName;
     s.DoubleWidth = options_.doubleWidth.value_or(true);
-    s.GrayMode = options_.mode == u"gray";
+    s.GrayMode = options_.gray;
     s.GrayChars = graySet_;
     s.Utf8Text = options_.utf8;
     return s;
@@ -138,9 +139,14 @@ int ConvertCommand::run()
         if (const QString error = CheckDrawnCharacters(options_, graySet_, customText_); !error.isEmpty())
             return fail(error);
     }
+    // A word processor's page is white whatever the art asks for.
+    if (options_.is(conversion::ArtFormat::Rtf) && options_.backgroundGiven)
+        tools::PrintError(QStringLiteral("gmr-convert"),
+                          QStringLiteral("note: rtf has no page colour; --bg is not used (the page stays white)"));
     box_ = QSize(options_.columns, options_.rows);
     // Terminal text with no size given fits the terminal it goes to.
-    if (box_.isNull() && !options_.sizeCells.isValid() && !options_.batch() && options_.format == u"ANSI")
+    if (box_.isNull() && !options_.sizeCells.isValid() && !options_.batch() &&
+        options_.is(conversion::ArtFormat::Ansi))
         if (const std::optional<QSize> terminal = tools::TerminalSize(options_.output))
             box_ = QSize(terminal->width(), std::max(1, terminal->height() - 1)); // the prompt keeps its line
     if (options_.batch())
@@ -196,15 +202,21 @@ conversion::ConversionRequest ConvertCommand::makeRequest(const platform::Surfac
 {
     conversion::ConversionRequest request;
     request.Picture = &picture;
+    // The output target writes beside the output already.
+    request.StageOutput = false;
     request.BackColor = platform::Colour::fromBgr(options_.background);
-    request.CharColor = options_.foregroundGiven ? platform::Colour::fromBgr(options_.foreground)
-                                                 : conversion::ConversionDefaults::charColor(
-                                                       options_.format, platform::Colour::fromBgr(options_.background));
+    request.CharColor =
+        options_.foregroundGiven
+            ? platform::Colour::fromBgr(options_.foreground)
+            : conversion::ConversionDefaults::charColor(conversion::ArtFormatName(*options_.format),
+                                                        platform::Colour::fromBgr(options_.background));
     request.FontSize = options_.size;
+    if (!options_.is(conversion::ArtFormat::Html))
+        request.FontPoints = options_.size.toDouble();
     request.PageCaption = options_.caption;
     request.CssSize = options_.css;
-    request.CharMode = options_.shape ? conversion::CharMode::Shape : conversion::ParseCharMode(options_.mode);
-    request.Symbols = conversion::ParseShapeSymbols(options_.symbols).value_or(conversion::ShapeSymbols::Ascii);
+    request.CharMode = options_.mode;
+    request.Symbols = options_.symbols.value_or(conversion::ShapeSymbols::Ascii);
     request.LineHeight = options_.lineHeight;
     request.Italic = options_.italic;
     request.Bold = options_.bold;
@@ -231,7 +243,7 @@ bool ConvertCommand::twoColumnCells() const
     // A custom text with full-width characters fills two columns a cell
     // whether or not the cells are doubled.
     return options_.doubleWidth.value_or(true) ||
-           (options_.mode == u"user" && conversion::CellTextSource::pairsHalfWidth(customText_));
+           (options_.mode == conversion::CharMode::User && conversion::CellTextSource::pairsHalfWidth(customText_));
 }
 
 QSize ConvertCommand::cellsAfter(QSize cells, QSize picture, double cellAspect) const
@@ -249,10 +261,24 @@ QSize ConvertCommand::cellsAfter(QSize cells, QSize picture, double cellAspect) 
     return tools::FitCellSize(box, picture, cellAspect);
 }
 
+double ConvertCommand::cellAspectOf() const
+{
+    const int columns = twoColumnCells() ? 2 : 1;
+    // A picture's cells are the font's own.
+    if (options_.drawsPicture()) {
+        const QSize cell = conversion::DrawnCellSize(options_.fontName, options_.size.toDouble(), options_.bold,
+                                                     options_.italic, options_.shape);
+        if (cell.width() > 0 && cell.height() > 0)
+            return static_cast<double>(cell.height()) / (cell.width() * columns);
+    }
+    // A two-column cell is about square on screen; a single one twice as
+    // tall as wide.
+    return 2.0 / columns;
+}
+
 int ConvertCommand::convertOne(const QString &input, const QString &output, bool rowProgress)
 {
-    // A two-column cell is about square on screen; a single one twice as tall as wide.
-    const double cellAspect = twoColumnCells() ? 1.0 : 2.0;
+    const double cellAspect = cellAspectOf();
     tools::OutputTarget target(output, QStringLiteral("gmr-convert"));
     if (const QString error = target.check({input}); !error.isEmpty())
         return fail(QStringLiteral("cannot write '%1': %2").arg(output, error));
@@ -275,11 +301,11 @@ int ConvertCommand::convertOne(const QString &input, const QString &output, bool
     if (options_.shape)
         request.ShapeSource = &source;
     // BMP goes back to its header at the end, so it cannot be streamed.
-    const bool bmp = options_.format == u"BMP";
+    const bool bmp = options_.is(conversion::ArtFormat::Bmp);
     if (output == u"-" && !bmp) {
         // An interrupt in the middle of a row leaves the terminal's colours
         // as they were before.
-        if (options_.format == u"ANSI" && ::isatty(STDOUT_FILENO))
+        if (options_.is(conversion::ArtFormat::Ansi) && ::isatty(STDOUT_FILENO))
             tools::SetInterruptTrailer(STDOUT_FILENO, "\033[0m\n");
         // Text and PNG go out as they are made.
         request.OutputDescriptor = STDOUT_FILENO;

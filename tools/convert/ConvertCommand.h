@@ -43,6 +43,8 @@ private:
     // Whether every cell takes two columns: doubled, or filled by a custom
     // text that holds full-width characters.
     bool twoColumnCells() const;
+    // Height over width of a cell as the art is shown.
+    double cellAspectOf() const;
     // "" when loaded, else why not.
     QString loadCustomText();
     QString graySet() const;

@@ -17,32 +17,25 @@ namespace {
 
 constexpr int kMaxCellsPerSide = 8192;
 
-const QStringList kModes = {QStringLiteral("gray"), QStringLiteral("user"), QStringLiteral("rl"),
-                            QStringLiteral("rll"),  QStringLiteral("rlu"),  QStringLiteral("rn"),
-                            QStringLiteral("bn"),   QStringLiteral("hn"),   QStringLiteral("shape")};
-const QStringList kFormats = {QStringLiteral("HTML"), QStringLiteral("RTF"), QStringLiteral("TXT"),
-                              QStringLiteral("BMP"),  QStringLiteral("PNG"), QStringLiteral("ANSI")};
+using conversion::ArtFormat;
 
-QString formatFromExtension(const QString &path)
+ArtFormat formatFromExtension(const QString &path)
 {
     // Standard output is most often a terminal, or a pager such as less -R.
     if (path == u"-")
-        return QStringLiteral("ANSI");
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == u"rtf")
-        return QStringLiteral("RTF");
-    if (suffix == u"txt")
-        return QStringLiteral("TXT");
-    if (suffix == u"bmp")
-        return QStringLiteral("BMP");
-    if (suffix == u"png")
-        return QStringLiteral("PNG");
-    if (suffix == u"ans")
-        return QStringLiteral("ANSI");
-    return QStringLiteral("HTML");
+        return ArtFormat::Ansi;
+    const QString suffix = QFileInfo(path).suffix();
+    if (suffix.compare(u"ans", Qt::CaseInsensitive) == 0)
+        return ArtFormat::Ansi;
+    const std::optional<ArtFormat> format = conversion::ParseArtFormat(suffix);
+    // Every format but terminal text is named by its extension.
+    return format && *format != ArtFormat::Ansi ? *format : ArtFormat::Html;
 }
 
-QString extensionOf(const QString &format) { return format == u"ANSI" ? QStringLiteral("ans") : format.toLower(); }
+QString extensionOf(ArtFormat format)
+{
+    return format == ArtFormat::Ansi ? QStringLiteral("ans") : conversion::ArtFormatName(format).toLower();
+}
 
 bool isCssLength(const QString &text)
 {
@@ -52,7 +45,7 @@ bool isCssLength(const QString &text)
 
 QString checkSize(const ConvertOptions &o)
 {
-    if (o.format == u"HTML") {
+    if (o.is(ArtFormat::Html)) {
         if (o.css)
             return isCssLength(o.size) ? QString()
                                        : QStringLiteral("--size with --css must be a CSS size such as 60%, 9px or 7pt");
@@ -80,22 +73,24 @@ QString checkGrayChars(const QString &set)
 }
 
 // The style whose defaults a format takes: PNG is BMP in another file.
-QString styleOf(const QString &format) { return format == u"PNG" ? QStringLiteral("BMP") : format; }
+QString styleOf(ArtFormat format) { return conversion::ArtFormatName(format == ArtFormat::Png ? ArtFormat::Bmp : format); }
 
 // Shape matching: --mode shape, or gray mode given --symbols (shapes in the
 // one character colour on the page colour, as TXT always is).
 QString completeShape(ConvertOptions &o)
 {
-    if (!o.symbols.isEmpty() && o.mode != u"shape" && o.mode != u"gray")
+    const bool shapeMode = o.mode == conversion::CharMode::Shape;
+    if (o.symbols && !shapeMode && !o.gray)
         return QStringLiteral("--symbols is for --mode shape or gray");
-    o.shape = o.mode == u"shape" || !o.symbols.isEmpty();
+    o.shape = shapeMode || o.symbols;
     if (!o.shape)
         return QString();
-    if (o.symbols.isEmpty())
-        o.symbols = o.format == u"ANSI" ? QStringLiteral("blocks") : QStringLiteral("ascii");
-    if (o.format == u"TXT" && o.symbols != u"ascii" && !o.utf8)
+    o.mode = conversion::CharMode::Shape;
+    if (!o.symbols)
+        o.symbols = o.is(ArtFormat::Ansi) ? conversion::ShapeSymbols::Blocks : conversion::ShapeSymbols::Ascii;
+    if (o.is(ArtFormat::Txt) && *o.symbols != conversion::ShapeSymbols::Ascii && !o.utf8)
         return QStringLiteral("--symbols %1 in txt needs --encoding utf-8 (code page 936 has no such symbols)")
-            .arg(o.symbols);
+            .arg(conversion::ShapeSymbolsName(*o.symbols));
     return QString();
 }
 
@@ -103,24 +98,26 @@ QString completeShape(ConvertOptions &o)
 // that depend on it.
 QString complete(ConvertOptions &o)
 {
-    if (o.format.isEmpty())
-        o.format = o.batch() ? QStringLiteral("HTML") : formatFromExtension(o.output);
+    if (!o.format)
+        o.format = o.batch() ? ArtFormat::Html : formatFromExtension(o.output);
     if (const QString e = completeShape(o); !e.isEmpty())
         return e;
     // The window runs TXT in gray-chars mode whatever the mode list said.
-    if (o.format == u"TXT")
-        o.mode = QStringLiteral("gray");
-    const QString style = styleOf(o.format);
-    if (o.css && o.format != u"HTML")
+    if (o.is(ArtFormat::Txt))
+        o.gray = true;
+    if (o.gray && !o.shape)
+        o.mode = conversion::CharMode::None;
+    const QString style = styleOf(*o.format);
+    if (o.css && !o.is(ArtFormat::Html))
         return QStringLiteral("--css is for html");
     if (o.size.isEmpty())
         // The window's CSS sizes start at 60%.
         o.size = o.css ? QStringLiteral("60%") : conversion::ConversionDefaults::fontSize(style);
-    if (o.align.isEmpty())
-        o.align = conversion::ConversionDefaults::alignment(style);
+    if (!o.align)
+        o.align = conversion::ParseArtAlignment(conversion::ConversionDefaults::alignment(style));
     // Terminal text is one column per cell, as terminal tools write it.
     if (!o.doubleWidth)
-        o.doubleWidth = o.format != u"ANSI" && conversion::ConversionDefaults::doubleWidth(style);
+        o.doubleWidth = !o.is(ArtFormat::Ansi) && conversion::ConversionDefaults::doubleWidth(style);
     if (const QString e = checkSize(o); !e.isEmpty())
         return e;
     if (o.lineHeight != u"0" && !isCssLength(o.lineHeight))
@@ -130,7 +127,7 @@ QString complete(ConvertOptions &o)
                 checkGrayChars(o.grayChars.isEmpty() ? conversion::ConversionDefaults::grayChars() : o.grayChars);
             !e.isEmpty())
             return e;
-    if (o.utf8 && o.format != u"HTML" && o.format != u"TXT" && o.format != u"ANSI")
+    if (o.utf8 && !o.is(ArtFormat::Html) && !o.is(ArtFormat::Txt) && !o.is(ArtFormat::Ansi))
         return QStringLiteral("--encoding utf-8 is for html and txt (ansi is always UTF-8)");
     return QString();
 }
@@ -262,24 +259,22 @@ QString readOptions(const QCommandLineParser &parser, const Options &opt, Conver
     else if (parser.isSet(opt.doubleWidth))
         o.doubleWidth = true;
     if (parser.isSet(opt.format)) {
-        const QString v = parser.value(opt.format).toUpper();
-        if (!kFormats.contains(v))
+        o.format = conversion::ParseArtFormat(parser.value(opt.format));
+        if (!o.format)
             return QStringLiteral("unknown format '%1' (html, rtf, txt, bmp, png or ansi)")
                 .arg(parser.value(opt.format));
-        o.format = v;
     }
     if (parser.isSet(opt.mode)) {
-        const QString v = parser.value(opt.mode).toLower();
-        if (!kModes.contains(v))
-            return QStringLiteral("unknown mode '%1' (gray, user, rl, rll, rlu, rn, bn, hn or shape)")
-                .arg(parser.value(opt.mode));
-        o.mode = v;
+        const QString v = parser.value(opt.mode);
+        o.gray = v.compare(u"gray", Qt::CaseInsensitive) == 0;
+        o.mode = o.gray ? conversion::CharMode::None : conversion::ParseCharMode(v);
+        if (!o.gray && o.mode == conversion::CharMode::None)
+            return QStringLiteral("unknown mode '%1' (gray, user, rl, rll, rlu, rn, bn, hn or shape)").arg(v);
     }
     if (parser.isSet(opt.symbols)) {
-        const QString v = parser.value(opt.symbols).toLower();
-        if (!conversion::ParseShapeSymbols(v))
+        o.symbols = conversion::ParseShapeSymbols(parser.value(opt.symbols));
+        if (!o.symbols)
             return QStringLiteral("unknown symbols '%1' (ascii, blocks, braille or all)").arg(parser.value(opt.symbols));
-        o.symbols = v;
     }
     if (parser.isSet(opt.text))
         o.text = parser.value(opt.text);
@@ -293,10 +288,9 @@ QString readOptions(const QCommandLineParser &parser, const Options &opt, Conver
     if (parser.isSet(opt.lineHeight))
         o.lineHeight = parser.value(opt.lineHeight).trimmed();
     if (parser.isSet(opt.align)) {
-        const QString v = parser.value(opt.align).toLower();
-        if (v != u"center" && v != u"left" && v != u"right")
+        o.align = conversion::ParseArtAlignment(parser.value(opt.align));
+        if (!o.align)
             return QStringLiteral("unknown alignment '%1' (center, left or right)").arg(parser.value(opt.align));
-        o.align = v;
     }
     for (const auto &[option, into] : {std::pair{&opt.bg, &o.background}, std::pair{&opt.fg, &o.foreground}}) {
         if (!parser.isSet(*option))
@@ -308,6 +302,7 @@ QString readOptions(const QCommandLineParser &parser, const Options &opt, Conver
         *into = *colour;
     }
     o.foregroundGiven = parser.isSet(opt.fg);
+    o.backgroundGiven = parser.isSet(opt.bg);
     o.caption = parser.value(opt.caption);
     if (parser.isSet(opt.encoding)) {
         const QString v = parser.value(opt.encoding).toLower();
@@ -368,8 +363,9 @@ QString readArguments(const QStringList &positional, ConvertOptions &o)
 bool ConvertOptions::drawsText() const
 {
     // ASCII shapes are rendered from the font.
-    const bool asciiShapes = shape && (symbols == u"ascii" || symbols == u"all");
-    return format == u"BMP" || format == u"PNG" || (mode == u"gray" && sortGray) || asciiShapes;
+    const bool asciiShapes =
+        shape && (symbols == conversion::ShapeSymbols::Ascii || symbols == conversion::ShapeSymbols::All);
+    return drawsPicture() || (gray && sortGray) || asciiShapes;
 }
 
 ParsedCommandLine parseCommandLine(const QStringList &arguments)
@@ -388,7 +384,6 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments)
         return result;
 
     ConvertOptions &o = result.options;
-    o.mode = QStringLiteral("user");
     o.text = conversion::ConversionDefaults::customText();
     o.fontName = conversion::ConversionDefaults::fontName();
     QString error = readOptions(parser, opt, o);
@@ -405,7 +400,7 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments)
 
 QString batchOutputPath(const ConvertOptions &options, const QString &input)
 {
-    return QDir(options.outputDir).filePath(QFileInfo(input).completeBaseName() + u'.' + extensionOf(options.format));
+    return QDir(options.outputDir).filePath(QFileInfo(input).completeBaseName() + u'.' + extensionOf(options.format.value_or(ArtFormat::Html)));
 }
 
 } // namespace convert

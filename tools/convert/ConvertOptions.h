@@ -2,6 +2,8 @@
 
 // The command line of gmr-convert, read into the values of its conversions.
 
+#include "conversion/engine/ArtCodes.h"
+#include "conversion/engine/ShapeSymbols.h"
 #include "tools/common/ToolCommandLine.h"
 
 #include <QSize>
@@ -18,12 +20,16 @@ struct ConvertOptions {
     QStringList inputs;
     QString output;
     QString outputDir;
-    QString format; // "HTML", "RTF", "TXT", "BMP", "PNG", "ANSI"
-    QString mode;   // "gray" or a character mode code
+    // Taken from OUTPUT's extension when not given.
+    std::optional<conversion::ArtFormat> format;
+    // Gray-chars mode (or, with shape, shapes in the one character colour).
+    bool gray = false;
+    // The characters outside gray mode.
+    conversion::CharMode mode = conversion::CharMode::User;
     // Shape matching (--mode shape, or gray with --symbols), with its
-    // symbols: "ascii", "blocks", "braille" or "all".
+    // symbols.
     bool shape = false;
-    QString symbols;
+    std::optional<conversion::ShapeSymbols> symbols;
     QString text;
     QString textFile;
     QString grayChars; // empty: the window's default set, re-sorted
@@ -32,8 +38,9 @@ struct ConvertOptions {
     QString size; // empty: the style's default
     bool css = false;
     QString lineHeight = QStringLiteral("0");
-    QString align;      // empty: the style's default
+    std::optional<conversion::ArtAlignment> align; // none: the style's default
     int background = 0; // 0x00BBGGRR
+    bool backgroundGiven = false;
     int foreground = 0xFFFFFF;
     // Without --fg the characters take the colour that shows on the page
     // (on white paper in RTF).
@@ -57,7 +64,11 @@ struct ConvertOptions {
     // these need a GUI application and the font database.
     bool drawsText() const;
     // BMP and PNG: the art is drawn in the font.
-    bool drawsPicture() const { return format == u"BMP" || format == u"PNG"; }
+    bool drawsPicture() const
+    {
+        return format == conversion::ArtFormat::Bmp || format == conversion::ArtFormat::Png;
+    }
+    bool is(conversion::ArtFormat f) const { return format == f; }
 };
 
 struct ParsedCommandLine {

@@ -34,9 +34,9 @@ QString DrawnCharacters(const ConvertOptions &options, const QString &graySet, c
 {
     if (options.shape)
         return QString();
-    if (options.mode == u"gray")
+    if (options.gray)
         return distinct(graySet);
-    const conversion::CharMode mode = conversion::ParseCharMode(options.mode);
+    const conversion::CharMode mode = options.mode;
     if (mode == conversion::CharMode::User)
         return distinct(customText);
     conversion::CellTextState state;

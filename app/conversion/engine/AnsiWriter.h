@@ -19,6 +19,9 @@ public:
     bool open(QFileDevice &scratch) override;
     void grayRow(const QRgb *line) override;
     void colorRow(const QRgb *line) override;
+    // Colours are sent only when they change; a cell without ink needs no
+    // ink colour, one all ink no paper colour.
+    void shapeRow(const std::vector<ShapeChoice> &cells) override;
     void finish(int) override {}
 
 private:

@@ -21,7 +21,25 @@ constexpr std::array<std::pair<CharMode, const char *>, 8> kModes{{{CharMode::Us
                                                                    {CharMode::Binary, "bn"},
                                                                    {CharMode::Hex, "hn"},
                                                                    {CharMode::Shape, "shape"}}};
+constexpr std::array<std::pair<ArtAlignment, const char *>, 3> kAlignments{
+    {{ArtAlignment::Center, "center"}, {ArtAlignment::Left, "left"}, {ArtAlignment::Right, "right"}}};
 } // namespace
+
+std::optional<ArtAlignment> ParseArtAlignment(QStringView code)
+{
+    for (const auto &[alignment, text] : kAlignments)
+        if (code.compare(QLatin1String(text), Qt::CaseInsensitive) == 0)
+            return alignment;
+    return std::nullopt;
+}
+
+QString ArtAlignmentCode(ArtAlignment alignment)
+{
+    for (const auto &[known, text] : kAlignments)
+        if (known == alignment)
+            return QLatin1String(text);
+    return QString();
+}
 
 std::optional<ArtFormat> ParseArtFormat(QStringView name)
 {

@@ -18,6 +18,14 @@ enum class ArtFormat { Html, Rtf, Txt, Bmp, Ansi, Png };
 std::optional<ArtFormat> ParseArtFormat(QStringView name);
 QString ArtFormatName(ArtFormat format);
 
+// Where the rows of the art stand on the page.
+enum class ArtAlignment { Center, Left, Right };
+
+// "center", "left", "right" in any case; nullopt for others.
+std::optional<ArtAlignment> ParseArtAlignment(QStringView code);
+// "center", "left" or "right".
+QString ArtAlignmentCode(ArtAlignment alignment);
+
 // What fills a cell outside gray mode: the custom text or one of the
 // random pools. None draws no cell text (gray mode, or an unknown code).
 // Shape matches a symbol and its two colours to each cell's patch of the

@@ -34,6 +34,11 @@ struct ArtPreview {
 // window and no file, so it runs on any thread. nullopt when `stop` was
 // requested on the way, or when the request has no art (a blank custom
 // text). The custom-text cursor starts at request.CustomCursor.
+// The size in points the preview draws the request's characters at: the
+// points of RTF, TXT and the picture formats, an HTML size as a browser
+// shows it (HTML font sizes and CSS sizes of %, px and pt).
+double PreviewPoints(const ConversionRequest &request);
+
 std::optional<ArtPreview> MakeArtPreview(const ConversionRequest &request, const gmr::StopRequest *stop = nullptr);
 
 } // namespace conversion

@@ -6,7 +6,9 @@
 
 #include "conversion/engine/CellTextSource.h"
 #include "conversion/engine/ConversionRequest.h"
+#include "conversion/engine/ConversionResult.h"
 #include "conversion/engine/ConversionSettings.h"
+#include "conversion/engine/ShapeMatcher.h"
 
 #include <QFileDevice>
 #include <QRgb>
@@ -18,6 +20,8 @@ class Tesslo;
 
 namespace conversion {
 
+class ShapeRows;
+
 struct WriterContext {
     const ConversionRequest &request;
     const ConversionSettings &settings;
@@ -27,6 +31,8 @@ struct WriterContext {
     int height;
     // The colour of cell (0, 0), where every colour run starts.
     QRgb firstColor;
+    // The shape mode's cells (symbol, ink, paper); nullptr in the other modes.
+    ShapeRows *shapes = nullptr;
 };
 
 class ArtWriter {
@@ -49,6 +55,8 @@ public:
     // One picture row of `width` pixels (0xAARRGGBB, alpha ignored).
     virtual void grayRow(const QRgb *line) = 0;
     virtual void colorRow(const QRgb *line) = 0;
+    // One row of shape cells (in gray mode their colours are the fixed ones).
+    virtual void shapeRow(const std::vector<ShapeChoice> &cells) = 0;
     // After the rows, also after a stop. `rowsDone` passes were converted.
     virtual void finish(int rowsDone) = 0;
     // Closes the output; false when anything failed to reach it.
@@ -56,6 +64,11 @@ public:
     // A write failed and the conversion must end now.
     virtual bool failed() const = 0;
     virtual QString errorString() const = 0;
+    // What the user is told when this format's output failed.
+    virtual ConversionResult::Notice failureNotice() const { return ConversionResult::Notice::ConvertingFailed; }
+    // The format's needs, which the run satisfies before it starts.
+    virtual bool needsScratchFile() const { return false; }
+    virtual bool grayOnly() const { return false; }
 
 protected:
     // What the characters are shown on: the page colour, or white paper for
@@ -70,7 +83,9 @@ protected:
     const ConversionSettings &settings() const { return context_.settings; }
 
 private:
-    WriterContext context_;
+    // The run's own, which outlives the writer (its shapes are set once the
+    // request is complete).
+    const WriterContext &context_;
 };
 
 } // namespace conversion

@@ -10,7 +10,8 @@ BmpWriter::~BmpWriter() = default;
 
 bool BmpWriter::open(QFileDevice &)
 {
-    prepareCells();
+    if (!prepareCells())
+        return false;
     if (pictureHeight() > std::numeric_limits<std::int32_t>::max()) {
         tooLarge_ = true;
         return false;
@@ -44,6 +45,8 @@ bool BmpWriter::close()
 
 QString BmpWriter::errorString() const
 {
+    if (!sizeError().isEmpty())
+        return sizeError();
     if (tooLarge_)
         return QStringLiteral("the picture is too large for a BMP file");
     return join_.errorString();

@@ -18,8 +18,15 @@ public:
     bool bottomUp() const override { return true; }
     void finish(int rowsDone) override;
     bool close() override;
+    // A failed row write does not end the pass (the rows after it are
+    // still written), but the run fails at the end.
     bool failed() const override { return false; }
     QString errorString() const override;
+    // Once the file is open, what fails is the writing.
+    ConversionResult::Notice failureNotice() const override
+    {
+        return opened_ ? ConversionResult::Notice::WritingFailed : ConversionResult::Notice::ConvertingFailed;
+    }
 
 protected:
     void writeTextRow(const QByteArray &bottomUpLines) override;

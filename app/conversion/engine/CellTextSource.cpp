@@ -56,7 +56,9 @@ bool CellTextSource::pairsHalfWidth(const QString &customText)
 
 QStringView CellTextSource::chars() const
 {
-    return kind_ == Kind::User ? QStringView(state_.CustomText) : QStringView(pool_);
+    // The custom text is followed by the blank that fills out a cell whose
+    // half-width character meets a full-width one.
+    return kind_ == Kind::User ? QStringView(userChars_) : QStringView(pool_);
 }
 
 QString CellTextSource::text(const CellPick &pick) const
@@ -117,9 +119,10 @@ void CellTextSource::learnCustomText()
     const QString &text = state_.CustomText;
     learnedText_ = text.constData();
     blank_ = trimBlanks(text).isEmpty();
-    wide_.resize(static_cast<std::size_t>(text.size()));
-    for (qsizetype i = 0; i < text.size(); ++i)
-        wide_[static_cast<std::size_t>(i)] = platform::cp936::isDoubleByte(text[i].unicode()) ? 1 : 0;
+    userChars_ = text + QLatin1Char(' ');
+    wide_.resize(static_cast<std::size_t>(userChars_.size()));
+    for (qsizetype i = 0; i < userChars_.size(); ++i)
+        wide_[static_cast<std::size_t>(i)] = platform::cp936::isDoubleByte(userChars_[i].unicode()) ? 1 : 0;
 }
 
 void CellTextSource::nextUser(CellPick &pick)
@@ -128,28 +131,33 @@ void CellTextSource::nextUser(CellPick &pick)
     if (state_.CustomTextFresh)
         loadCustomText();
     const QString &text = state_.CustomText;
-    if (learnedText_ != text.constData() || wide_.size() != static_cast<std::size_t>(text.size()))
+    if (learnedText_ != text.constData() || wide_.size() != static_cast<std::size_t>(text.size()) + 1)
         learnCustomText();
     if (blank_) {
         state_.CellTextOk = false;
         return;
     }
+    // The text is one endless stream: after its last character comes its
+    // first again, also in the middle of a cell.
     const std::int64_t n = text.size();
     std::int64_t &cursor = state_.CustomCursor;
     if (++cursor > n)
         cursor = 1;
-    pick.index[0] = static_cast<qsizetype>(cursor - 1);
+    const auto first = static_cast<qsizetype>(cursor - 1);
+    pick.index[0] = first;
     pick.count = 1;
-    if (wide_[static_cast<std::size_t>(cursor - 1)] || !(doubleWidth_ || state_.PairHalfWidth))
+    if (wide_[static_cast<std::size_t>(first)] || !(doubleWidth_ || state_.PairHalfWidth))
         return;
-    // A pair: the next character joins this one, whatever its width.
-    ++cursor;
-    if (cursor <= n) {
-        pick.index[1] = static_cast<qsizetype>(cursor - 1);
-        pick.count = 2;
+    // Two columns: a second half-width character, or a blank when the next
+    // one is full-width, which then begins the next cell.
+    const std::int64_t second = cursor % n;
+    pick.count = 2;
+    if (wide_[static_cast<std::size_t>(second)]) {
+        pick.index[1] = static_cast<qsizetype>(n);
+        return;
     }
-    if (cursor % n == 0)
-        cursor = 0;
+    pick.index[1] = static_cast<qsizetype>(second);
+    cursor = second + 1;
 }
 
 } // namespace conversion

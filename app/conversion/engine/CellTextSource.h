@@ -29,8 +29,8 @@ public:
     // anything else for empty cells).
     void setMode(CharMode mode);
     bool isUserMode() const { return kind_ == Kind::User; }
-    // Whether a cell is two half-width columns wide: doubling is on, or the
-    // custom text holds full-width characters and so is taken in pairs.
+    // Whether every cell is exactly two half-width columns wide: doubling is
+    // on, or the custom text holds full-width characters.
     bool twoColumnCells() const { return doubleWidth_ || (kind_ == Kind::User && state_.PairHalfWidth); }
 
     // The next cell. Leaves CellTextOk false (and the cell empty) when the
@@ -72,6 +72,8 @@ private:
     // For the custom text as last learned: its full-width flags and
     // whether it is blank.
     std::vector<std::uint8_t> wide_;
+    // The custom text and one blank after it (chars() in "user" mode).
+    QString userChars_;
     const void *learnedText_ = nullptr;
     bool blank_ = true;
 };

@@ -19,6 +19,11 @@ struct ConversionRequest {
     // The source picture, one pixel per character cell.
     const platform::Surface *Picture = nullptr;
     QString OutputPath;
+    // The output is written beside OutputPath and moved into place only when
+    // complete. False: the caller writes OutputPath as a temporary file of
+    // its own already (the command-line tools, which also remove it on an
+    // interrupt).
+    bool StageOutput = true;
     // An open descriptor (standard output) that the text formats write to
     // instead of OutputPath; left open. -1: write OutputPath.
     int OutputDescriptor = -1;
@@ -26,11 +31,14 @@ struct ConversionRequest {
     platform::Colour CharColor = platform::kBlack;
     // HTML: "-1", "-2" or a CSS size such as "60%"; RTF, BMP, TXT: points.
     QString FontSize;
+    // RTF, TXT, BMP, PNG: the size in points. 0: read from FontSize where
+    // the conversion starts.
+    double FontPoints = 0;
     QString PageCaption;
     bool CssSize = false;
     // "user", "rl", "rll", "rlu", "rn", "bn", "hn"; empty in gray-chars mode.
     conversion::CharMode CharMode = conversion::CharMode::None;
-    // "0" for automatic, else a CSS length such as "1px".
+    // "0" for automatic, else a CSS length such as "1px" (HTML only).
     QString LineHeight = QStringLiteral("0");
     bool Italic = false;
     bool Bold = false;

@@ -2,10 +2,10 @@
 
 #include "conversion/engine/AnsiWriter.h"
 #include "conversion/engine/BmpWriter.h"
+#include "conversion/engine/ConversionDefaults.h"
 #include "conversion/engine/HtmlWriter.h"
 #include "conversion/engine/PngWriter.h"
 #include "conversion/engine/RtfWriter.h"
-#include "conversion/engine/ShapeWriters.h"
 #include "conversion/engine/TxtWriter.h"
 #include "common/modTools.h"
 
@@ -13,18 +13,20 @@
 #include <gmr/Error.h>
 #include <gmr/Tesslo.h>
 
+#include <platform/AtomicFile.h>
 #include <platform/Paths.h>
 
 #include <QCoreApplication>
 
 #include <cmath>
 #include <new>
+#include <utility>
 
 namespace conversion {
 
 ConversionRun::ConversionRun(const ConversionRequest &request, common::RunHost &host)
-    : request_(request), settings_(request.Settings), host_(host), tesslo_(gmr::shared<gmr::Tesslo>()),
-      cells_(state_, request.CustomText, request.Settings.DoubleWidth)
+    : request_(request), settings_(request_.Settings), target_(request.OutputPath), host_(host),
+      tesslo_(gmr::shared<gmr::Tesslo>()), cells_(state_, request_.CustomText, request.Settings.DoubleWidth)
 {
     state_.CustomCursor = request.CustomCursor;
 }
@@ -41,6 +43,11 @@ ConversionResult ConversionRun::run()
         writer_ = makeWriter(*context_);
         if (!writer_)
             return failure(QStringLiteral("unknown output format"));
+        completeRequest();
+        if (request_.CharMode == CharMode::Shape) {
+            shapes_ = std::make_unique<ShapeRows>(*context_);
+            context_->shapes = shapes_.get();
+        }
         writer_->prepare();
         if (!prepareText())
             return ended({ConversionResult::Outcome::BlankText, 0, QStringLiteral("the custom text is blank"),
@@ -74,10 +81,21 @@ bool ConversionRun::takeSize()
     return width_ > 0 && height_ > 0;
 }
 
+void ConversionRun::completeRequest()
+{
+    if (request_.FontPoints <= 0 && settings_.OutputFormat != ArtFormat::Html)
+        request_.FontPoints = request_.FontSize.trimmed().toDouble();
+    // Plain text has no colours: its characters are the gray ones, never
+    // an empty file (the custom text is still checked, as in the window).
+    // Shapes keep their symbols.
+    if (writer_->grayOnly() && !request_.Settings.GrayMode && request_.CharMode != CharMode::Shape)
+        request_.Settings.GrayMode = true;
+    if (request_.Settings.GrayMode && request_.Settings.GrayChars.isEmpty())
+        request_.Settings.GrayChars = ConversionDefaults::grayChars();
+}
+
 std::unique_ptr<ArtWriter> ConversionRun::makeWriter(const WriterContext &context) const
 {
-    if (request_.CharMode == CharMode::Shape)
-        return MakeShapeWriter(context);
     // The format is taken once: a change during the run applies to the next.
     switch (settings_.OutputFormat) {
     case ArtFormat::Html:
@@ -111,14 +129,34 @@ bool ConversionRun::prepareText()
 
 QString ConversionRun::openFiles()
 {
+    // A file is written beside its target and takes its place only when
+    // complete; a FIFO or device is written straight into.
+    if (request_.StageOutput && request_.OutputDescriptor < 0 && platform::AtomicFile::replaceable(target_)) {
+        staged_ = platform::AtomicFile::beginStaged(target_);
+        if (staged_.isEmpty())
+            return QStringLiteral("cannot create a file beside '%1'").arg(target_);
+        request_.OutputPath = staged_;
+    }
     if (!writer_->open(scratch_.device()))
         return writer_->errorString();
     // Only RTF writes its body to a scratch file first; the other formats
     // need nothing of the per-user data folder.
-    if (settings_.OutputFormat == ArtFormat::Rtf && !scratch_.create())
+    if (writer_->needsScratchFile() && !scratch_.create())
         return QStringLiteral("cannot create a scratch file in '%1': %2")
             .arg(platform::Paths::windowsDir(), scratch_.device().errorString());
     return QString();
+}
+
+bool ConversionRun::placeOutput(bool complete)
+{
+    if (staged_.isEmpty())
+        return true;
+    const QString staged = std::exchange(staged_, QString());
+    if (!complete) {
+        platform::AtomicFile::discardStaged(staged);
+        return false;
+    }
+    return platform::AtomicFile::finishStaged(staged, target_);
 }
 
 void ConversionRun::startProgress()
@@ -167,7 +205,9 @@ bool ConversionRun::convertRows()
         if (image.width() != width_ || image.height() != height_)
             throw gmr::Error::subscriptOutOfRange();
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(bottomUp ? height_ - 1 - y : y));
-        if (settings_.GrayMode)
+        if (shapes_)
+            writer_->shapeRow(shapes_->row(bottomUp ? height_ - 1 - y : y));
+        else if (settings_.GrayMode)
             writer_->grayRow(line);
         else
             writer_->colorRow(line);
@@ -189,17 +229,17 @@ void ConversionRun::endProgress()
 
 ConversionResult ConversionRun::closeFiles()
 {
-    const bool ok = writer_->close() && !writer_->failed();
+    bool ok = writer_->close() && !writer_->failed();
     // Taken before the scratch file is closed, which forgets its error.
-    const QString error = ok ? QString() : writer_->errorString();
+    QString error = ok ? QString() : writer_->errorString();
     scratch_.remove();
+    if (ok && !placeOutput(true)) {
+        ok = false;
+        error = QStringLiteral("cannot put the file in place of '%1'").arg(target_);
+    }
     const auto outcome = stopped_ ? ConversionResult::Outcome::Stopped : ConversionResult::Outcome::Completed;
     if (ok)
         return ended({outcome, rowsDone_, QString()});
-    // The BMP writer went on past a failed write, as it should; the user
-    // hears of the write, not of the conversion.
-    if (dynamic_cast<BmpWriter *>(writer_.get()))
-        return ended({ConversionResult::Outcome::Failed, rowsDone_, error, ConversionResult::Notice::WritingFailed});
     return failure(error);
 }
 
@@ -208,7 +248,9 @@ ConversionResult ConversionRun::failure(const QString &detail)
     if (writer_)
         writer_->close();
     scratch_.remove();
-    return ended({ConversionResult::Outcome::Failed, rowsDone_, detail, ConversionResult::Notice::ConvertingFailed});
+    placeOutput(false);
+    const auto notice = writer_ ? writer_->failureNotice() : ConversionResult::Notice::ConvertingFailed;
+    return ended({ConversionResult::Outcome::Failed, rowsDone_, detail, notice});
 }
 
 ConversionResult ConversionRun::ended(ConversionResult result) const

@@ -12,6 +12,7 @@
 #include "conversion/engine/ConversionResult.h"
 #include "common/RunHost.h"
 #include "conversion/engine/ScratchFile.h"
+#include "conversion/engine/ShapeRows.h"
 
 #include <memory>
 #include <optional>
@@ -31,6 +32,9 @@ public:
 
 private:
     bool takeSize();
+    // What the writer needs that the request left open: a format that shows
+    // no colour takes the gray characters.
+    void completeRequest();
     std::unique_ptr<ArtWriter> makeWriter(const WriterContext &context) const;
     bool prepareText();
     // "" when the output (and, for RTF, the scratch file) is open, else why not.
@@ -43,16 +47,23 @@ private:
     void endProgress();
     ConversionResult closeFiles();
     ConversionResult failure(const QString &detail);
+    // Gives the finished file its place (or drops the unfinished one).
+    bool placeOutput(bool complete);
     ConversionResult ended(ConversionResult result) const;
 
-    const ConversionRequest &request_;
+    // The request as the run completes it; OutputPath is where the writer
+    // writes (a temporary file beside the target while it is staged).
+    ConversionRequest request_;
     const ConversionSettings &settings_;
+    QString target_;
+    QString staged_;
     common::RunHost &host_;
     CellTextState state_;
     gmr::Tesslo &tesslo_;
     CellTextSource cells_;
     ScratchFile scratch_;
     std::optional<WriterContext> context_;
+    std::unique_ptr<ShapeRows> shapes_;
     std::unique_ptr<ArtWriter> writer_;
     int width_ = 0;
     int height_ = 0;

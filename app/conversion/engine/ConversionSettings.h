@@ -9,8 +9,7 @@ namespace conversion {
 // The user's formatting choices for one conversion; part of the request.
 struct ConversionSettings {
     ArtFormat OutputFormat = ArtFormat::Html;
-    // "center", "left" or "right".
-    QString Alignment = QStringLiteral("center");
+    ArtAlignment Alignment = ArtAlignment::Center;
     QString FontName;
     bool DoubleWidth = true;
     // Darkest first.

@@ -1,6 +1,10 @@
 #include "conversion/engine/DrawnArtWriter.h"
 
+#include "conversion/engine/ShapeRows.h"
 #include "conversion/engine/clsBMPJoin.h"
+
+#include <QFontMetrics>
+#include <QPainter>
 
 #include <algorithm>
 #include <cstring>
@@ -8,7 +12,22 @@
 namespace conversion {
 
 namespace {
+
 const QString kCellProbe = QStringLiteral("MM\r\nMM");
+
+QString fallbackFontName(bool shapes)
+{
+    // Shapes are drawn in the font their masks were measured in.
+    return shapes ? QStringLiteral("Monospace") : QStringLiteral("System");
+}
+
+} // namespace
+
+QSize DrawnCellSize(const QString &fontName, double points, bool bold, bool italic, bool shapes)
+{
+    platform::Surface surface;
+    surface.setFont(fontName.isEmpty() ? fallbackFontName(shapes) : fontName, points, bold, italic);
+    return QSize(std::max(1, surface.textWidth(kCellProbe) / 2), surface.textHeight(kCellProbe) / 2);
 }
 
 DrawnArtWriter::DrawnArtWriter(const WriterContext &context) : ArtWriter(context) {}
@@ -22,31 +41,45 @@ void DrawnArtWriter::prepare()
     surface_.clear();
     surface_.setBackColor(request().BackColor.toBgr());
     const QString &name = settings().FontName;
-    surface_.setFont(name.isEmpty() ? QStringLiteral("System") : name, request().FontSize.trimmed().toDouble(),
+    surface_.setFont(name.isEmpty() ? fallbackFontName(context().shapes != nullptr) : name, request().FontPoints,
                      request().Bold, request().Italic);
     // The width and height of one "M", measured on two lines of two.
-    cellWidth_ = surface_.textWidth(kCellProbe) / 2;
+    cellWidth_ = std::max(1, surface_.textWidth(kCellProbe) / 2);
     cellHeight_ = surface_.textHeight(kCellProbe) / 2;
+    if (context().shapes) {
+        shapeFont_ = surface_.font();
+        ascent_ = QFontMetrics(shapeFont_).ascent();
+    }
 }
 
-void DrawnArtWriter::prepareCells()
+bool DrawnArtWriter::prepareCells()
 {
     // Only the checked custom text tells whether its cells are paired.
     cellStep_ = context().cells.twoColumnCells() ? cellWidth_ * 2 : cellWidth_;
+    const std::int64_t rowWidth = static_cast<std::int64_t>(cellStep_) * context().width;
+    if (rowWidth > kMaxPictureWidth) {
+        sizeError_ = QStringLiteral("the art would be %1 pixels wide; a picture may have at most %2")
+                         .arg(rowWidth)
+                         .arg(kMaxPictureWidth);
+        return false;
+    }
     sizeSurface();
     if (settings().GrayMode)
         grayTable_ = std::make_unique<GrayLevelTable>(context().tesslo, grayChars(), false, &TextEscapes::appendTxt);
+    return true;
 }
 
 void DrawnArtWriter::sizeSurface()
 {
     const std::int64_t rowWidth = static_cast<std::int64_t>(cellStep_) * context().width;
-    const auto width = static_cast<int>(std::clamp<std::int64_t>(rowWidth, 1, kMaxSurfaceSide));
+    const auto width = static_cast<int>(std::clamp<std::int64_t>(rowWidth, 1, kMaxPictureWidth));
     const int height = std::clamp(cellHeight_, 1, kMaxSurfaceSide);
     surface_.resize(width, height);
     surface_.clear();
     pictureHeight_ = static_cast<std::int64_t>(height) * context().height;
     painter_ = std::make_unique<GlyphPainter>(surface_);
+    if (context().shapes)
+        strip_ = QImage(width, height, QImage::Format_RGB32);
     // Background pixels and zero padding, as the cleared surface reads back.
     const platform::Colour back = request().BackColor;
     const auto rowBytes = static_cast<qsizetype>(stride());
@@ -101,11 +134,12 @@ void DrawnArtWriter::colorRow(const QRgb *line)
     // one) pushes the cells after it right, as the row of a text format
     // runs on, rather than have them drawn over its characters.
     std::int64_t taken = 0;
-    CellPick pick;
+    rowPicks_.resize(static_cast<std::size_t>(width));
     beginPass();
     for (int x = 0; x < width; ++x) {
         // Every cell is taken, drawn or not, so the custom-text cursor moves
         // as in the text formats.
+        CellPick &pick = rowPicks_[static_cast<std::size_t>(x)];
         cells.next(pick);
         if (pick.count == 0)
             continue;
@@ -119,6 +153,71 @@ void DrawnArtWriter::colorRow(const QRgb *line)
         painter_->draw(static_cast<int>(left), QStringView(text, pick.count), platform::Surface::toColor(line[x]));
     }
     endPass();
+}
+
+void DrawnArtWriter::paintSymbol(QPainter &painter, const ShapeChoice &cell, int left)
+{
+    const SymbolMask &mask = context().shapes->mask(cell);
+    const QColor ink = QColor::fromRgb(cell.ink);
+    if (!mask.geometric) {
+        painter.setPen(ink);
+        painter.drawText(left, ascent_, QString(QChar(static_cast<char16_t>(mask.code))));
+        return;
+    }
+    // Each sample of the mask covers its share of the cell, edges rounded
+    // so that neighbouring samples meet without gaps.
+    const int height = strip_.height();
+    for (int y = 0; y < ShapeCell::kRows; ++y) {
+        const int top = y * height / ShapeCell::kRows;
+        const int bottom = (y + 1) * height / ShapeCell::kRows;
+        for (int x = 0; x < ShapeCell::kColumns; ++x)
+            if (mask.test(x, y)) {
+                const int x0 = left + x * cellWidth_ / ShapeCell::kColumns;
+                const int x1 = left + (x + 1) * cellWidth_ / ShapeCell::kColumns;
+                painter.fillRect(x0, top, x1 - x0, bottom - top, ink);
+            }
+    }
+}
+
+void DrawnArtWriter::shapeRow(const std::vector<ShapeChoice> &cells)
+{
+    const ShapeRows &shapes = *context().shapes;
+    {
+        QPainter painter(&strip_);
+        painter.setFont(shapeFont_);
+        const int count = static_cast<int>(cells.size());
+        for (int x = 0; x < count; ++x) {
+            const std::int64_t left = std::int64_t{cellWidth_} * x;
+            if (left >= strip_.width())
+                break;
+            const ShapeChoice &cell = cells[static_cast<std::size_t>(x)];
+            painter.fillRect(static_cast<int>(left), 0, cellWidth_, strip_.height(), QColor::fromRgb(cell.paper));
+            if (shapes.mask(cell).ink() > 0)
+                paintSymbol(painter, cell, static_cast<int>(left));
+        }
+    }
+    copyStrip();
+    writeTextRow(rowData_);
+}
+
+void DrawnArtWriter::copyStrip()
+{
+    const int height = strip_.height();
+    const int width = strip_.width();
+    const auto rowBytes = static_cast<qsizetype>(stride());
+    rowData_.resize(rowBytes * height);
+    for (int y = 0; y < height; ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(strip_.constScanLine(height - 1 - y));
+        auto *to = reinterpret_cast<unsigned char *>(rowData_.data()) + y * rowBytes;
+        int x = 0;
+        for (; x < width; ++x) {
+            *to++ = static_cast<unsigned char>(qBlue(line[x]));
+            *to++ = static_cast<unsigned char>(qGreen(line[x]));
+            *to++ = static_cast<unsigned char>(qRed(line[x]));
+        }
+        for (qsizetype pad = x * 3; pad < rowBytes; ++pad)
+            *to++ = 0;
+    }
 }
 
 void DrawnArtWriter::beginPass()

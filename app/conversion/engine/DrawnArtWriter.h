@@ -8,20 +8,35 @@
 #include "conversion/engine/ArtWriter.h"
 #include "conversion/engine/GlyphPainter.h"
 #include "conversion/engine/GrayLevelTable.h"
+#include "conversion/engine/ShapeMatcher.h"
 
 #include <platform/Surface.h>
 
 #include <QByteArray>
+#include <QFont>
+#include <QImage>
+#include <QSize>
 
 #include <cstdint>
 #include <memory>
+#include <vector>
+
+class QPainter;
 
 namespace conversion {
 
+// The pixel size of one half-width column as the picture formats draw it:
+// the width and height of one "M" in the font (an empty name takes the
+// font the mode falls back to).
+QSize DrawnCellSize(const QString &fontName, double points, bool bold, bool italic, bool shapes);
+
 class DrawnArtWriter : public ArtWriter {
 public:
-    // Neither dimension of the drawing surface goes beyond this.
+    // A text row is never taller than this.
     static constexpr int kMaxSurfaceSide = 16838;
+    // Nor wider than a PNG reader takes (libpng's default limit); wider art
+    // is refused, never cut.
+    static constexpr std::int64_t kMaxPictureWidth = 1000000;
 
     explicit DrawnArtWriter(const WriterContext &context);
     ~DrawnArtWriter() override;
@@ -30,6 +45,9 @@ public:
     void grayPrelude() override;
     void grayRow(const QRgb *line) override;
     void colorRow(const QRgb *line) override;
+    // Each cell painted in its paper colour, its symbol on top in its ink
+    // (block elements and braille as exact rectangles, ASCII as glyphs).
+    void shapeRow(const std::vector<ShapeChoice> &cells) override;
 
     int cellWidth() const { return cellWidth_; }
     int cellHeight() const { return cellHeight_; }
@@ -41,9 +59,14 @@ protected:
 
     // Once the custom text has passed: the surface, sized for cells of one
     // or two columns (a full-width character never gets a cell of one),
-    // and the gray-level table.
-    void prepareCells();
+    // and the gray-level table. False (with sizeError()) when the art is
+    // too wide for a picture.
+    bool prepareCells();
+    QString sizeError() const { return sizeError_; }
     int pictureWidth() const { return surface_.width(); }
+    // The cells of the last colour row, as drawn.
+    const std::vector<CellPick> &rowPicks() const { return rowPicks_; }
+    const GrayLevelTable &grayTable() const { return *grayTable_; }
     // In pixels: the text row's height times the picture's rows.
     std::int64_t pictureHeight() const { return pictureHeight_; }
     std::int64_t stride() const;
@@ -56,6 +79,9 @@ private:
     void sizeSurface();
     void beginPass();
     void endPass();
+    void paintSymbol(QPainter &painter, const ShapeChoice &cell, int left);
+    // The shape strip as the file's bottom-up 24-bit lines.
+    void copyStrip();
 
     platform::Surface surface_;
     std::unique_ptr<GlyphPainter> painter_;
@@ -63,12 +89,18 @@ private:
     // The text row being drawn, already in the file's layout, and a blank
     // one in the background colour to start each row from.
     QByteArray rowData_;
+    std::vector<CellPick> rowPicks_;
     QByteArray blankRow_;
     int cellWidth_ = 0;
     int cellHeight_ = 0;
     // From one cell's left edge to the next.
     int cellStep_ = 0;
     std::int64_t pictureHeight_ = 0;
+    QString sizeError_;
+    // Shapes are painted on a strip of one text row.
+    QImage strip_;
+    QFont shapeFont_;
+    int ascent_ = 0;
 };
 
 } // namespace conversion

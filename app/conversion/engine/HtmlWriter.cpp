@@ -1,6 +1,7 @@
 #include "conversion/engine/HtmlWriter.h"
 
 #include "conversion/engine/ColorDigits.h"
+#include "conversion/engine/ShapeRows.h"
 
 #include <gmr/Tesslo.h>
 
@@ -11,13 +12,24 @@ namespace conversion {
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
+// A little less than the height of DejaVu Sans Mono's full block (1.164 of
+// its size): neighbouring rows overlap by a hair instead of leaving one.
+const QString kShapeLineHeight = QStringLiteral("1.15");
 
-// A literal of known length: one fixed-size copy.
 template <std::size_t N>
 char *put(char *at, const char (&text)[N])
 {
-    std::memcpy(at, text, N - 1);
-    return at + (N - 1);
+    return PutLiteral(at, text);
+}
+
+// "</span><span style="color:#RRGGBB;background-color:#RRGGBB">"
+constexpr int kSpanSwitchBytes = 72;
+
+char *openSpan(char *at, QRgb ink, QRgb paper)
+{
+    at = ColorDigits::putHex(ink, PutLiteral(at, "<span style=\"color:#"));
+    at = ColorDigits::putHex(paper, PutLiteral(at, ";background-color:#"));
+    return PutLiteral(at, "\">");
 }
 
 } // namespace
@@ -39,20 +51,36 @@ QString HtmlWriter::headText() const
     return head;
 }
 
+QString HtmlWriter::fontFaces() const
+{
+    if (!context().shapes)
+        return settings().FontName;
+    // Block elements and braille are missing from many monospace fonts; a
+    // browser would take them from a proportional one, and the rows come
+    // out of different widths. These have them (DejaVu Sans Mono comes
+    // with the program).
+    const QString fallbacks = QStringLiteral("DejaVu Sans Mono, monospace");
+    return settings().FontName.isEmpty() ? fallbacks : settings().FontName + QStringLiteral(", ") + fallbacks;
+}
+
 QString HtmlWriter::bodyStart() const
 {
     const QString size = request().FontSize.trimmed();
-    const QString lineHeight = request().LineHeight.trimmed();
+    QString lineHeight = request().LineHeight.trimmed();
+    // Shape rows must meet without a seam.
+    if (context().shapes && lineHeight == u"0")
+        lineHeight = kShapeLineHeight;
     const bool autoLineHeight = lineHeight == u"0";
-    const QString &fontName = settings().FontName;
+    const QString fontName = fontFaces();
     const QString fontOpen = fontName.isEmpty() ? QString()
                                                 : QStringLiteral("<font face=\"") +
                                                       TextEscapes::htmlAttribute(fontName) + QStringLiteral("\">");
     const QString bold = request().Bold ? QStringLiteral("<strong>") : QString();
     const QString italic = request().Italic ? QStringLiteral("<em>") : QString();
     const QString bg = context().tesslo.GetRGBStr(request().BackColor.toBgr());
-    const QString align = QStringLiteral("<div align=\"") + settings().Alignment + QStringLiteral("\">") + kCrLf +
-                          QStringLiteral("<pre>") + kCrLf + fontOpen + bold + italic + kCrLf;
+    const QString align = QStringLiteral("<div align=\"") + ArtAlignmentCode(settings().Alignment) +
+                          QStringLiteral("\">") + kCrLf + QStringLiteral("<pre>") + kCrLf + fontOpen + bold + italic +
+                          kCrLf;
 
     if (request().CssSize) {
         const QString rule = autoLineHeight ? QStringLiteral("  pre { font-size: ") + size + QStringLiteral("; }")
@@ -75,7 +103,7 @@ QString HtmlWriter::footer() const
 {
     const QString close = (request().Italic ? QStringLiteral("</em>") : QString()) +
                           (request().Bold ? QStringLiteral("</strong>") : QString()) +
-                          (settings().FontName.isEmpty() ? QString() : QStringLiteral("</font>")) +
+                          (fontFaces().isEmpty() ? QString() : QStringLiteral("</font>")) +
                           QStringLiteral("</pre></div>") + kCrLf + QStringLiteral("</body>") + kCrLf +
                           QStringLiteral("</html>");
     return request().CssSize ? close : QStringLiteral("</font>") + close;
@@ -119,6 +147,46 @@ void HtmlWriter::colorRow(const QRgb *line)
     }
     at = put(at, "</font>\r\n");
     current_ = current;
+    out().commit(at);
+    out().flushIfLarge();
+}
+
+void HtmlWriter::appendSymbol(char16_t ch, QByteArray &out)
+{
+    if (ch < 0x80) {
+        TextEscapes::appendHtml(ch, out);
+        return;
+    }
+    out += "&#" + QByteArray::number(ch) + ';';
+}
+
+void HtmlWriter::shapeRow(const std::vector<ShapeChoice> &cells)
+{
+    const ShapeRows &shapes = *context().shapes;
+    if (shapes.fixedColors()) {
+        writeSymbolRow(cells, "\r\n");
+        return;
+    }
+    char *at = out().reserve(static_cast<qsizetype>(cells.size()) * (kSpanSwitchBytes + symbols().maxLength()) + 16);
+    QRgb ink = cells.front().ink;
+    QRgb paper = cells.front().paper;
+    at = openSpan(at, ink, paper);
+    for (const ShapeChoice &cell : cells) {
+        // A cell without ink shows only its paper, one all ink only its ink:
+        // either joins the run whatever its other colour.
+        const int inked = shapes.mask(cell).ink();
+        const bool inkDiffers = inked > 0 && cell.ink != ink;
+        const bool paperDiffers = inked < ShapeCell::kSamples && cell.paper != paper;
+        if (inkDiffers || paperDiffers) {
+            if (inked > 0)
+                ink = cell.ink;
+            if (inked < ShapeCell::kSamples)
+                paper = cell.paper;
+            at = openSpan(PutLiteral(at, "</span>"), ink, paper);
+        }
+        at = symbols().put(cell.symbol, at);
+    }
+    at = PutLiteral(at, "</span>\r\n");
     out().commit(at);
     out().flushIfLarge();
 }

@@ -8,7 +8,8 @@ PngWriter::~PngWriter() = default;
 
 bool PngWriter::open(QFileDevice &)
 {
-    prepareCells();
+    if (!prepareCells())
+        return false;
     if (!settings().GrayMode && context().cells.isUserMode())
         learnRowStarts();
     return file_.open(request().OutputPath, request().OutputDescriptor, pictureWidth(), pictureHeight());

@@ -23,7 +23,7 @@ public:
     void finish(int rowsDone) override;
     bool close() override;
     bool failed() const override { return file_.failed(); }
-    QString errorString() const override { return file_.errorString(); }
+    QString errorString() const override { return sizeError().isEmpty() ? file_.errorString() : sizeError(); }
 
 protected:
     void writeTextRow(const QByteArray &bottomUpLines) override;

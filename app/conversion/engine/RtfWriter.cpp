@@ -2,9 +2,11 @@
 
 #include "conversion/engine/ColorDigits.h"
 #include "conversion/engine/ScratchCopy.h"
+#include "conversion/engine/ShapeRows.h"
 
 #include <gmr/Tesslo.h>
 
+#include <cmath>
 #include <cstdint>
 
 namespace conversion {
@@ -15,6 +17,17 @@ char *put(char *at, const char *text)
 {
     while (*text)
         *at++ = *text++;
+    return at;
+}
+
+char *putNumber(char *at, std::uint32_t value)
+{
+    char digits[16];
+    int length = 0;
+    for (; length == 0 || value > 0; value /= 10)
+        digits[length++] = static_cast<char>('0' + value % 10);
+    while (length > 0)
+        *at++ = digits[--length];
     return at;
 }
 
@@ -34,27 +47,54 @@ QString RtfWriter::rtfHead() const
 
 QString RtfWriter::paraStart() const
 {
-    const QString align = settings().Alignment.toLower();
     QString code;
-    if (align == u"center")
+    if (settings().Alignment == ArtAlignment::Center)
         code = QStringLiteral("\\qc");
-    else if (align == u"right")
+    else if (settings().Alignment == ArtAlignment::Right)
         code = QStringLiteral("\\qr");
-    const double points = request().FontSize.trimmed().toDouble();
-    return QStringLiteral("\\pard") + code + QStringLiteral("\\plain") +
+    const double points = request().FontPoints;
+    return pageSetup() + QStringLiteral("\\pard") + code + QStringLiteral("\\plain") +
            (request().Bold ? QStringLiteral("\\b") : QString()) +
            (request().Italic ? QStringLiteral("\\i") : QString()) + QStringLiteral("\\f0\\fs") +
            QString::number(points * 2);
+}
+
+int RtfWriter::widestRowColumns() const
+{
+    if (context().shapes)
+        return context().shapes->columns();
+    const bool doubled = settings().GrayMode ? settings().DoubleWidth : context().cells.twoColumnCells();
+    return context().width * (doubled ? 2 : 1);
+}
+
+QString RtfWriter::pageSetup() const
+{
+    // A Letter page (12240 twips) with the readers' default margins of
+    // 1800 twips leaves 8640 for a line; a wider row would wrap, and the
+    // picture fall apart into stripes. A half-width column of the art's
+    // monospace fonts is 0.6 of the size.
+    constexpr double kLetterLine = 8640;
+    constexpr int kMargin = 720;
+    const double rowTwips = widestRowColumns() * request().FontPoints * 20 * 0.6;
+    if (rowTwips <= kLetterLine)
+        return QString();
+    // Room for the row and a little for rounding in the reader.
+    const auto paper = static_cast<long long>(std::ceil(rowTwips * 1.02)) + 2 * kMargin;
+    return QStringLiteral("\\paperw%1\\margl%2\\margr%2").arg(paper).arg(kMargin);
 }
 
 void RtfWriter::writeHead()
 {
     out().appendLine(rtfHead());
     out().appendText(u"{\\colortbl");
-    if (!settings().GrayMode) {
-        palette_ = std::make_unique<RtfPalette>(request().Picture->image());
-        current_ = palette_->map(current_);
-    }
+    // Gray mode writes its one colour and the rows straight into the output.
+    if (settings().GrayMode)
+        return;
+    // Shape colours are means over the picture the cells sample.
+    const platform::Surface *colours =
+        context().shapes && request().ShapeSource ? request().ShapeSource : request().Picture;
+    palette_ = std::make_unique<RtfPalette>(colours->image());
+    current_ = palette_->map(current_);
     body_.attach(scratch());
     body_.appendLine(paraStart());
 }
@@ -69,24 +109,54 @@ void RtfWriter::grayPrelude()
 
 void RtfWriter::grayRow(const QRgb *line) { writeGrayRow(line, "\\par \r\n"); }
 
-char *RtfWriter::openRunBody(char *at, QRgb color)
+std::uint32_t RtfWriter::entryOf(QRgb color)
 {
-    runOpen_ = true;
     bool added = false;
     const std::uint32_t index = colors_.indexOf(color, added);
     if (added) {
         char entry[32];
         out().append(entry, ColorDigits::putRtfEntry(color, entry) - entry);
     }
-    at = put(at, "\\cf");
-    char digits[16];
-    int length = 0;
-    for (std::uint32_t value = index; length == 0 || value > 0; value /= 10)
-        digits[length++] = static_cast<char>('0' + value % 10);
-    while (length > 0)
-        *at++ = digits[--length];
+    return index;
+}
+
+char *RtfWriter::openRunBody(char *at, QRgb color)
+{
+    runOpen_ = true;
+    at = putNumber(put(at, "\\cf"), entryOf(color));
     *at++ = ' ';
     return at;
+}
+
+void RtfWriter::shapeRow(const std::vector<ShapeChoice> &cells)
+{
+    // Gray mode writes straight into the output, in the one colour.
+    if (context().shapes->fixedColors()) {
+        writeSymbolRow(cells, "\\par \r\n");
+        return;
+    }
+    // "\cfN\chcbpatN "
+    static constexpr int kSwitchBytes = 40;
+    char *at = body_.reserve(static_cast<qsizetype>(cells.size()) * (kSwitchBytes + symbols().maxLength()) + 16);
+    bool open = false;
+    QRgb ink = 0, paper = 0;
+    for (const ShapeChoice &cell : cells) {
+        const QRgb cellInk = palette_->map(cell.ink);
+        const QRgb cellPaper = palette_->map(cell.paper);
+        if (!open || cellInk != ink || cellPaper != paper) {
+            ink = cellInk;
+            paper = cellPaper;
+            open = true;
+            at = putNumber(put(at, "\\cf"), entryOf(ink));
+            at = putNumber(put(at, "\\chcbpat"), entryOf(paper));
+            *at++ = ' ';
+        }
+        at = symbols().put(cell.symbol, at);
+    }
+    at = put(at, "\\par \r\n");
+    body_.commit(at);
+    body_.flushIfLarge();
+    out().flushIfLarge();
 }
 
 void RtfWriter::WriteRtfRun() { runOpen_ = false; }

@@ -26,7 +26,10 @@ public:
     void grayPrelude() override;
     void grayRow(const QRgb *line) override;
     void colorRow(const QRgb *line) override;
+    // Shapes: ink ("\cf") and paper ("\chcbpat") from the same palette.
+    void shapeRow(const std::vector<ShapeChoice> &cells) override;
     void finish(int rowsDone) override;
+    bool needsScratchFile() const override { return !settings().GrayMode; }
     bool failed() const override;
     QString errorString() const override;
 
@@ -34,6 +37,9 @@ public:
     // the one font of the font table, so readers use the chosen font.
     QString paraStart() const;
     QString rtfHead() const;
+    // "\paperw..\margl..\margr.." when the widest row does not fit
+    // between the margins of a Letter page, else "".
+    QString pageSetup() const;
 
 protected:
     // The page of a word processor.
@@ -46,7 +52,11 @@ private:
     // The run's first text opens it in the body with "\cf" + the entry of its
     // colour; a colour's first run adds its entry to the table.
     char *openRunBody(char *at, QRgb color);
+    // The table entry of a colour, added to the open table when new.
+    std::uint32_t entryOf(QRgb color);
     void copyScratchToOutput();
+    // Half-width columns of the widest row.
+    int widestRowColumns() const;
 
     OutputBuffer body_;
     QRgb current_;

@@ -15,4 +15,19 @@ std::optional<ShapeSymbols> ParseShapeSymbols(QStringView name)
     return std::nullopt;
 }
 
+QString ShapeSymbolsName(ShapeSymbols symbols)
+{
+    switch (symbols) {
+    case ShapeSymbols::Ascii:
+        return QStringLiteral("ascii");
+    case ShapeSymbols::Blocks:
+        return QStringLiteral("blocks");
+    case ShapeSymbols::Braille:
+        return QStringLiteral("braille");
+    case ShapeSymbols::All:
+        return QStringLiteral("all");
+    }
+    return QString();
+}
+
 } // namespace conversion

@@ -14,5 +14,7 @@ enum class ShapeSymbols { Ascii, Blocks, Braille, All };
 
 // "ascii", "blocks", "braille", "all" in any case; nullopt for others.
 std::optional<ShapeSymbols> ParseShapeSymbols(QStringView name);
+// "ascii", "blocks", "braille" or "all".
+QString ShapeSymbolsName(ShapeSymbols symbols);
 
 } // namespace conversion

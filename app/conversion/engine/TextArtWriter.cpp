@@ -1,5 +1,6 @@
 #include "conversion/engine/TextArtWriter.h"
 
+#include "conversion/engine/ShapeRows.h"
 #include "conversion/engine/Utf8Escapes.h"
 
 #include <algorithm>
@@ -19,6 +20,8 @@ bool TextArtWriter::open(QFileDevice &scratch)
     if (utf8)
         escape_ = Utf8Escapes::variantOf(escape_);
     // The custom text is loaded by now, so its characters can be encoded.
+    if (context().shapes)
+        symbols_ = EncodedChars(context().shapes->symbolText(), symbolEscape(escape_));
     if (settings().GrayMode)
         grayTable_ = std::make_unique<GrayLevelTable>(context().tesslo, grayChars(), settings().DoubleWidth, escape_);
     else
@@ -52,6 +55,17 @@ void TextArtWriter::writeGrayRow(const QRgb *line, const char *rowEnd)
     while (*rowEnd)
         *at++ = *rowEnd++;
     out_.commit(at);
+    out_.flushIfLarge();
+}
+
+void TextArtWriter::writeSymbolRow(const std::vector<ShapeChoice> &cells, const char *rowEnd)
+{
+    const auto endLength = static_cast<qsizetype>(std::strlen(rowEnd));
+    char *at = out_.reserve(static_cast<qsizetype>(cells.size()) * symbols_.maxLength() + endLength);
+    for (const ShapeChoice &cell : cells)
+        at = symbols_.put(cell.symbol, at);
+    std::memcpy(at, rowEnd, static_cast<std::size_t>(endLength));
+    out_.commit(at + endLength);
     out_.flushIfLarge();
 }
 

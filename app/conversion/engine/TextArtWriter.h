@@ -10,7 +10,9 @@
 
 #include <QFile>
 
+#include <cstring>
 #include <memory>
+#include <vector>
 
 namespace conversion {
 
@@ -29,6 +31,13 @@ protected:
     QFileDevice *scratch() const { return scratch_; }
     const GrayLevelTable &grayTable() const { return *grayTable_; }
     const EncodedChars &cellChars() const { return cellChars_; }
+    // The shape mode's symbols in the format's encoding.
+    const EncodedChars &symbols() const { return symbols_; }
+    // How the format writes a shape symbol: as its other characters, unless
+    // it says otherwise.
+    virtual EscapeFunction symbolEscape(EscapeFunction textEscape) const { return textEscape; }
+    // One row of symbols followed by `rowEnd`.
+    void writeSymbolRow(const std::vector<ShapeChoice> &cells, const char *rowEnd);
     // Room for one row of cells plus `extraPerCell` bytes each.
     char *reserveRow(qsizetype extraPerCell);
     // One row of gray-mode cells followed by `rowEnd` (at most 64 bytes).
@@ -49,6 +58,15 @@ private:
     QString error_;
     std::unique_ptr<GrayLevelTable> grayTable_;
     EncodedChars cellChars_;
+    EncodedChars symbols_;
 };
+
+// A literal of known length: one fixed-size copy; returns the new end.
+template <std::size_t N>
+char *PutLiteral(char *at, const char (&text)[N])
+{
+    std::memcpy(at, text, N - 1);
+    return at + (N - 1);
+}
 
 } // namespace conversion

@@ -14,7 +14,9 @@ public:
     // Nothing is written, but the cells are still taken, so the custom-text
     // cursor moves as in every other format.
     void colorRow(const QRgb *line) override;
+    void shapeRow(const std::vector<ShapeChoice> &cells) override { writeSymbolRow(cells, "\r\n"); }
     void finish(int) override {}
+    bool grayOnly() const override { return true; }
 
 protected:
     // Plain text has no colours: readers mostly show it dark on light.

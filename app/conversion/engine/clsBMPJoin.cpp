@@ -50,7 +50,10 @@ bool clsBMPJoin::WriteBMPHeadInformation(const QString &FileName, std::int32_t B
     char head[kHeaderBytes] = {};
     head[0] = 'B';
     head[1] = 'M';
-    put32(head + 2, 0); // file size: written by WriteBMPEnd, once it is known
+    // The file's size when every row arrives; a stopped picture puts its own
+    // at the end. A FIFO or device cannot be gone back to, so the header is
+    // right from the start.
+    put32(head + 2, static_cast<std::uint32_t>(stride(BMPWidth) * BMPHeight + kHeaderBytes));
     put32(head + 10, kHeaderBytes);
     put32(head + 14, 40);
     put32(head + 18, static_cast<std::uint32_t>(BMPWidth));
@@ -88,6 +91,8 @@ bool clsBMPJoin::RewriteBMPHeight(std::int32_t BMPHeight)
 {
     if (!file_.isOpen() || !fitsFormat(width_, BMPHeight))
         return false;
+    if (file_.isSequential())
+        return true;
     char height[4];
     char size[4];
     put32(height, static_cast<std::uint32_t>(BMPHeight));
@@ -104,6 +109,8 @@ bool clsBMPJoin::RewriteBMPHeight(std::int32_t BMPHeight)
 // is shorter than its first header said.
 bool clsBMPJoin::writeFileSize()
 {
+    if (file_.isSequential())
+        return true;
     const qint64 size = file_.size();
     if (size < kHeaderBytes || size > std::numeric_limits<std::uint32_t>::max())
         return false;

@@ -488,7 +488,8 @@ ConversionSettings frmImgConv::settings() const
 {
     ConversionSettings s;
     s.OutputFormat = ParseArtFormat(formatting_.style()).value_or(ArtFormat::Html);
-    s.Alignment = ImgConvTexts::alignmentCodes().value(c_.cAlign->currentIndex());
+    s.Alignment = ParseArtAlignment(ImgConvTexts::alignmentCodes().value(c_.cAlign->currentIndex()))
+                      .value_or(ArtAlignment::Center);
     s.FontName = c_.txtFontName->text().trimmed();
     s.DoubleWidth = c_.Chk[kChkDoubleWidth]->isChecked();
     s.GrayChars = state_.GraySet;

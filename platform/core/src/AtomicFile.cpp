@@ -167,6 +167,56 @@ bool AtomicFile::replace(const QString &path, QByteArrayView bytes)
     return replacement.run(QFile::encodeName(temporaryTemplate(target)), bytes);
 }
 
+bool AtomicFile::replaceable(const QString &path)
+{
+    struct stat old {};
+    return !path.isEmpty() && (::stat(QFile::encodeName(path).constData(), &old) != 0 || S_ISREG(old.st_mode));
+}
+
+QString AtomicFile::beginStaged(const QString &path)
+{
+    if (!replaceable(path) || failsForTesting(Step::Create))
+        return QString();
+    const QByteArray target = QFile::encodeName(finalTarget(path));
+    struct stat old {};
+    const bool exists = ::stat(target.constData(), &old) == 0;
+    QByteArray name;
+    const int fd = createTemporary(QFile::encodeName(temporaryTemplate(path)), name);
+    if (fd < 0)
+        return QString();
+    const bool ok = !exists || keepAttributes(fd, old);
+    ::close(fd);
+    if (!ok) {
+        ::unlink(name.constData());
+        return QString();
+    }
+    return QFile::decodeName(name);
+}
+
+bool AtomicFile::finishStaged(const QString &temporary, const QString &path)
+{
+    const QByteArray name = QFile::encodeName(temporary);
+    const QByteArray target = QFile::encodeName(finalTarget(path));
+    // The writer checked every write and its close. The data is not forced
+    // to the disk first (as the tools' outputs are not): the rename alone
+    // keeps the old file whole until the new one is complete, and a sync
+    // of a large picture would cost more than the conversion.
+    bool ok = !failsForTesting(Step::Sync);
+    ok = ok && !failsForTesting(Step::Rename) && ::rename(name.constData(), target.constData()) == 0;
+    if (!ok) {
+        ::unlink(name.constData());
+        return false;
+    }
+    syncFolder(target);
+    return true;
+}
+
+void AtomicFile::discardStaged(const QString &temporary)
+{
+    if (!temporary.isEmpty())
+        ::unlink(QFile::encodeName(temporary).constData());
+}
+
 void AtomicFile::failStepForTesting(std::optional<Step> step)
 {
     gFailingStep.store(step ? static_cast<int>(*step) : -1);

@@ -24,6 +24,21 @@ public:
     // False, with the old file untouched, when anything failed.
     static bool replace(const QString &path, QByteArrayView bytes);
 
+    // The same rules for a writer that streams into a file of its own.
+    // Whether path is replaced at all: it is new or a regular file (a link
+    // counts as the file it names); a FIFO or device is written straight
+    // into instead.
+    static bool replaceable(const QString &path);
+    // Creates an empty temporary file beside the target, with the old
+    // file's mode, and returns its name; "" when it cannot.
+    static QString beginStaged(const QString &path);
+    // The caller has written and closed `temporary`, checking each step:
+    // renames it over the target (without forcing it to the disk first).
+    // False (the temporary file removed, the old file as it was) when that
+    // fails.
+    static bool finishStaged(const QString &temporary, const QString &path);
+    static void discardStaged(const QString &temporary);
+
     // The temporary name the next replacement of path starts from (its
     // "XXXXXX" is made unique on creation).
     static QString temporaryTemplate(const QString &path);

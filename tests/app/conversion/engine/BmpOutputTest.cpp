@@ -96,7 +96,7 @@ protected:
     {
         const CellSize cell = cellOf(QStringLiteral("Courier New"), c.points, false, c.italic);
         const int step = c.doubleWidth ? 2 * cell.width : cell.width;
-        Surface row(std::min(step * c.width, 16838), cell.height);
+        Surface row(step * c.width, cell.height);
         row.setBackColor(kBack);
         row.setFont(QStringLiteral("Courier New"), c.points, false, c.italic);
         // The light characters on the dark background take the set the
@@ -223,15 +223,19 @@ TEST_F(BmpOutputTest, PixelsAreTheCellsDrawnInTheirColours)
     }
 }
 
-TEST_F(BmpOutputTest, WideResultsAreCutAt16838Pixels)
+// Rows wider than the old 16838-pixel surface are drawn whole, never cut.
+TEST_F(BmpOutputTest, WideResultsAreDrawnWhole)
 {
     TestHost host;
     const BmpCase c{
         .name = "wide", .width = 2600, .height = 1, .colour = photoLike, .gray = true, .doubleWidth = true, .points = 9};
     ASSERT_EQ(convert(c, host).outcome, ConversionResult::Outcome::Completed);
     const QByteArray file = conversion::testing::readAll(output_);
-    EXPECT_EQ(field32(file, 18), 16838u);
-    EXPECT_EQ(file.size(), 54 + ((16838 * 3 + 3) & ~3) * cellOf(QStringLiteral("Courier New"), 9).height);
+    const CellSize cell = cellOf(QStringLiteral("Courier New"), 9);
+    const qsizetype width = 2600 * 2 * cell.width;
+    EXPECT_EQ(field32(file, 18), static_cast<std::uint32_t>(width));
+    EXPECT_EQ(file.size(), 54 + ((width * 3 + 3) & ~3) * cell.height);
+    EXPECT_TRUE(file.mid(54) == expectedPixels(c));
 }
 
 TEST_F(BmpOutputTest, StoppedConversionLeavesAValidShorterPicture)

@@ -251,10 +251,11 @@ const std::vector<Case> &cases()
          .size = QStringLiteral("2"),
          .align = QStringLiteral("right"),
          .text = QString::fromUtf8("{\u4E2D\\}"),
-         // Pairs: the check takes "{" + 中; then "\}", "{" + 中, "\}".
+         // Two columns a cell: the check takes "{" and a blank (中 begins
+         // the next cell); then 中, "\}", and "{" with a blank again.
          .expected = QByteArray(kRtfHead) + "{\\colortbl\\red255\\green255\\blue255;}\r\n"
                                             "\\pard\\qr\\plain\\f0\\fs4\r\n"
-                                            "\\cf0 \\\\\\}\\{\\u20013?\\\\\\}\\par }\r\n"},
+                                            "\\cf0 \\u20013?\\\\\\}\\{ \\par }\r\n"},
         {.name = "RtfFontNameIsEscapedInTheFontTable",
          .format = "RTF",
          .width = 1,
@@ -298,12 +299,15 @@ const std::vector<Case> &cases()
          .colour = [](int x, int) { return grayPixel(x); },
          .grayChars = QStringLiteral("MMMNN$QHOC7?>!\"-';:. "),
          .expected = defaultSetGradient() + "\r\n"},
-        {.name = "TxtColourModeWritesNoRows",
+        // Plain text has no colours: a colour mode is written in the gray
+        // characters (the default set when none is given), never as an
+        // empty file.
+        {.name = "TxtColourModeIsWrittenGray",
          .format = "TXT",
          .width = 3,
          .height = 2,
          .colour = threeByTwo,
-         .expected = ""},
+         .expected = "QQM\r\nM>>\r\n"},
     };
     return all;
 }
@@ -319,7 +323,7 @@ protected:
     ConversionResult convert(const Case &c, TestHost &host)
     {
         conversion::ConversionSettings s = conversion::testing::settingsFor(QString::fromLatin1(c.format));
-        s.Alignment = c.align;
+        s.Alignment = *conversion::ParseArtAlignment(c.align);
         s.FontName = c.fontName;
         s.DoubleWidth = c.doubleWidth;
         s.GrayMode = !c.grayChars.isEmpty();
@@ -593,10 +597,11 @@ TEST_F(ConvertPictureTest, GetCellCharsFollowsTheCursorRule)
 {
     conversion::CellTextState s;
     const QString text = QStringLiteral("abc");
-    // Pairs wrap: "ab", then "c" alone (the cursor runs past the end and
-    // restarts), then "ab" again.
+    // The text is one endless stream: a pair runs on across its end, so
+    // every cell is two characters.
     EXPECT_EQ(conversion::GetCellChars(QStringLiteral("user"), text, true, s), QStringLiteral("ab"));
-    EXPECT_EQ(conversion::GetCellChars(QStringLiteral("USER"), text, true, s), QStringLiteral("c"));
+    EXPECT_EQ(conversion::GetCellChars(QStringLiteral("USER"), text, true, s), QStringLiteral("ca"));
+    EXPECT_EQ(conversion::GetCellChars(QStringLiteral("user"), text, true, s), QStringLiteral("bc"));
     EXPECT_EQ(conversion::GetCellChars(QStringLiteral("user"), text, true, s), QStringLiteral("ab"));
     EXPECT_EQ(conversion::GetCellChars(QString(), text, true, s), QString());
     EXPECT_EQ(conversion::GetCellChars(QStringLiteral("bn"), text, true, s).size(), 2);

@@ -107,13 +107,13 @@ TEST_F(FullWidthPictureTest, FullWidthCharactersTakeTwoColumnsInBmpAndPngAsOnThe
          QStringLiteral("猫ab小"),
          3,
          {QStringLiteral("ab"), QStringLiteral("小"), QStringLiteral("猫")}},
-        // A half-width character paired with a full-width one fills three
-        // columns: the row runs on as on the page, and the last cell falls
-        // beyond the picture's width.
-        {"pair wider than its cell",
+        // A half-width character before a full-width one takes a blank as
+        // its second column; the full-width one begins the next cell, so
+        // every cell is two columns.
+        {"half-width before full-width",
          QStringLiteral("小c猫"),
-         4,
-         {QStringLiteral("c猫"), QStringLiteral("小"), QStringLiteral("c猫"), QStringLiteral("小")}},
+         3,
+         {QStringLiteral("c "), QStringLiteral("猫"), QStringLiteral("小")}},
     };
     Surface probe;
     probe.setFont(kFont, kPoints, false, false);

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -72,7 +73,7 @@ QJsonObject convertAndOpen(const Page &page)
         return {};
     }
     conversion::ConversionSettings s = conversion::testing::settingsFor(QStringLiteral("HTML"));
-    s.Alignment = QStringLiteral("left");
+    s.Alignment = conversion::ArtAlignment::Left;
     s.FontName = page.fontName;
     s.DoubleWidth = false;
     platform::Surface picture;
@@ -141,5 +142,81 @@ TEST(HtmlInBrowser, TextsShowAsTyped)
         EXPECT_TRUE(report.value(QStringLiteral("art")).toString().contains(QString::fromUtf8(c.art)))
             << report.value(QStringLiteral("art")).toString().toStdString();
         EXPECT_FALSE(report.value(QStringLiteral("scripted")).toBool());
+    }
+}
+
+// Shape art in the browser: the block symbols come from a monospace font
+// that has them, so every row is as wide as the others, and the rows meet
+// without a seam of page colour between them. Checked on Chromium's own
+// picture of the page.
+TEST(HtmlInBrowser, ShapeRowsAreEvenAndMeetWithoutASeam)
+{
+    if (chromium().isEmpty())
+        GTEST_SKIP() << "chromium is not installed";
+    ScriptedUi::installNew();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    constexpr int kCells = 24;
+    constexpr int kRows = 12;
+    // Each cell red over blue, rows alternately a little lighter: upper half
+    // blocks with ink and paper in every cell.
+    platform::Surface grid;
+    conversion::testing::paint(grid, kCells, kRows, [](int, int) { return 0x808080u; });
+    platform::Surface source;
+    conversion::testing::paint(source, kCells * 8, kRows * 16, [](int x, int y) {
+        const unsigned lift = (y / 16 + x / 8) % 2 ? 0x101010u : 0u;
+        return (y % 16 < 8 ? 0xC00000u : 0x0000C0u) + lift;
+    });
+    ConversionRequest request;
+    request.Settings = conversion::testing::settingsFor(QStringLiteral("HTML"));
+    request.Settings.Alignment = conversion::ArtAlignment::Left;
+    request.Settings.FontName = QStringLiteral("Courier New");
+    request.Settings.DoubleWidth = false;
+    request.Picture = &grid;
+    request.ShapeSource = &source;
+    request.Symbols = conversion::ShapeSymbols::Blocks;
+    request.CharMode = conversion::CharMode::Shape;
+    request.OutputPath = dir.filePath(QStringLiteral("art.html"));
+    request.BackColor = platform::Colour::fromRgb(0x00FF00);
+    request.FontSize = QStringLiteral("32px");
+    request.CssSize = true;
+    TestHost host;
+    ASSERT_EQ(ConvertPicture(request, host).outcome, conversion::ConversionResult::Outcome::Completed);
+
+    const QString shot = dir.filePath(QStringLiteral("shot.png"));
+    QProcess browser;
+    browser.start(chromium(),
+                  {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
+                   QStringLiteral("--hide-scrollbars"), QStringLiteral("--force-device-scale-factor=1"),
+                   QStringLiteral("--user-data-dir=") + dir.filePath(QStringLiteral("profile")),
+                   QStringLiteral("--window-size=900,700"), QStringLiteral("--screenshot=") + shot,
+                   QUrl::fromLocalFile(request.OutputPath).toString()});
+    ASSERT_TRUE(browser.waitForFinished(90000));
+    const QImage image = QImage(shot).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(image.isNull()) << browser.readAllStandardError().toStdString();
+    const auto isPage = [](QRgb pixel) { return qGreen(pixel) > 200 && qRed(pixel) < 60 && qBlue(pixel) < 60; };
+    // The art's box: the rows of pixels that are not page colour.
+    int top = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (!isPage(image.pixel(x, y))) {
+                top = top < 0 ? y : top;
+                bottom = y;
+                break;
+            }
+    ASSERT_GE(top, 0);
+    ASSERT_GT(bottom - top, kRows * 20);
+    // No line of page colour inside the art, and every line of it ends at
+    // the same column: rows of one width.
+    int right = -1;
+    for (int y = top; y <= bottom; ++y) {
+        int last = -1;
+        for (int x = 0; x < image.width(); ++x)
+            if (!isPage(image.pixel(x, y)))
+                last = x;
+        EXPECT_GE(last, 0) << "a seam at y = " << y;
+        if (right < 0)
+            right = last;
+        EXPECT_NEAR(last, right, 1) << "at y = " << y;
     }
 }

@@ -80,7 +80,7 @@ protected:
         conversion::ConversionSettings &s = request.Settings;
         s = conversion::testing::settingsFor(format);
         s.FontName = QStringLiteral("Courier New");
-        s.Alignment = QStringLiteral("left");
+        s.Alignment = conversion::ArtAlignment::Left;
         s.DoubleWidth = false;
         s.GrayMode = true;
         s.GrayChars = kGraySet;

@@ -215,8 +215,8 @@ TEST(ShapeModeTest, EveryTextFormatWritesTheSymbolAndItsTwoColours)
     const std::vector<Case> cases{
         {"HTML", {"<span style=\"color:#FF0000;background-color:#0000FF\">&#9612;&#9612;</span>\r\n"}},
         {"RTF",
-         {"{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}\r\n",
-          "\\cf1\\chcbpat2 \\u9612?\\u9612?\\par \r\n}\r\n"}},
+         {"{\\colortbl\\red255\\green0\\blue0;\\red0\\green0\\blue255;}\r\n",
+          "\\cf0\\chcbpat1 \\u9612?\\u9612?\\par \r\n}\r\n"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.format);

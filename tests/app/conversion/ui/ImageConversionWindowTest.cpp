@@ -276,7 +276,7 @@ TEST_F(ImgConvWindowTest, ListChoicesSetTheirValuesAndTooltips)
     }
     EXPECT_FALSE(c().txtUserChar->isEnabled());
     choose(c().cAlign, QStringLiteral("Right"));
-    EXPECT_EQ(window->settings().Alignment, QStringLiteral("right"));
+    EXPECT_EQ(window->settings().Alignment, conversion::ArtAlignment::Right);
 }
 
 TEST_F(ImgConvWindowTest, GraySetRefusalsBringTheDefaultBack)
@@ -599,7 +599,7 @@ TEST_F(ImgConvWindowTest, InChineseShowsChineseTextsAndWritesTheFileEnglishWrite
     EXPECT_EQ(during, QStringLiteral("正在转换：25%"));
     EXPECT_EQ(c().lblState->text(), QStringLiteral("状态：空闲 :)"));
     EXPECT_EQ(c().txtPageCaption->text(), QStringLiteral("Glyphmoor - Image from:[%1]").arg(input));
-    EXPECT_EQ(window->settings().Alignment, QStringLiteral("right"));
+    EXPECT_EQ(window->settings().Alignment, conversion::ArtAlignment::Right);
     EXPECT_EQ(readFile(output).toStdString(), english.toStdString());
 }
 
