@@ -87,7 +87,7 @@ TEST_F(ArtPreviewWindowTest, ThePreviewFollowsEveryChoice)
         {"back to HTML", [this] { chooseStyle(QStringLiteral("HTML")); },
          [](const ConversionRequest &r) { return r.Settings.OutputFormat == ArtFormat::Html; }},
         {"alignment", [this] { choose(c().cAlign, QStringLiteral("Right")); },
-         [](const ConversionRequest &r) { return r.Settings.Alignment == u"right"; }},
+         [](const ConversionRequest &r) { return r.Settings.Alignment == ArtAlignment::Right; }},
         {"HTML size", [this] { choose(c().cFSize, QStringLiteral("CSS - 40%")); },
          [](const ConversionRequest &r) { return r.FontSize == u"40%" && r.CssSize; }},
         {"line height", [this] { choose(c().cFLineHeight, QStringLiteral("CSS - 1Pixel")); },
