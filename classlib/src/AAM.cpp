@@ -26,6 +26,13 @@ constexpr int kMinimumSetLength = 8;
 // The code-page bytes of one cell for every gray level: the character,
 // escaped for a JavaScript string and doubled for double width, encoded
 // once per frame so that rows go to the page as bytes.
+//
+// The frames stand inside the page's script element, which the browser
+// ends at the first "</" + "script" whatever the script makes of it, and
+// whose end it stops seeing after "<!--". So a "/" or "!" that follows a
+// "<" (only across two cells: a doubled cell repeats one character) gets a
+// backslash: the script reads the same character, the browser never sees
+// either sequence.
 class CellBytes {
 public:
     struct Cell {
@@ -36,10 +43,14 @@ public:
         // not two: the low half's own "?" is left out after a high half.
         std::uint8_t lowSurrogate = 0;
         std::uint8_t highSurrogate = 0;
+        // Ends with "<"; starts with "/" or "!", so needs a backslash
+        // after a cell that ends with "<".
+        std::uint8_t endsWithOpen = 0;
+        std::uint8_t startsAfterOpen = 0;
     };
     static constexpr std::size_t kCopied = 8;
-    // Longest encoded cell.
-    static constexpr std::size_t kMaxLength = 4;
+    // Longest encoded cell, with the backslash a cell may get in front.
+    static constexpr std::size_t kMaxLength = 5;
 
     CellBytes(const QString &graySet, bool doubleWidth)
     {
@@ -58,6 +69,8 @@ public:
             cell.length = static_cast<std::uint8_t>(bytes.size());
             cell.lowSurrogate = ch.isLowSurrogate() ? 1 : 0;
             cell.highSurrogate = ch.isHighSurrogate() ? 1 : 0;
+            cell.endsWithOpen = ch == u'<' ? 1 : 0;
+            cell.startsAfterOpen = ch == u'/' || ch == u'!' ? 1 : 0;
         }
     }
 
@@ -80,12 +93,17 @@ char *buildRow(char *out, const std::uint8_t *pixels, std::int32_t width, const 
 {
     *out++ = '"';
     std::uint8_t afterHigh = 0;
+    std::uint8_t afterOpen = 0;
     for (std::int32_t x = 0; x < width; ++x, pixels += 3) {
         const CellBytes::Cell &cell = cells[*pixels];
         const auto skip = static_cast<std::uint8_t>(afterHigh & cell.lowSurrogate);
+        // Written always, kept only where it is needed: no branch per cell.
+        *out = '\\';
+        out += afterOpen & cell.startsAfterOpen;
         std::memcpy(out, cell.bytes + skip, CellBytes::kCopied);
         out += cell.length - skip;
         afterHigh = cell.highSurrogate;
+        afterOpen = cell.endsWithOpen;
     }
     // A blank is byte 0x20 alone in this code page; the quote stops the cut.
     while (out[-1] == ' ')

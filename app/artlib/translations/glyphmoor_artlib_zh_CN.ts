@@ -117,5 +117,13 @@ Please enter the new name for this art file, e.g.: MyArtFile</source>
         <source>My Art Library can not do that now!</source>
         <translation>我的字符画库现在无法执行此操作！</translation>
     </message>
+    <message>
+        <source>Saving %1 failed: %2</source>
+        <translation>保存 %1 失败：%2</translation>
+    </message>
+    <message>
+        <source>the file has changed since it was shown</source>
+        <translation>文件在显示之后已被修改</translation>
+    </message>
 </context>
 </TS>
