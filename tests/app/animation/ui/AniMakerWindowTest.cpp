@@ -250,7 +250,7 @@ TEST_F(AniMakerWindowTest, AFontNameThatCouldEndThePageStyleIsRefused)
     addPicture(writePicture(QStringLiteral("a.bmp"), 3, 2));
     const QString page = pathInTestRoot(QStringLiteral("font.html"));
     setOutput(page);
-    for (const QString name : {QStringLiteral("x;}</style><script>alert(2)</script>"), QStringLiteral("Courier'")}) {
+    for (const QString &name : {QStringLiteral("x;}</style><script>alert(2)</script>"), QStringLiteral("Courier'")}) {
         c().txtFontName->setText(name);
         expectMessage(QStringLiteral("The chars below can not be included in the font name.\r\n"
                                      "; { } < > \" ' and control chars"),
