@@ -10,7 +10,7 @@
 string(REGEX REPLACE "^www\\." "" GLYPHMOOR_MAIL_DOMAIN "${GLYPHMOOR_HOMEPAGE_HOST}")
 set(GLYPHMOOR_PACKAGE_MAINTAINER "Glyphmoor developers <maintainers@${GLYPHMOOR_MAIL_DOMAIN}>"
     CACHE STRING "Name and address in the Maintainer field of the Debian package")
-set(GLYPHMOOR_HOMEPAGE_URL "http://${GLYPHMOOR_HOMEPAGE_HOST}/gmr/index.htm")
+set(GLYPHMOOR_HOMEPAGE_URL "https://${GLYPHMOOR_HOMEPAGE_HOST}/gmr/index.htm")
 
 # The AppStream id is the reverse of that domain, then the program's name.
 string(REPLACE "." ";" _glyphmoor_domain_parts "${GLYPHMOOR_MAIL_DOMAIN}")
@@ -18,7 +18,12 @@ list(REVERSE _glyphmoor_domain_parts)
 list(JOIN _glyphmoor_domain_parts "." _glyphmoor_reverse_domain)
 set(GLYPHMOOR_APPSTREAM_ID "${_glyphmoor_reverse_domain}.Glyphmoor")
 set(GLYPHMOOR_METAINFO ${CMAKE_BINARY_DIR}/share/metainfo/${GLYPHMOOR_APPSTREAM_ID}.metainfo.xml)
-set(GLYPHMOOR_SCREENSHOT_URL "http://${GLYPHMOOR_HOMEPAGE_HOST}/gmr/screenshots")
+# The screenshots are published there (README, "Publishing") and shipped in
+# the package too, under share/glyphmoor/screenshots, as the copies to
+# publish.
+set(GLYPHMOOR_SCREENSHOT_URL "https://${GLYPHMOOR_HOMEPAGE_HOST}/gmr/screenshots")
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/screenshots/ DESTINATION ${CMAKE_INSTALL_DATADIR}/glyphmoor/screenshots
+        FILES_MATCHING PATTERN "*.png")
 configure_file(${PROJECT_SOURCE_DIR}/data/glyphmoor.metainfo.xml.in ${GLYPHMOOR_METAINFO} @ONLY)
 install(FILES ${GLYPHMOOR_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
@@ -37,8 +42,8 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "character-art workshop: pictures and word
 set(CPACK_PACKAGE_DESCRIPTION
     "Glyphmoor turns pictures into character art: open a JPG, BMP, GIF, PNG or
 ICO picture and get it back as an HTML page, an RTF document, plain text or
-a rendered BMP or PNG picture, in colour or in gray characters, with the
-font, size, line height and colours of your choice.
+a rendered BMP picture (PNG too, from the command line), in colour or in
+gray characters, with the font, size, line height and colours of your choice.
 
 Beside the conversion it makes text animations from a list of pictures,
 draws words large in characters (Word Art), paints on a grid of half-width
@@ -46,7 +51,8 @@ and full-width characters (Free Draw), prepares pictures with an image
 editor, keeps a library of art with favourites and starts add-ins.
 
 The command-line tools gmr-convert, gmr-animate and gmr-wordart do the same
-conversions, animations and word art in scripts and terminals. Text files
+conversions, animations and word art in scripts and terminals; gmr-convert
+also writes PNG pictures and text for the terminal. Text files
 are written in code page 936 (GBK), so Chinese art works as expected.")
 
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -26,24 +26,39 @@ constexpr int kMinimumSetLength = 8;
 // The code-page bytes of one cell for every gray level: the character,
 // escaped for a JavaScript string and doubled for double width, encoded
 // once per frame so that rows go to the page as bytes.
+//
+// The frames stand inside the page's script element, which the browser
+// ends at the first "</" + "script" whatever the script makes of it, and
+// whose end it stops seeing after "<!--". So a "/" or "!" that follows a
+// "<" (only across two cells: a doubled cell repeats one character) gets a
+// backslash: the script reads the same character, the browser never sees
+// either sequence.
 class CellBytes {
 public:
     struct Cell {
-        // Room for a whole fixed-size copy past the longest cell (4 bytes).
-        char bytes[13] = {};
+        // Room for a whole fixed-size copy from the second byte on; small
+        // enough that a cell stays 16 bytes, a quarter of a cache line.
+        char bytes[11] = {};
         std::uint8_t length = 0;
         // A surrogate pair split over two cells is one "?" in a row,
         // not two: the low half's own "?" is left out after a high half.
         std::uint8_t lowSurrogate = 0;
         std::uint8_t highSurrogate = 0;
+        // Ends with "<"; starts with "/" or "!", so needs a backslash
+        // after a cell that ends with "<".
+        std::uint8_t endsWithOpen = 0;
+        std::uint8_t startsAfterOpen = 0;
     };
     static constexpr std::size_t kCopied = 8;
-    // Longest encoded cell.
-    static constexpr std::size_t kMaxLength = 4;
+    static_assert(sizeof(Cell) == 16 && sizeof(Cell::bytes) >= kCopied + 1);
+    // Longest encoded cell, with the backslash a cell may get in front.
+    static constexpr std::size_t kMaxLength = 5;
 
     CellBytes(const QString &graySet, bool doubleWidth)
     {
         const Tesslo &rule = gmr::shared<Tesslo>();
+        std::uint8_t opens = 0;
+        std::uint8_t follows = 0;
         for (int level = 0; level < 256; ++level) {
             const QChar ch = rule.GetRelationChar(graySet, level);
             QString text;
@@ -58,13 +73,22 @@ public:
             cell.length = static_cast<std::uint8_t>(bytes.size());
             cell.lowSurrogate = ch.isLowSurrogate() ? 1 : 0;
             cell.highSurrogate = ch.isHighSurrogate() ? 1 : 0;
+            cell.endsWithOpen = ch == u'<' ? 1 : 0;
+            cell.startsAfterOpen = ch == u'/' || ch == u'!' ? 1 : 0;
+            opens |= cell.endsWithOpen;
+            follows |= cell.startsAfterOpen;
         }
+        mayOpenMarkup_ = opens != 0 && follows != 0;
     }
 
     const Cell &operator[](std::uint8_t level) const noexcept { return cells_[level]; }
+    // Whether some row could hold "<" before "/" or "!" at all; most sets
+    // cannot, and their rows skip the check.
+    bool mayOpenMarkup() const noexcept { return mayOpenMarkup_; }
 
 private:
     std::array<Cell, 256> cells_{};
+    bool mayOpenMarkup_ = false;
 };
 
 // Bytes that one row can take: the quotes, every cell at its longest, the
@@ -76,21 +100,36 @@ std::size_t rowCapacity(std::int32_t width)
 
 // The quoted row with its trailing blanks cut; the gray value of a pixel
 // is its first byte, all three being equal in a gray copy. Returns the end.
-char *buildRow(char *out, const std::uint8_t *pixels, std::int32_t width, const CellBytes &cells)
+template <bool CheckMarkup>
+char *buildRowOf(char *out, const std::uint8_t *pixels, std::int32_t width, const CellBytes &cells)
 {
     *out++ = '"';
     std::uint8_t afterHigh = 0;
+    [[maybe_unused]] std::uint8_t afterOpen = 0;
     for (std::int32_t x = 0; x < width; ++x, pixels += 3) {
         const CellBytes::Cell &cell = cells[*pixels];
         const auto skip = static_cast<std::uint8_t>(afterHigh & cell.lowSurrogate);
+        if constexpr (CheckMarkup) {
+            // Written always, kept only where it is needed: no branch per cell.
+            *out = '\\';
+            out += afterOpen & cell.startsAfterOpen;
+        }
         std::memcpy(out, cell.bytes + skip, CellBytes::kCopied);
         out += cell.length - skip;
         afterHigh = cell.highSurrogate;
+        if constexpr (CheckMarkup)
+            afterOpen = cell.endsWithOpen;
     }
     // A blank is byte 0x20 alone in this code page; the quote stops the cut.
     while (out[-1] == ' ')
         --out;
     return out;
+}
+
+char *buildRow(char *out, const std::uint8_t *pixels, std::int32_t width, const CellBytes &cells)
+{
+    return cells.mayOpenMarkup() ? buildRowOf<true>(out, pixels, width, cells)
+                                 : buildRowOf<false>(out, pixels, width, cells);
 }
 
 char *appendText(char *out, std::string_view text)

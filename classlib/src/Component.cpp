@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <dlfcn.h>
 #include <functional>
 
@@ -37,38 +39,80 @@ QSettings::SettingsMap everything(const QSettings &settings)
     return values;
 }
 
+// Why the last registration or unregistration failed.
+QString gRegistryError;
+
+bool registryFailed(const QString &cause)
+{
+    gRegistryError = QStringLiteral("%1: %2").arg(componentRegistryPath(), cause);
+    return false;
+}
+
+QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
 // QSettings remembers what it read of a file by name and does not report a
 // buffered write that the disk refused, so the registry is edited in a copy
 // under a fresh name, read back from a second fresh copy to prove it
 // whole, and only then put in place through the program's one writer.
 bool editRegistry(const std::function<void(QSettings &)> &edit)
 {
+    gRegistryError.clear();
     const QString path = componentRegistryPath();
+    if (QFileInfo(path).isDir())
+        return registryFailed(systemReason(EISDIR));
     const QTemporaryDir scratch;
     if (!scratch.isValid())
-        return false;
+        return registryFailed(QStringLiteral("no temporary folder: %1").arg(scratch.errorString()));
     const QString edited = scratch.filePath(QStringLiteral("edited.ini"));
-    if (QFile::exists(path) && !QFile::copy(path, edited))
-        return false;
+    if (QFile::exists(path)) {
+        QFile original(path);
+        if (!original.copy(edited))
+            return registryFailed(original.errorString());
+    }
     QSettings::SettingsMap expected;
     {
         QSettings registry(edited, QSettings::IniFormat);
+        if (registry.status() == QSettings::FormatError)
+            return registryFailed(QStringLiteral("not a registry file (it is not in INI form)"));
         edit(registry);
         expected = everything(registry);
+        // QSettings keeps no reason of its own; the failed write's errno is
+        // the one left when it returns.
+        errno = 0;
         registry.sync();
+        const int writeError = errno;
+        if (registry.status() == QSettings::FormatError)
+            return registryFailed(QStringLiteral("not a registry file (it is not in INI form)"));
         if (registry.status() != QSettings::NoError)
-            return false;
+            return registryFailed(QStringLiteral("the edited copy cannot be written in %1: %2")
+                                      .arg(scratch.path(), systemReason(writeError == 0 ? EIO : writeError)));
     }
     QByteArray bytes;
     if (QFile file(edited); file.exists()) {
         if (!file.open(QIODevice::ReadOnly))
-            return false;
+            return registryFailed(file.errorString());
         bytes = file.readAll();
     }
     const QString check = scratch.filePath(QStringLiteral("check.ini"));
-    if (!platform::AtomicFile::replace(check, bytes) || everything(QSettings(check, QSettings::IniFormat)) != expected)
-        return false;
-    return QDir().mkpath(QFileInfo(path).absolutePath()) && platform::AtomicFile::replace(path, bytes);
+    if (!platform::AtomicFile::replace(check, bytes))
+        return registryFailed(
+            QStringLiteral("the edited copy cannot be written: %1").arg(platform::AtomicFile::lastError()));
+    if (everything(QSettings(check, QSettings::IniFormat)) != expected) {
+        // QSettings lost part of the edited copy without a word: learn why
+        // writes in that folder fail by writing a file of the size it needed.
+        const QString probe = scratch.filePath(QStringLiteral("probe"));
+        const QString cause = platform::AtomicFile::replace(probe, QByteArray(bytes.size() + 4096, '\n'))
+                                  ? QStringLiteral("unknown")
+                                  : platform::AtomicFile::lastError();
+        return registryFailed(
+            QStringLiteral("the edited copy in %1 was not written whole: %2").arg(scratch.path(), cause));
+    }
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return registryFailed(QStringLiteral("cannot make the folder %1").arg(folder));
+    if (!platform::AtomicFile::replace(path, bytes))
+        return registryFailed(platform::AtomicFile::lastError());
+    return true;
 }
 
 QString progIdOf(const detail::ClassEntry &entry) { return QStringLiteral("GMRLib.") + QLatin1String(entry.name); }
@@ -172,6 +216,8 @@ QString componentRegistryPath()
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     return config + QStringLiteral("/Glyphmoor/components.ini");
 }
+
+QString componentRegistryError() { return gRegistryError; }
 
 bool CLSIDFromProgID(const QString &progId, Guid &clsid)
 {

@@ -166,6 +166,31 @@ TEST_F(FrameMakerTest, CellsAreWrittenAsTheRowWouldBeEncoded)
     }
 }
 
+TEST_F(FrameMakerTest, SlashOrBangAfterALessThanSignGetsABackslash)
+{
+    // Levels 0, 32, 64, 96 and 128 pick "<", "/", "!", "s" and "x": rows
+    // may spell "</script>" or "<!--" only with the backslash between.
+    const QString set = QStringLiteral("</!sxOPQ");
+    struct Case {
+        const char *name;
+        std::vector<int> row;
+        bool doubleWidth;
+        const char *bytes;
+    };
+    const Case cases[] = {
+        {"end tag", {0, 32, 96}, false, "\"<\\/s\",\r\n\r\n"},
+        {"comment", {0, 64, 128}, false, "\"<\\!x\",\r\n\r\n"},
+        {"only right after", {32, 0, 96, 32, 32}, false, "\"/<s//\",\r\n\r\n"},
+        {"doubled", {0, 32, 0, 64}, true, "\"<<\\//<<\\!!\",\r\n\r\n"},
+    };
+    for (const Case &c : cases) {
+        SetUp();
+        Image image = grayPicture({c.row});
+        EXPECT_TRUE(make(image, set, false, c.doubleWidth));
+        EXPECT_EQ(written(), QByteArray(c.bytes)) << c.name;
+    }
+}
+
 TEST_F(FrameMakerTest, NinetyFourLevelSetSpansTheGrayRange)
 {
     QString set;

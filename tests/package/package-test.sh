@@ -90,11 +90,26 @@ for plugin in platforms/libqxcb.so platforms/libqoffscreen.so imageformats/libqj
     depends_on_owner "Qt plugin $plugin" "*/qt6/plugins/$plugin"
 done
 
-# lintian: no errors; warnings are shown.
-lintian --fail-on none --tag-display-limit 0 "$deb" > "$work/lintian.log" 2>&1 ||
+# lintian, with its informational and pedantic tags: no errors, and no
+# hardening tag (every binary fortified, bound now, read-only relocations,
+# stack protector, PIE); the rest is shown.
+lintian -I --pedantic --fail-on none --tag-display-limit 0 "$deb" > "$work/lintian.log" 2>&1 ||
     { cat "$work/lintian.log"; fail "lintian did not run"; }
 cat "$work/lintian.log"
 ! grep -q '^E:' "$work/lintian.log" || fail "lintian reports errors"
+! grep -q 'hardening-' "$work/lintian.log" || fail "lintian finds binaries built without hardening"
+# The same, read from the binaries themselves (fortified calls only lintian
+# can judge: a binary may have none to fortify).
+dpkg-deb -x "$deb" "$work/unpacked"
+while read -r binary; do
+    headers=$(readelf -W -l -d "$binary")
+    grep -q 'GNU_RELRO' <<< "$headers" || fail "$binary has no read-only relocations (-z relro)"
+    grep -Eq 'BIND_NOW|FLAGS.*NOW' <<< "$headers" || fail "$binary is not bound at start (-z now)"
+    if [[ "$binary" == */bin/* ]]; then
+        readelf -W -h "$binary" | grep -q 'DYN (' || fail "$binary is not a position-independent executable"
+    fi
+    readelf -W --dyn-syms "$binary" | grep -q '__stack_chk_fail' || fail "$binary has no stack protector"
+done < <(find "$work/unpacked" -type f \( -path '*/bin/*' -o -name '*.so.*' \))
 
 # --- Install ---------------------------------------------------------------
 dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's|^\./|/|; s|/$||' | grep -v '^/\?$' | sort -u > "$work/contents"
@@ -155,6 +170,18 @@ fi
 [ -f "$share/icons/hicolor/48x48/apps/glyphmoor.png" ] || fail "48 px icon"
 metainfo=$(ls "$share"/metainfo/*.metainfo.xml 2> /dev/null | grep -i glyphmoor) || fail "no AppStream data in $share/metainfo"
 grep -q '<launchable type="desktop-id">glyphmoor.desktop</launchable>' "$metainfo" || fail "AppStream launchable"
+# The data as installed validates without a warning (no network here: the
+# addresses are checked for their form, not fetched), and every screenshot
+# it names is shipped, the same picture as in data/screenshots.
+appstreamcli validate --no-net --no-color "$metainfo" > "$work/appstream.log" 2>&1 || true
+! grep -q '^[EW]:' "$work/appstream.log" || { cat "$work/appstream.log"; fail "appstreamcli validate warns"; }
+grep -q 'Validation was successful' "$work/appstream.log" || { cat "$work/appstream.log"; fail "appstreamcli validate"; }
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+for image in $(sed -n 's|.*<image[^>]*>https://[^<]*/\([^/<]*\.png\)</image>.*|\1|p' "$metainfo"); do
+    cmp -s "$share/glyphmoor/screenshots/$image" "$source_dir/data/screenshots/$image" ||
+        fail "screenshot $image is not shipped in $share/glyphmoor/screenshots"
+done
+[ -n "$(ls "$share"/glyphmoor/screenshots/*.png 2> /dev/null)" ] || fail "no screenshots shipped"
 for program in Glyphmoor gmr-convert gmr-animate gmr-wordart gmr-regsvr; do
     zcat "$share/man/man1/$program.1.gz" | grep -q '^\.TH' || fail "man page $program.1.gz"
 done

@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -110,6 +113,54 @@ TEST_F(FileReplacement, KeepsTheModeWritesThroughLinksAndRefusesWhatIsNotAFile)
     EXPECT_FALSE(AtomicFile::replace(folder_.path(), "x"));
     EXPECT_FALSE(AtomicFile::replace(file(QStringLiteral("no folder/x.ini")), "x"));
     EXPECT_FALSE(AtomicFile::replace(QString(), "x"));
+}
+
+TEST_F(FileReplacement, LinksThatLeadNowhereAreWrittenThroughAndLoopsRefused)
+{
+    // A link to a file that does not exist yet creates that file, through
+    // a chain of links too, and every link stays a link.
+    ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("sub")));
+    ASSERT_EQ(::symlink("sub/new.html", QFile::encodeName(file(QStringLiteral("dang.html"))).constData()), 0);
+    ASSERT_EQ(::symlink("dang.html", QFile::encodeName(file(QStringLiteral("chain.html"))).constData()), 0);
+    ASSERT_TRUE(AtomicFile::replace(file(QStringLiteral("chain.html")), "made"));
+    EXPECT_EQ(bytesOf(file(QStringLiteral("sub/new.html"))), "made");
+    EXPECT_TRUE(QFileInfo(file(QStringLiteral("dang.html"))).isSymLink());
+    EXPECT_TRUE(QFileInfo(file(QStringLiteral("chain.html"))).isSymLink());
+
+    // One whose folder is missing, and a loop: refused, the links kept.
+    struct Case {
+        const char *link;
+        const char *target;
+        const char *cause;
+    };
+    const Case cases[] = {
+        {"nowhere.html", "missing/x.html", "No such file or directory"},
+        {"loop-a.html", "loop-b.html", "Too many levels of symbolic links"},
+        {"self.html", "self.html", "Too many levels of symbolic links"},
+    };
+    ASSERT_EQ(::symlink("loop-a.html", QFile::encodeName(file(QStringLiteral("loop-b.html"))).constData()), 0);
+    for (const Case &c : cases) {
+        const QString link = file(QString::fromLatin1(c.link));
+        ASSERT_EQ(::symlink(c.target, QFile::encodeName(link).constData()), 0) << c.link;
+        EXPECT_FALSE(AtomicFile::replace(link, "x")) << c.link;
+        EXPECT_EQ(AtomicFile::lastError(), QString::fromLatin1(c.cause)) << c.link;
+        EXPECT_TRUE(QFileInfo(link).isSymLink()) << c.link;
+    }
+    EXPECT_FALSE(QDir(file(QStringLiteral("missing"))).exists());
+}
+
+TEST_F(FileReplacement, AFailureTellsItsCause)
+{
+    const QString target = file(QStringLiteral("art.txt"));
+    {
+        const FileSizeLimit diskFull(4);
+        EXPECT_FALSE(AtomicFile::replace(target, "more than four bytes"));
+    }
+    EXPECT_EQ(AtomicFile::lastError(), QString::fromLocal8Bit(std::strerror(EFBIG)));
+    EXPECT_FALSE(AtomicFile::replace(folder_.path(), "x"));
+    EXPECT_EQ(AtomicFile::lastError(), QStringLiteral("Is a directory"));
+    EXPECT_TRUE(AtomicFile::replace(target, "x"));
+    EXPECT_EQ(AtomicFile::lastError(), QString());
 }
 
 class SettingsFile : public FileReplacement {

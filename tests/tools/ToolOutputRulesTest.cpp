@@ -1,5 +1,6 @@
 // Every tool that writes a file keeps the same rules for its output: the
-// input is never overwritten, a link is written through, a FIFO or device is
+// input is never overwritten, a link is written through (one that leads
+// nowhere yet creates what it names; a loop is refused), a FIFO or device is
 // written into and stays what it is, a replaced file keeps its mode, a long
 // name works, and a signal that ends the run leaves no temporary file.
 
@@ -107,6 +108,39 @@ TEST_P(ToolOutputRulesTest, ALinkIsWrittenThroughAndAReplacedFileKeepsItsMode)
     struct stat st;
     ASSERT_EQ(::stat(QFile::encodeName(path("target.html")).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0600u);
+    EXPECT_TRUE(leftovers().isEmpty());
+}
+
+TEST_P(ToolOutputRulesTest, ALinkThatLeadsNowhereIsWrittenThroughAndALoopIsRefused)
+{
+    // The link names a file not made yet: the tool makes it, the link stays.
+    ASSERT_TRUE(QDir(dir_).mkdir(QStringLiteral("sub")));
+    ASSERT_EQ(::symlink("sub/new.html", QFile::encodeName(path("dang.html")).constData()), 0);
+    const ToolRun made = run(path("dang.html"));
+    ASSERT_EQ(made.exitCode, 0) << made.err.constData();
+    EXPECT_TRUE(QFileInfo(path("dang.html")).isSymLink());
+    EXPECT_TRUE(ReadAll(path("sub/new.html")).startsWith(GetParam().head));
+
+    // Refused, with the file and the cause, the links left as they were.
+    ASSERT_EQ(::symlink("missing/x.html", QFile::encodeName(path("nowhere.html")).constData()), 0);
+    ASSERT_EQ(::symlink("loop-b.html", QFile::encodeName(path("loop-a.html")).constData()), 0);
+    ASSERT_EQ(::symlink("loop-a.html", QFile::encodeName(path("loop-b.html")).constData()), 0);
+    const struct {
+        const char *output;
+        const char *says;
+    } refused[] = {
+        {"nowhere.html", "missing/x.html' (named by the link"},
+        {"nowhere.html", "No such file or directory"},
+        {"loop-a.html", "loop-a.html': Too many levels of symbolic links"},
+    };
+    for (const auto &c : refused) {
+        const ToolRun result = run(path(QString::fromLatin1(c.output)));
+        EXPECT_EQ(result.exitCode, 1) << c.output;
+        EXPECT_TRUE(result.err.contains(c.says)) << result.err.constData();
+        EXPECT_EQ(result.err.count('\n'), 1) << result.err.constData();
+        EXPECT_TRUE(QFileInfo(path(QString::fromLatin1(c.output))).isSymLink()) << c.output;
+    }
+    EXPECT_FALSE(QFileInfo::exists(path("missing")));
     EXPECT_TRUE(leftovers().isEmpty());
 }
 

@@ -6,8 +6,11 @@
 
 #include <gmr/Create.h>
 #include <platform/HeadlessUi.h>
+#include <platform/TextFile.h>
 
 #include "tools/common/OutputTarget.h"
+#include "tools/common/PictureProblem.h"
+#include "tools/common/SilencedStderr.h"
 #include "tools/common/ToolCommandLine.h"
 
 #include <cstdio>
@@ -34,8 +37,7 @@ void AnimateCommand::setStatusText(const QString &text)
 {
     if (!showProgress_ || !text.startsWith(u"Making"))
         return;
-    std::fprintf(stderr, "\r\033[K%s (%d frames)", text.toLocal8Bit().constData(), pictures_.count());
-    std::fflush(stderr);
+    ::dprintf(progressFd_, "\r\033[K%s (%d frames)", text.toLocal8Bit().constData(), pictures_.count());
     progressShown_ = true;
 }
 
@@ -53,8 +55,13 @@ int AnimateCommand::run()
     if (const QString error = target.check(options_.pictures); !error.isEmpty())
         return fail(QStringLiteral("cannot write '%1': %2").arg(options_.output, error));
     QString failed;
-    if (!pictures_.scan(options_.pictures, failed))
-        return fail(QStringLiteral("cannot read picture '%1'").arg(failed));
+    bool scanned = false;
+    {
+        const tools::SilencedStderr quiet;
+        scanned = pictures_.scan(options_.pictures, failed);
+    }
+    if (!scanned)
+        return cannotRead(failed);
     const QSize sameSize = options_.page.sameSize ? QSize(options_.sameWidth, options_.sameHeight) : QSize();
     if (const qint64 bytes = pictures_.frameTextBytes(sameSize, options_.page.doubleWidth); bytes > kMaxPageBytes)
         return fail(QStringLiteral("the page would pass %1 MiB (its frames alone take %2 MiB); make the frames "
@@ -77,16 +84,30 @@ int AnimateCommand::writePage(const QString &partPath)
     platform::Ui::install(std::make_unique<platform::HeadlessUi>(platform::HeadlessUi::Questions::Accepted,
                                                                  platform::HeadlessUi::Messages::Kept));
     stopRequest().clear();
-    const bool written =
-        animation::WriteAnimationPage(partPath, graySet(), options_.sameWidth, options_.sameHeight, options_.page,
-                                      pictures_, animation::FrameMaking{*maker_, image_}, *this);
-    if (progressShown_)
-        std::fputs("\r\033[K", stderr);
+    bool written = false;
+    {
+        // Decoders' own complaints stay out of the tool's one line.
+        const tools::SilencedStderr quiet;
+        progressFd_ = quiet.original();
+        written =
+            animation::WriteAnimationPage(partPath, graySet(), options_.sameWidth, options_.sameHeight, options_.page,
+                                          pictures_, animation::FrameMaking{*maker_, image_}, *this);
+        if (progressShown_)
+            ::dprintf(progressFd_, "\r\033[K");
+        progressFd_ = STDERR_FILENO;
+    }
     if (written)
         return tools::kExitSuccess;
     if (!pictures_.failedPath().isEmpty())
-        return fail(QStringLiteral("cannot read picture '%1'").arg(pictures_.failedPath()));
-    return fail(QStringLiteral("cannot write '%1'").arg(options_.output));
+        return cannotRead(pictures_.failedPath());
+    const QString cause = platform::TextWriter::lastError();
+    return fail(cause.isEmpty() ? QStringLiteral("cannot write '%1'").arg(options_.output)
+                                : QStringLiteral("cannot write '%1': %2").arg(options_.output, cause));
+}
+
+int AnimateCommand::cannotRead(const QString &path) const
+{
+    return fail(QStringLiteral("cannot read picture '%1': %2").arg(path, tools::PictureProblem(path)));
 }
 
 } // namespace animate

@@ -35,6 +35,8 @@ private:
     QString graySet() const;
     int writePage(const QString &partPath);
     int fail(const QString &message) const;
+    // "cannot read picture 'PATH': CAUSE".
+    int cannotRead(const QString &path) const;
 
     AnimateOptions options_;
     animation::FramePictures pictures_;
@@ -42,6 +44,9 @@ private:
     std::unique_ptr<gmr::cDIBImage> image_;
     bool showProgress_ = false;
     bool progressShown_ = false;
+    // Where the progress line goes: the real stderr while decoders' own
+    // messages are kept off it.
+    int progressFd_ = 2;
 };
 
 } // namespace animate

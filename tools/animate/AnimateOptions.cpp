@@ -1,6 +1,7 @@
 #include "AnimateOptions.h"
 
 #include <animation/engine/AnimationDefaults.h>
+#include <animation/engine/AnimationPageText.h>
 #include <platform/Cp936.h>
 
 #include "tools/common/ToolCommandLine.h"
@@ -117,6 +118,10 @@ void readLook(const QCommandLineParser &p, AnimateOptions &o)
     animation::AnimationPageSettings &s = o.page;
     s.caption = p.value(QStringLiteral("caption"));
     s.fontName = p.isSet(QStringLiteral("font")) ? p.value(QStringLiteral("font")) : QStringLiteral("Courier New");
+    // The name goes into the page's style as it is.
+    if (!animation::AnimationPageText::isSafeFontName(s.fontName))
+        throw BadValue{QStringLiteral("--font cannot hold %1 or control characters")
+                           .arg(animation::AnimationPageText::unsafeFontCharacters())};
     if (p.isSet(QStringLiteral("size")))
         s.fontSize = QString::number(wholeNumber(QStringLiteral("size"), p.value(QStringLiteral("size")), 1, 144));
     s.bold = p.isSet(QStringLiteral("bold"));

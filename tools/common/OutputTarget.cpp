@@ -2,6 +2,8 @@
 
 #include "tools/common/ToolFiles.h"
 
+#include <platform/LinkTarget.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -43,6 +45,10 @@ QString OutputTarget::check(const QStringList &inputs) const
 {
     if (toStandardOutput())
         return QString();
+    // A loop of links can never be written; a link that leads nowhere is
+    // written through (prepare), creating the file it names.
+    if (const platform::LinkTarget link = platform::LinkTarget::resolve(output_); link.error != 0)
+        return link.errorText();
     const QFileInfo out(output_);
     if (out.isDir())
         return QStringLiteral("is a folder");
@@ -61,13 +67,19 @@ QString OutputTarget::check(const QStringList &inputs) const
 
 bool OutputTarget::prepare(QString &error, Writing writing)
 {
-    QFileInfo info(output_);
     // A link is written through: its target, found once, is what gets
-    // replaced, and the link stays.
-    if (info.isSymLink() && info.exists()) {
-        output_ = info.canonicalFilePath();
-        info = QFileInfo(output_);
+    // replaced (or created, when the link leads nowhere yet), and the link
+    // stays.
+    const platform::LinkTarget link = platform::LinkTarget::resolve(output_);
+    if (link.error != 0) {
+        error = QStringLiteral("cannot write '%1': %2").arg(output_, link.errorText());
+        return false;
     }
+    if (link.isLink(output_)) {
+        linkName_ = output_;
+        output_ = link.path;
+    }
+    const QFileInfo info(output_);
     const bool stream = toStandardOutput() || isStream(info);
     if (stream && writing == Writing::Streamed && !toStandardOutput()) {
         direct_ = true;
@@ -88,13 +100,18 @@ bool OutputTarget::prepare(QString &error, Writing writing)
     const EndingSignalsHeld held;
     part_ = std::make_unique<QTemporaryFile>(pattern);
     if (!part_->open()) {
-        error = QStringLiteral("cannot write '%1': %2").arg(output_, part_->errorString());
+        error = QStringLiteral("cannot write '%1'%2: %3").arg(output_, namedBy(), part_->errorString());
         part_.reset();
         return false;
     }
     partGuard_.guard(part_->fileName());
     part_->close();
     return true;
+}
+
+QString OutputTarget::namedBy() const
+{
+    return linkName_.isEmpty() ? QString() : QStringLiteral(" (named by the link '%1')").arg(linkName_);
 }
 
 QString OutputTarget::partPath() const
@@ -110,13 +127,16 @@ bool OutputTarget::commit(QString &error)
         return true;
     const QString part = partPath();
     if (copied_) {
+        errno = 0;
         const bool copied = toStandardOutput() ? copyToStandardOutput(part) : [&] {
             QFile out(output_);
             return out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && copyInto(part, out);
         }();
-        if (!copied)
-            error = toStandardOutput() ? QStringLiteral("cannot write to standard output")
-                                       : QStringLiteral("cannot write '%1'").arg(output_);
+        if (!copied) {
+            const QString cause = QString::fromLocal8Bit(std::strerror(errno == 0 ? EIO : errno));
+            error = toStandardOutput() ? QStringLiteral("cannot write to standard output: %1").arg(cause)
+                                       : QStringLiteral("cannot write '%1': %2").arg(output_, cause);
+        }
         return copied;
     }
     // A replaced file keeps its mode; a new one gets the user's default.
@@ -124,7 +144,8 @@ bool OutputTarget::commit(QString &error)
     QFile::setPermissions(part, old.exists() ? old.permissions() : DefaultFilePermissions());
     // rename(2) replaces an existing OUTPUT in one step.
     if (::rename(QFile::encodeName(part).constData(), QFile::encodeName(output_).constData()) != 0) {
-        error = QStringLiteral("cannot write '%1': %2").arg(output_, QString::fromLocal8Bit(std::strerror(errno)));
+        error = QStringLiteral("cannot write '%1'%2: %3")
+                    .arg(output_, namedBy(), QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
     partGuard_.release();

@@ -9,7 +9,8 @@
 //   one only when complete, keeping the old file's mode (a new one gets
 //   the user's default); a name near the file system's limit gets a short
 //   temporary name in the same folder;
-// - a link is written through: its target is replaced and the link stays;
+// - a link is written through: its target is replaced, or created when the
+//   link leads nowhere yet, and the link stays; a loop of links is refused;
 // - a FIFO or device (/dev/null, a terminal) is written straight into,
 //   never replaced;
 // - an interrupted run leaves no temporary file.
@@ -56,7 +57,12 @@ public:
     static bool copyToStandardOutput(const QString &path);
 
 private:
+    // " (named by the link 'L')" for messages about a link's target.
+    QString namedBy() const;
+
     QString output_;
+    // The link OUTPUT was given as, once it is followed.
+    QString linkName_;
     QString tool_;
     std::unique_ptr<QTemporaryFile> part_;
     RemovedOnInterrupt partGuard_;

@@ -1,6 +1,13 @@
 #include "tools/common/ToolFiles.h"
 
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace tools {
 
@@ -23,6 +30,33 @@ QFileDevice::Permissions DefaultFilePermissions()
     if (mode & S_IWOTH)
         p |= QFileDevice::WriteOther;
     return p;
+}
+
+bool WriteWholeFile(const QString &path, QByteArrayView bytes, QString &cause)
+{
+    const auto failed = [&cause](int error) {
+        cause = QString::fromLocal8Bit(std::strerror(error));
+        return false;
+    };
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return failed(errno);
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, static_cast<std::size_t>(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            // A write that takes nothing without a reason is a full disk.
+            const int error = n < 0 ? errno : ENOSPC;
+            ::close(fd);
+            return failed(error);
+        }
+        done += n;
+    }
+    if (::close(fd) != 0)
+        return failed(errno);
+    return true;
 }
 
 } // namespace tools

@@ -2,12 +2,19 @@
 
 // Included as "tools/common/ToolFiles.h": file helpers the tools share.
 
+#include <QByteArrayView>
 #include <QFileDevice>
+#include <QString>
 
 namespace tools {
 
 // The permissions a file created by the user's shell would get (0666 less
 // the umask), for a new output that is renamed into place.
 QFileDevice::Permissions DefaultFilePermissions();
+
+// Creates or empties path and writes bytes, every write and the close
+// checked; false with the system's reason in cause ("No space left on
+// device") when any of them fails.
+bool WriteWholeFile(const QString &path, QByteArrayView bytes, QString &cause);
 
 } // namespace tools

@@ -33,6 +33,8 @@ const char *gTool = "tool";
 std::atomic<int> gTrailerFd{-1};
 std::atomic<const char *> gTrailer{nullptr};
 std::atomic<bool> gEnding{false};
+// Where ": interrupted" goes: stderr, or the real one while it is silenced.
+std::atomic<int> gMessageFd{STDERR_FILENO};
 
 void writeAll(int fd, const char *text)
 {
@@ -66,8 +68,8 @@ extern "C" void onEndingSignal(int)
     }
     if (const char *trailer = gTrailer.load(); trailer && gTrailerFd.load() >= 0)
         writeAll(gTrailerFd.load(), trailer);
-    writeAll(STDERR_FILENO, gTool);
-    writeAll(STDERR_FILENO, ": interrupted\n");
+    writeAll(gMessageFd.load(), gTool);
+    writeAll(gMessageFd.load(), ": interrupted\n");
     ::_exit(kExitInterrupted);
 }
 
@@ -144,5 +146,7 @@ void RemovedOnInterrupt::release()
     slot.state.store(kFree, std::memory_order_release);
     slot_ = -1;
 }
+
+void SetInterruptMessageFd(int fd) { gMessageFd.store(fd); }
 
 } // namespace tools

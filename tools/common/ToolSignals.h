@@ -26,6 +26,10 @@ void InstallInterruptHandling(const char *tool);
 // `bytes` must outlive the process.
 void SetInterruptTrailer(int fd, const char *bytes);
 
+// Where the ": interrupted" line goes (stderr unless told otherwise), so
+// that it still shows while stderr is silenced.
+void SetInterruptMessageFd(int fd);
+
 // Registers `path` as a file to remove if the run is interrupted, for as
 // long as the guard lives. At most eight at once; more are not guarded.
 class RemovedOnInterrupt {

@@ -1,5 +1,6 @@
 #include "PictureInput.h"
 
+#include "tools/common/SilencedStderr.h"
 #include "tools/common/ToolValues.h"
 
 #include <QBuffer>
@@ -12,10 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace convert {
 
@@ -96,34 +93,6 @@ void decodeSmaller(QImageReader &reader, QSize cells, double cellAspect, bool sa
     }
 }
 
-// libpng reports broken files on stderr itself, past Qt's message handler;
-// the tool's own line says what failed, so stderr is closed while decoding.
-class SilencedStderr {
-public:
-    SilencedStderr() : saved_(::dup(STDERR_FILENO))
-    {
-        std::fflush(stderr);
-        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (null >= 0) {
-            ::dup2(null, STDERR_FILENO);
-            ::close(null);
-        }
-    }
-    ~SilencedStderr()
-    {
-        std::fflush(stderr);
-        if (saved_ >= 0) {
-            ::dup2(saved_, STDERR_FILENO);
-            ::close(saved_);
-        }
-    }
-    SilencedStderr(const SilencedStderr &) = delete;
-    SilencedStderr &operator=(const SilencedStderr &) = delete;
-
-private:
-    int saved_;
-};
-
 // A picture whose pixels would pass the reader's allocation limit.
 bool tooLarge(QSize size)
 {
@@ -134,7 +103,7 @@ bool tooLarge(QSize size)
 // first frame. `declared` is the size the file claims.
 QImage readImage(QIODevice &device, QSize cells, double cellAspect, bool samples, QSize &declared, bool &damaged)
 {
-    const SilencedStderr quiet;
+    const tools::SilencedStderr quiet;
     const QByteArray format = formatOf(device);
     QImageReader reader(&device, format);
     reader.setDecideFormatFromContent(format.isEmpty());

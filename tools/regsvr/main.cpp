@@ -9,6 +9,18 @@
 
 #include <cstdio>
 
+namespace {
+
+// The tool speaks for itself in one line; Qt's own notes about a broken
+// registry ("Empty key passed") would only get in the way.
+void quietQtMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtFatalMsg)
+        std::fprintf(stderr, "gmr-regsvr: %s\n", message.toLocal8Bit().constData());
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
     QStringList arguments;
@@ -33,14 +45,17 @@ int main(int argc, char **argv)
             QStringLiteral("unexpected argument '%1' (see --help)").arg(parser.positionalArguments().constFirst()));
         return tools::kExitFailure;
     }
+    qInstallMessageHandler(quietQtMessages);
     QCoreApplication app(argc, argv);
     const bool unregister = parser.isSet(QStringLiteral("unregister"));
     const std::int32_t result = unregister ? DllUnregisterServer() : DllRegisterServer();
     if (result != gmr::S_OK) {
-        tools::PrintError(info.name, QStringLiteral("%1 failed (0x%2)")
+        const QString cause = gmr::componentRegistryError();
+        tools::PrintError(info.name, QStringLiteral("%1 failed (0x%2)%3")
                                          .arg(unregister ? QStringLiteral("DllUnregisterServer")
                                                          : QStringLiteral("DllRegisterServer"))
-                                         .arg(static_cast<unsigned>(result), 8, 16, QChar(u'0')));
+                                         .arg(static_cast<unsigned>(result), 8, 16, QChar(u'0'))
+                                         .arg(cause.isEmpty() ? QString() : QStringLiteral(": ") + cause));
         return tools::kExitFailure;
     }
     std::printf("%s %s\n", unregister ? "Unregistered" : "Registered", qPrintable(gmr::componentRegistryPath()));

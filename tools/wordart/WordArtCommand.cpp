@@ -2,6 +2,7 @@
 
 #include "tools/common/OutputTarget.h"
 #include "tools/common/ToolCommandLine.h"
+#include "tools/common/ToolFiles.h"
 #include "tools/common/ToolFonts.h"
 
 #include "common/SettingsTable.h"
@@ -67,15 +68,10 @@ int save(const QString &art, const QString &output)
     if (!error.isEmpty())
         error = QStringLiteral("cannot write '%1': %2").arg(output, error);
     else if (target.prepare(error, tools::OutputTarget::Writing::Streamed)) {
-        QFile file(target.partPath());
-        const QByteArray bytes = platform::cp936::encode(art);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) ||
-            file.write(bytes) != bytes.size() || !file.flush())
-            error = QStringLiteral("cannot write '%1': %2").arg(output, file.errorString());
-        file.close();
-        if (error.isEmpty() && file.error() != QFileDevice::NoError)
-            error = QStringLiteral("cannot write '%1': %2").arg(output, file.errorString());
-        if (error.isEmpty())
+        QString cause;
+        if (!tools::WriteWholeFile(target.partPath(), platform::cp936::encode(art), cause))
+            error = QStringLiteral("cannot write '%1': %2").arg(output, cause);
+        else
             target.commit(error);
     }
     if (error.isEmpty())

@@ -8,8 +8,12 @@
 #include "common/ui/ModuleContext.h"
 #include "common/ui/WindowAction.h"
 
+#include <platform/LinkTarget.h>
 #include <platform/Paths.h>
 #include <platform/Ui.h>
+
+#include <QFile>
+#include <QFileInfo>
 
 #include <QGroupBox>
 #include "common/ui/GrowLayout.h"
@@ -20,6 +24,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+
+#include <cerrno>
 
 namespace addins {
 
@@ -162,13 +168,26 @@ void frmAddIn::lstCJ_Click()
     c_.lstCJ->setToolTip(c_.lstCJ->item(row)->text());
 }
 
+QString frmAddIn::readFailure(const QString &fileN)
+{
+    if (QFileInfo(fileN).isDir())
+        return platform::ErrorText(EISDIR);
+    QFile file(fileN);
+    if (!file.open(QIODevice::ReadOnly))
+        return file.errorString();
+    return file.read(1).isEmpty() && file.error() != QFileDevice::NoError ? file.errorString()
+                                                                           : platform::ErrorText(EIO);
+}
+
 AddInRecord frmAddIn::ReadCJFile(const QString &fileN)
 {
     const AddInReadResult result = AddInFile::Read(fileN, platform::Paths::programFolder());
+    // The fixed messages, and below them the file (and why it could not
+    // be read): every rebuild reads every file, so the user must see which.
     if (result.status == AddInReadStatus::NoHeader)
-        error(texts::InvalidFile());
+        error(texts::InvalidFile() + QStringLiteral("\r\n") + fileN);
     else if (result.status == AddInReadStatus::Unreadable)
-        error(texts::CannotRead());
+        error(texts::CannotRead() + QStringLiteral("\r\n") + fileN + QStringLiteral(": ") + readFailure(fileN));
     return result.record;
 }
 

@@ -44,6 +44,8 @@ public:
     void CJRefresh();
     void InitCJList(int Ind);
     AddInRecord ReadCJFile(const QString &fileN);
+    // Why fileN could not be read, as the system says it.
+    static QString readFailure(const QString &fileN);
     bool WriteCJNewFile(const QString &fileN);
     bool WriteCJCurFile(const QString &fileN);
     int FindCJNameInd(const QString &cjName) const;

@@ -66,7 +66,48 @@ QString formBlock(const AnimationPageSettings &s)
     return block;
 }
 
+bool hasUnsafeStyleCharacter(const QString &text)
+{
+    static const QString kUnsafe = QStringLiteral(";{}<>\"'");
+    for (const QChar ch : text)
+        if (kUnsafe.contains(ch) || ch.category() == QChar::Other_Control)
+            return true;
+    return false;
+}
+
+// The script's interval and the text area's unquoted rows and cols.
+bool isDigitsOnly(const QString &text)
+{
+    for (const QChar ch : text)
+        if (ch < u'0' || ch > u'9')
+            return false;
+    return true;
+}
+
 } // namespace
+
+bool AnimationPageText::isSafeFontName(const QString &name) { return !hasUnsafeStyleCharacter(name); }
+
+QString AnimationPageText::unsafeFontCharacters() { return QStringLiteral("; { } < > \" '"); }
+
+QString AnimationPageText::unsafeSetting(const AnimationPageSettings &s)
+{
+    if (!isSafeFontName(s.fontName))
+        return QStringLiteral("font name");
+    if (hasUnsafeStyleCharacter(s.fontSize))
+        return QStringLiteral("font size");
+    if (hasUnsafeStyleCharacter(s.lineHeight))
+        return QStringLiteral("line height");
+    if (!isDigitsOnly(s.interval))
+        return QStringLiteral("interval");
+    if (!QStringList{QStringLiteral("center"), QStringLiteral("left"), QStringLiteral("right")}.contains(s.alignment))
+        return QStringLiteral("alignment");
+    if (!isDigitsOnly(trimBlanks(s.rows)))
+        return QStringLiteral("rows");
+    if (!isDigitsOnly(trimBlanks(s.cols)))
+        return QStringLiteral("cols");
+    return QString();
+}
 
 QString AnimationPageText::title(const QString &caption)
 {

@@ -20,6 +20,18 @@ public:
     // The maker's web address of the generator line.
     static QString makerAddress();
 
+    // Whether a font name can stand in the page's style as it is: nothing
+    // in it can end the declaration, the rule or the style element (none
+    // of the characters of unsafeFontCharacters(), no control character).
+    static bool isSafeFontName(const QString &name);
+    // The refused characters as a message shows them: ; { } < > " '
+    static QString unsafeFontCharacters();
+    // The first value of settings that the page could not hold without
+    // changing its structure ("font name", "line height", ...), or "" when
+    // the page can be written. The writer refuses such settings; the
+    // window and the tool refuse them first, with their own messages.
+    static QString unsafeSetting(const AnimationPageSettings &settings);
+
     // Four writes: the opening lines with the title, the style block, the
     // body line and the start of the frame list.
     static QStringList head(const AnimationPageSettings &settings);

@@ -91,6 +91,10 @@ bool WriteAnimationPage(const QString &pagePath, const QString &graySet, std::in
     } link{frames.maker};
     frames.maker.setStopRequest(&host.stopRequest());
     frames.maker.setYield([&host] { host.yield(); });
+    // A value that could end the style, an attribute or the script would
+    // let the settings write markup of their own into the page.
+    if (!AnimationPageText::unsafeSetting(settings).isEmpty())
+        return false;
     try {
         if (!writeBlocks(pagePath, platform::TextWriter::Mode::CreateOrEmpty, AnimationPageText::head(settings)))
             return false;

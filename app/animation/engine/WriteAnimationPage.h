@@ -31,7 +31,8 @@ struct FrameMaking {
 // targetHeight when settings.sameSize is on and both are above 0.
 // True when the whole page was written. False on a stop confirmed in the
 // frame maker (the host's stop request then stays set), a picture that
-// cannot be read or a file that cannot be written: what was written so far
+// cannot be read, a file that cannot be written, or settings that the page
+// cannot hold (AnimationPageText::unsafeSetting; nothing is written): what was written so far
 // stays, the tail is missing, and the later pictures are not read. The
 // frame maker reads the host's stop request for the time of the run.
 bool WriteAnimationPage(const QString &pagePath, const QString &graySet, std::int32_t targetWidth,

@@ -414,5 +414,11 @@
         <source>Custom</source>
         <translation>自定义</translation>
     </message>
+    <message>
+        <source>The chars below can not be included in the font name.<byte value="xd"/>
+%1 and control chars</source>
+        <translation>字体名称中不能包含以下字符：<byte value="xd"/>
+%1 以及控制字符</translation>
+    </message>
 </context>
 </TS>

@@ -48,6 +48,13 @@ inline QString wideGrayChar()
 {
     return QCoreApplication::translate("frmASCAniMaker", "The Gray Chars can only be the ASCII Chars!");
 }
+// The font name goes into the page's style as it is.
+inline QString unsafeFontName(const QString &refused)
+{
+    return QCoreApplication::translate("frmASCAniMaker",
+                                       "The chars below can not be included in the font name.\r\n%1 and control chars")
+        .arg(refused);
+}
 inline QString actionFailed() { return QCoreApplication::translate("frmASCAniMaker", "Some errors have occurred!"); }
 inline QString openError() { return QCoreApplication::translate("frmASCAniMaker", "Open Error!"); }
 inline QString saveError() { return QCoreApplication::translate("frmASCAniMaker", "Save Error!"); }

@@ -1,5 +1,6 @@
 #include "animation/ui/frmASCAniMaker.h"
 
+#include "animation/engine/AnimationPageText.h"
 #include "animation/engine/FramePictures.h"
 #include "animation/engine/ImageListFile.h"
 #include "animation/engine/PicturesAhead.h"
@@ -358,6 +359,8 @@ void frmASCAniMaker::make()
             tell(ctx_.ui, this, AniMakerTexts::noInputImages());
         else if (c_.txtOutputFile->text().trimmed().isEmpty())
             tell(ctx_.ui, this, AniMakerTexts::noOutputPath());
+        else if (!AnimationPageText::isSafeFontName(c_.txtFontName->text()))
+            tell(ctx_.ui, this, AniMakerTexts::unsafeFontName(AnimationPageText::unsafeFontCharacters()));
         else
             MakeAnimation();
         c_.lblState->setText(AniMakerTexts::idleStatus());

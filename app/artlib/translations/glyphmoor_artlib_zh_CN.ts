@@ -121,5 +121,13 @@ Please enter the new name for this art file, e.g.: MyArtFile</source>
         <source>The font size must be a number from 1 to 72!</source>
         <translation>字号必须是 1 到 72 之间的数字！</translation>
     </message>
+    <message>
+        <source>Saving %1 failed: %2</source>
+        <translation>保存 %1 失败：%2</translation>
+    </message>
+    <message>
+        <source>the file has changed since it was shown</source>
+        <translation>文件在显示之后已被修改</translation>
+    </message>
 </context>
 </TS>

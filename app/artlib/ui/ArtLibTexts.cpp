@@ -40,6 +40,18 @@ QString SaveQuestion()
 }
 
 QString ReadFailed() { return QCoreApplication::translate("frmMyArtLib", "Can not read the art file!"); }
+QString FileAndCause(const QString &path, const QString &cause)
+{
+    return cause.isEmpty() ? path : QStringLiteral("%1: %2").arg(path, cause);
+}
+QString SaveFailed(const QString &path, const QString &cause)
+{
+    return QCoreApplication::translate("frmMyArtLib", "Saving %1 failed: %2").arg(path, cause);
+}
+QString ChangedSinceShown()
+{
+    return QCoreApplication::translate("frmMyArtLib", "the file has changed since it was shown");
+}
 
 QString NewPrompt()
 {

@@ -17,6 +17,10 @@ QString ButtonCaption(int index);
 
 QString SaveQuestion();
 QString ReadFailed();
+// The second line of a failed read or save: the file and the reason.
+QString FileAndCause(const QString &path, const QString &cause);
+QString SaveFailed(const QString &path, const QString &cause);
+QString ChangedSinceShown();
 
 QString NewPrompt();
 QString NewTitle();

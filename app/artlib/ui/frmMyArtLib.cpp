@@ -7,10 +7,14 @@
 #include "common/ui/GrowLayout.h"
 #include "common/ui/WindowAction.h"
 
+#include <platform/AtomicFile.h>
 #include <platform/Fonts.h>
+#include <platform/LinkTarget.h>
 #include <platform/Ui.h>
 
 #include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -20,6 +24,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace artlib {
 
@@ -206,7 +211,7 @@ bool frmMyArtLib::showFile(const QString &path)
         return false;
     QString text;
     if (!common::ArtLibraryFiles::ReadViewText(path, text)) {
-        reportReadFailure();
+        reportReadFailure(path);
         return false;
     }
     loadView(text);
@@ -241,26 +246,31 @@ bool frmMyArtLib::askToSave(const QString &oldN, platform::MsgButtons buttons)
                                                     platform::MsgIcon::Question, buttons, platform::MsgAnswer::Yes);
     if (answer == platform::MsgAnswer::Cancel)
         return false;
-    if (answer == platform::MsgAnswer::Yes && !saveShownText(oldN)) {
-        reportReadFailure();
+    QString cause;
+    if (answer == platform::MsgAnswer::Yes && !saveShownText(oldN, cause)) {
+        reportSaveFailure(oldN, cause);
         return false;
     }
     modified_ = false;
     return true;
 }
 
-bool frmMyArtLib::saveShownText(const QString &path)
+bool frmMyArtLib::saveShownText(const QString &path, QString &cause)
 {
     // The main window appends to the favourites while they may be shown:
     // never write an older copy over what it added since.
     if (path == files_.favoritesPath()) {
         QString onDisk;
-        if (common::ArtLibraryFiles::ReadViewText(path, onDisk) && onDisk != shownFileText_)
+        if (common::ArtLibraryFiles::ReadViewText(path, onDisk) && onDisk != shownFileText_) {
+            cause = texts::ChangedSinceShown();
             return false;
+        }
     }
     const QString text = textPicView_->toPlainText();
-    if (!common::ArtLibraryFiles::SaveViewText(path, text))
+    if (!common::ArtLibraryFiles::SaveViewText(path, text)) {
+        cause = QFileInfo(path).isDir() ? platform::ErrorText(EISDIR) : platform::AtomicFile::lastError();
         return false;
+    }
     if (path == shownFile_)
         shownFileText_ =
             common::ArtLibraryFiles::FileTextOfView(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -279,9 +289,22 @@ bool frmMyArtLib::SaveBeforeClose()
     return saved;
 }
 
-void frmMyArtLib::reportReadFailure()
+void frmMyArtLib::reportReadFailure(const QString &path)
 {
-    message(texts::ReadFailed(), common::ErrorTitle(), platform::MsgIcon::Warning);
+    QFile file(path);
+    const QString cause = QFileInfo(path).isDir() ? platform::ErrorText(EISDIR)
+                          : file.open(QIODevice::ReadOnly) ? QString()
+                                                           : file.errorString();
+    message(texts::ReadFailed() + QStringLiteral("\r\n") + texts::FileAndCause(path, cause), common::ErrorTitle(),
+            platform::MsgIcon::Warning);
+}
+
+void frmMyArtLib::reportSaveFailure(const QString &path, const QString &cause)
+{
+    // The message fixed for a failed save names reading; the second line
+    // says what failed.
+    message(texts::ReadFailed() + QStringLiteral("\r\n") + texts::SaveFailed(path, cause), common::ErrorTitle(),
+            platform::MsgIcon::Warning);
 }
 
 void frmMyArtLib::message(const QString &text, const QString &title, platform::MsgIcon icon)

@@ -96,8 +96,11 @@ private:
     void loadView(const QString &text);
     // Puts the list's selection back on what the view shows.
     void reselectShown();
-    bool saveShownText(const QString &path);
-    void reportReadFailure();
+    // False with the reason in cause when the text could not be saved.
+    bool saveShownText(const QString &path, QString &cause);
+    // The fixed message, and below it the file and the reason.
+    void reportReadFailure(const QString &path);
+    void reportSaveFailure(const QString &path, const QString &cause);
     void message(const QString &text, const QString &title, platform::MsgIcon icon);
     QString askName(const QString &prompt, const QString &title);
     // Shows why name cannot be an entry; false when it can.

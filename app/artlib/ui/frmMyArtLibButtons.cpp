@@ -30,7 +30,7 @@ void frmMyArtLib::ShowMyFavorite()
 {
     common::RunAction(ui_, this, failure(texts::ReadFailed(), common::ErrorTitle()), [this] {
         if (!files_.ensureFavorites()) {
-            reportReadFailure();
+            reportReadFailure(files_.favoritesPath());
             return;
         }
         if (!showFile(files_.favoritesPath()))

@@ -61,6 +61,9 @@ GMR_EXPORT long liveComponentCount();
 
 // The per-user component registry file the library registers itself in.
 GMR_EXPORT QString componentRegistryPath();
+// Why the last DllRegisterServer or DllUnregisterServer failed: the
+// registry file and the cause ("PATH: No space left on device"), or "".
+GMR_EXPORT QString componentRegistryError();
 
 // Looks a ProgID ("GMRLib.Tesslo") up in the component registry.
 // False when it is not registered.

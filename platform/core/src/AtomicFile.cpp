@@ -1,5 +1,7 @@
 #include <platform/AtomicFile.h>
 
+#include <platform/LinkTarget.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -26,15 +28,12 @@ bool failsForTesting(Step step) { return gFailingStep.load() == static_cast<int>
 constexpr int kNameMax = NAME_MAX;
 const QString kSuffix = QStringLiteral(".XXXXXX.part");
 
-// Where the replacement really goes: a link is followed to the file it
-// names, so the link itself stays.
-QString finalTarget(const QString &path)
-{
-    const QFileInfo info(path);
-    if (info.isSymLink() && info.exists())
-        return info.canonicalFilePath();
-    return path;
-}
+// Why the last replacement on this thread failed.
+thread_local int tLastError = 0;
+
+// Where the replacement really goes: a link is followed to the path it
+// names, existing or not, so the link itself stays.
+LinkTarget finalTarget(const QString &path) { return LinkTarget::resolve(path); }
 
 QByteArray uniqueName(const QByteArray &pattern)
 {
@@ -116,32 +115,47 @@ public:
         struct stat old {};
         const bool exists = ::stat(target_.constData(), &old) == 0;
         if (exists && !S_ISREG(old.st_mode))
-            return false;
+            return failed(S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
         if (failsForTesting(Step::Create))
-            return false;
+            return failed(ENOSPC);
         fd_ = createTemporary(pattern, temporary_);
         if (fd_ < 0) {
             temporary_.clear();
-            return false;
+            return failed(errno);
         }
         if (exists && !keepAttributes(fd_, old))
-            return false;
-        if (failsForTesting(Step::Write) || !writeAll(fd_, bytes))
-            return false;
-        if (failsForTesting(Step::Sync) || ::fsync(fd_) != 0)
-            return false;
+            return failed(errno);
+        if (failsForTesting(Step::Write))
+            return failed(ENOSPC);
+        errno = 0;
+        if (!writeAll(fd_, bytes))
+            return failed(errno == 0 ? ENOSPC : errno);
+        if (failsForTesting(Step::Sync))
+            return failed(EIO);
+        if (::fsync(fd_) != 0)
+            return failed(errno);
         const int fd = fd_;
         fd_ = -1;
-        if (::close(fd) != 0 || failsForTesting(Step::Close))
-            return false;
-        if (failsForTesting(Step::Rename) || ::rename(temporary_.constData(), target_.constData()) != 0)
-            return false;
+        if (::close(fd) != 0)
+            return failed(errno);
+        if (failsForTesting(Step::Close))
+            return failed(EIO);
+        if (failsForTesting(Step::Rename))
+            return failed(EACCES);
+        if (::rename(temporary_.constData(), target_.constData()) != 0)
+            return failed(errno);
         temporary_.clear();
         syncFolder(target_);
         return true;
     }
 
 private:
+    static bool failed(int error)
+    {
+        tLastError = error;
+        return false;
+    }
+
     QByteArray target_;
     QByteArray temporary_;
     int fd_ = -1;
@@ -151,7 +165,7 @@ private:
 
 QString AtomicFile::temporaryTemplate(const QString &path)
 {
-    const QFileInfo info(finalTarget(path));
+    const QFileInfo info(finalTarget(path).path);
     // Beside the target, so that the rename stays on one file system.
     if (QFile::encodeName(info.fileName() + kSuffix).size() <= kNameMax)
         return info.filePath() + kSuffix;
@@ -160,11 +174,18 @@ QString AtomicFile::temporaryTemplate(const QString &path)
 
 bool AtomicFile::replace(const QString &path, QByteArrayView bytes)
 {
-    if (path.isEmpty())
+    tLastError = 0;
+    if (path.isEmpty()) {
+        tLastError = ENOENT;
         return false;
-    const QString target = finalTarget(path);
-    Replacement replacement(QFile::encodeName(target));
-    return replacement.run(QFile::encodeName(temporaryTemplate(target)), bytes);
+    }
+    const LinkTarget target = finalTarget(path);
+    if (target.error != 0) {
+        tLastError = target.error;
+        return false;
+    }
+    Replacement replacement(QFile::encodeName(target.path));
+    return replacement.run(QFile::encodeName(temporaryTemplate(target.path)), bytes);
 }
 
 bool AtomicFile::replaceable(const QString &path)
@@ -175,13 +196,19 @@ bool AtomicFile::replaceable(const QString &path)
 
 QString AtomicFile::beginStaged(const QString &path)
 {
+    tLastError = 0;
     if (!replaceable(path) || failsForTesting(Step::Create))
         return QString();
-    const QByteArray target = QFile::encodeName(finalTarget(path));
+    const LinkTarget resolved = finalTarget(path);
+    if (resolved.error != 0) {
+        tLastError = resolved.error;
+        return QString();
+    }
+    const QByteArray target = QFile::encodeName(resolved.path);
     struct stat old {};
     const bool exists = ::stat(target.constData(), &old) == 0;
     QByteArray name;
-    const int fd = createTemporary(QFile::encodeName(temporaryTemplate(path)), name);
+    const int fd = createTemporary(QFile::encodeName(temporaryTemplate(resolved.path)), name);
     if (fd < 0)
         return QString();
     const bool ok = !exists || keepAttributes(fd, old);
@@ -196,12 +223,13 @@ QString AtomicFile::beginStaged(const QString &path)
 bool AtomicFile::finishStaged(const QString &temporary, const QString &path)
 {
     const QByteArray name = QFile::encodeName(temporary);
-    const QByteArray target = QFile::encodeName(finalTarget(path));
+    const LinkTarget resolved = finalTarget(path);
+    const QByteArray target = QFile::encodeName(resolved.path);
     // The writer checked every write and its close. The data is not forced
     // to the disk first (as the tools' outputs are not): the rename alone
     // keeps the old file whole until the new one is complete, and a sync
     // of a large picture would cost more than the conversion.
-    bool ok = !failsForTesting(Step::Sync);
+    bool ok = resolved.error == 0 && !failsForTesting(Step::Sync);
     ok = ok && !failsForTesting(Step::Rename) && ::rename(name.constData(), target.constData()) == 0;
     if (!ok) {
         ::unlink(name.constData());
@@ -216,6 +244,8 @@ void AtomicFile::discardStaged(const QString &temporary)
     if (!temporary.isEmpty())
         ::unlink(QFile::encodeName(temporary).constData());
 }
+
+QString AtomicFile::lastError() { return tLastError == 0 ? QString() : ErrorText(tLastError); }
 
 void AtomicFile::failStepForTesting(std::optional<Step> step)
 {

@@ -2,11 +2,20 @@
 #include <platform/Cp936.h>
 #include <platform/TextFile.h>
 
+#include <cerrno>
+#include <cstring>
+
 namespace platform {
 
 namespace {
 constexpr qsizetype kFlushAt = 1 << 20;
 }
+
+namespace {
+
+thread_local QString tLastWriteError;
+
+} // namespace
 
 TextWriter::TextWriter() = default;
 
@@ -28,8 +37,21 @@ bool TextWriter::open(const QString &path, Mode mode)
     const QIODevice::OpenMode flags =
         (mode == Mode::Append ? QIODevice::WriteOnly | QIODevice::Append : QIODevice::WriteOnly | QIODevice::Truncate) |
         QIODevice::Unbuffered;
-    return file_.open(flags);
+    errno = 0;
+    if (file_.open(flags))
+        return true;
+    noteFailure();
+    return false;
 }
+
+// Qt reports a short write (a full disk) as "Unknown error"; the failed
+// call's errno says why.
+void TextWriter::noteFailure()
+{
+    tLastWriteError = errno != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : file_.errorString();
+}
+
+QString TextWriter::lastError() { return tLastWriteError; }
 
 bool TextWriter::isOpen() const { return file_.isOpen(); }
 
@@ -65,8 +87,11 @@ void TextWriter::flushBuffer()
 {
     if (buffer_.isEmpty())
         return;
-    if (file_.write(buffer_) != buffer_.size())
+    errno = 0;
+    if (file_.write(buffer_) != buffer_.size() && !failed_) {
         failed_ = true;
+        noteFailure();
+    }
     buffer_.clear();
 }
 
@@ -75,8 +100,11 @@ bool TextWriter::close()
     if (!file_.isOpen())
         return !failed_;
     flushBuffer();
-    if (!file_.flush())
+    errno = 0;
+    if (!file_.flush() && !failed_) {
         failed_ = true;
+        noteFailure();
+    }
     file_.close();
     return !failed_;
 }

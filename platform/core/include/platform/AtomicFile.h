@@ -6,7 +6,8 @@
 // and only a complete file is renamed over the target. On any failure the
 // temporary file is removed and the old file stays exactly as it was.
 //
-// A link is written through (its target is replaced and the link stays);
+// A link is written through (its target is replaced, or created when the
+// link leads nowhere yet, and the link stays; a loop of links is refused);
 // a replaced file keeps its mode, a new one gets the user's default.
 // Anything but a regular file (a folder, a FIFO, a device) is refused.
 
@@ -23,6 +24,9 @@ class PLATFORM_EXPORT AtomicFile {
 public:
     // False, with the old file untouched, when anything failed.
     static bool replace(const QString &path, QByteArrayView bytes);
+    // Why the last replace() on this thread failed, as the system says it
+    // ("No space left on device"); "" after a success.
+    static QString lastError();
 
     // The same rules for a writer that streams into a file of its own.
     // Whether path is replaced at all: it is new or a regular file (a link

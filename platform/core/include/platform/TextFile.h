@@ -34,9 +34,14 @@ public:
     // Flushes and closes; false when anything failed to reach the file.
     bool close();
     QString errorString() const;
+    // Why the last open, write or close of a TextWriter on this thread
+    // failed, as the system says it ("No space left on device"), for
+    // callers that see only a false from the code that wrote.
+    static QString lastError();
 
 private:
     void flushBuffer();
+    void noteFailure();
 
     QFile file_;
     QByteArray buffer_;

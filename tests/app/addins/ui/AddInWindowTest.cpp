@@ -87,8 +87,10 @@ TEST_F(AddInWindowTest, AnInvalidFileIsListedWithoutPathAndReportedAtEveryRebuil
     describe("good.ini", "Good", "/opt/good");
     ui->answer(MsgAnswer::Ok).answer(MsgAnswer::Ok);
     openWindow();
+    // The fixed message, and the file it is about.
     const QString invalid =
-        QStringLiteral("The Add-In file is invalid! It is not the standard Add-In file of Glyphmoor.");
+        QStringLiteral("The Add-In file is invalid! It is not the standard Add-In file of Glyphmoor.\r\n") + folder +
+        QStringLiteral("/bad.ini");
     // Once while listing, once when line 0 is selected.
     expectMessages({invalid, invalid});
     EXPECT_EQ(ui->messages()[0].title, QStringLiteral("Glyphmoor - Error"));

@@ -4,6 +4,7 @@
 
 #include "AnimationTestSupport.h"
 
+#include "animation/engine/AnimationPageText.h"
 #include "animation/engine/WriteAnimationPage.h"
 
 #include <QDir>
@@ -26,7 +27,8 @@ using namespace animation::testing;
 namespace {
 
 // Samples the frame's text area every 10 ms of page time until it has
-// seen seven values, then reports them with the frame's title.
+// seen seven values, then reports them with the frame's title and whether
+// a script of the page's text set `ran` on the harness.
 const char kHarness[] = R"(<html><body>
 <iframe id="anim" src="anim.html" width="400" height="300"></iframe>
 <script>
@@ -44,7 +46,7 @@ function sample() {
 function report() {
   var out = document.createElement("pre");
   out.id = "result";
-  out.textContent = encodeURIComponent(JSON.stringify({title: title, frames: seen}));
+  out.textContent = encodeURIComponent(JSON.stringify({title: title, frames: seen, ran: window.ran || 0}));
   document.body.appendChild(out);
 }
 setTimeout(sample, 10);
@@ -56,6 +58,43 @@ QString chromium() { return testsupport::ChromiumPath(); }
 QJsonObject playInChromium(const QString &harness, const QString &profile)
 {
     return testsupport::RunChromiumHarness(harness, profile, 10000);
+}
+
+void writeHarness(const QString &path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(kHarness);
+}
+
+QStringList framesOf(const QJsonObject &report)
+{
+    QStringList frames;
+    for (const QJsonValue &frame : report.value(QStringLiteral("frames")).toArray())
+        frames.append(frame.toString());
+    return frames;
+}
+
+// A set of 64 characters that holds those of `texts` (so a gray value
+// 4 k + 2 picks its character k + 1), and one-row pictures that spell
+// each text with it.
+QStringList spellingPictures(const QStringList &texts, QString &set)
+{
+    for (const QString &text : texts)
+        for (const QChar ch : text)
+            if (!set.contains(ch))
+                set.append(ch);
+    for (char filler = 'A'; set.size() < 64; ++filler)
+        if (!set.contains(QLatin1Char(filler)))
+            set.append(QLatin1Char(filler));
+    QStringList pictures;
+    for (const QString &text : texts) {
+        std::vector<int> row;
+        for (const QChar ch : text)
+            row.push_back(4 * static_cast<int>(set.indexOf(ch)) + 2);
+        pictures.append(writeGrayPicture(QStringLiteral("spell-%1.bmp").arg(pictures.size()), {row}));
+    }
+    return pictures;
 }
 
 } // namespace
@@ -94,4 +133,34 @@ TEST(AnimationInBrowser, PlaysEveryFrameInOrderAndWrapsToTheFirst)
     const QString b = QStringLiteral("QQ");
     const QString c = QStringLiteral("N:O\n...");
     EXPECT_EQ(frames, QStringList({a, b, c, a, b, c, a}));
+}
+
+TEST(AnimationInBrowser, HostileTextRunsNoScriptAndEveryFrameIsShown)
+{
+    ASSERT_FALSE(chromium().isEmpty()) << "chromium is not installed (scripts/install-deps.sh installs it)";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // Frames that would end the page's script and start one of their own,
+    // or hide the script's end behind a comment; quotes and backslashes.
+    const QStringList texts = {
+        QStringLiteral("</script><script>parent.ran=1</script>"),
+        QStringLiteral("<!--<script>"),
+        QStringLiteral("\"\\</SCRIPT >"),
+    };
+    QString set;
+    const QStringList pictures = spellingPictures(texts, set);
+    AnimationPageSettings settings;
+    settings.caption = QStringLiteral("</title><script>parent.ran=1</script>");
+    settings.interval = QStringLiteral("50");
+    settings.doubleWidth = false;
+    RecordingHost host;
+    ASSERT_TRUE(WriteAnimationPage(dir.filePath(QStringLiteral("anim.html")), set, -1, -1, settings,
+                                   PictureFiles(pictures), host.frames(), host));
+    const QString harness = dir.filePath(QStringLiteral("harness.html"));
+    writeHarness(harness);
+
+    const QJsonObject report = playInChromium(harness, dir.filePath(QStringLiteral("profile")));
+    EXPECT_EQ(report.value(QStringLiteral("ran")).toInt(), 0);
+    EXPECT_EQ(report.value(QStringLiteral("title")).toString(), settings.caption);
+    EXPECT_EQ(framesOf(report), QStringList({texts[0], texts[1], texts[2], texts[0], texts[1], texts[2], texts[0]}));
 }

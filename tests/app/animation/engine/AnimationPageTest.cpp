@@ -3,11 +3,13 @@
 
 #include "AnimationTestSupport.h"
 
+#include "animation/engine/AnimationPageText.h"
 #include "animation/engine/WriteAnimationPage.h"
 
 #include <platform/testing/ScriptedUi.h>
 
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -318,4 +320,39 @@ TEST(AnimationPageYield, EveryRowOfAFrameYieldsThroughTheHostAndOnlyDuringTheRun
     QString set = kSet;
     ASSERT_TRUE(host.maker->MakeFrameChars(out, host.image, set));
     EXPECT_TRUE(host.seen.empty());
+}
+
+TEST(AnimationPage, SettingsThatCouldEndTheStyleOrTheScriptAreRefused)
+{
+    struct Case {
+        const char *name;
+        void (*spoil)(AnimationPageSettings &);
+    };
+    const Case cases[] = {
+        {"font name", [](AnimationPageSettings &s) { s.fontName = QStringLiteral("x;}</style><script>alert(2)</script>"); }},
+        {"font name quote", [](AnimationPageSettings &s) { s.fontName = QStringLiteral("Courier'"); }},
+        {"font name control", [](AnimationPageSettings &s) { s.fontName = QStringLiteral("Cour\nier"); }},
+        {"line height", [](AnimationPageSettings &s) { s.lineHeight = QStringLiteral("1px}</style><b>"); }},
+        {"font size", [](AnimationPageSettings &s) { s.fontSize = QStringLiteral("1;color:red"); }},
+        {"interval", [](AnimationPageSettings &s) { s.interval = QStringLiteral("1);alert(1"); }},
+        {"rows", [](AnimationPageSettings &s) { s.rows = QStringLiteral("5 onfocus=alert(1)"); }},
+        {"alignment", [](AnimationPageSettings &s) { s.alignment = QStringLiteral("center\" onclick=\"x"); }},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString picture = writeGrayPicture(QStringLiteral("refused.bmp"), {{0, 255}});
+    for (const Case &c : cases) {
+        AnimationPageSettings settings;
+        c.spoil(settings);
+        RecordingHost host;
+        const QString page = dir.filePath(QStringLiteral("refused.html"));
+        EXPECT_FALSE(WriteAnimationPage(page, QStringLiteral("MNHQO7:."), -1, -1, settings, PictureFiles({picture}),
+                                        host.frames(), host))
+            << c.name;
+        EXPECT_FALSE(QFile::exists(page)) << c.name;
+    }
+    AnimationPageSettings plain;
+    plain.fontName = QStringLiteral("Courier New, 宋体");
+    plain.lineHeight = QStringLiteral("10%");
+    EXPECT_EQ(AnimationPageText::unsafeSetting(plain), QString());
 }

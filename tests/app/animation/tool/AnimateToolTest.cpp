@@ -173,6 +173,8 @@ TEST_F(AnimateToolTest, FailuresGiveOneLineAndLeaveNoPage)
         {{QStringLiteral("--gray-chars"), QStringLiteral("MN.:"), out, picture}, "--gray-chars"},
         {{QStringLiteral("--same-size"), QStringLiteral("80"), out, picture}, "--same-size"},
         {{QStringLiteral("--align=middle"), out, picture}, "--align"},
+        {{QStringLiteral("--font"), QStringLiteral("x;}</style><script>alert(2)</script>"), out, picture}, "--font"},
+        {{QStringLiteral("--font"), QStringLiteral("Courier\"New"), out, picture}, "--font"},
         {{out}, "PICTURE"},
         {{out, picture, path(QStringLiteral("missing.gif"))}, "cannot read picture"},
         {{out, notes}, "cannot read picture"},

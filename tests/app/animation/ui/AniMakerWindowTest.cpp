@@ -257,6 +257,25 @@ TEST_F(AniMakerWindowTest, MakeRefusesWithoutPicturesOrOutputPath)
     EXPECT_EQ(c().lblState->text(), QStringLiteral("State:Idle :)"));
 }
 
+TEST_F(AniMakerWindowTest, AFontNameThatCouldEndThePageStyleIsRefused)
+{
+    addPicture(writePicture(QStringLiteral("a.bmp"), 3, 2));
+    const QString page = pathInTestRoot(QStringLiteral("font.html"));
+    setOutput(page);
+    for (const QString &name : {QStringLiteral("x;}</style><script>alert(2)</script>"), QStringLiteral("Courier'")}) {
+        c().txtFontName->setText(name);
+        expectMessage(QStringLiteral("The chars below can not be included in the font name.\r\n"
+                                     "; { } < > \" ' and control chars"),
+                      common::InformationTitle(), MsgIcon::Information);
+        c().Btn[0]->click();
+        checkMessages();
+        EXPECT_FALSE(QFile::exists(page));
+    }
+    c().txtFontName->setText(QStringLiteral("Courier New"));
+    c().Btn[0]->click();
+    EXPECT_TRUE(QString::fromLatin1(readFile(page)).contains(QStringLiteral("font-family: Courier New;")));
+}
+
 TEST_F(AniMakerWindowTest, MakeWritesThePageFromTheControlsAndOpensIt)
 {
     addPicture(writePicture(QStringLiteral("a.bmp"), 3, 2));

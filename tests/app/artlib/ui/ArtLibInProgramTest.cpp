@@ -176,7 +176,7 @@ TEST_F(ArtLibInProgram, WhenTheEditCannotBeSavedTheProgramStaysOpen)
     }
 
     ASSERT_EQ(ui_->messages().size(), 2u);
-    EXPECT_EQ(ui_->messages()[1].text, "Can not read the art file!");
+    EXPECT_TRUE(ui_->messages()[1].text.startsWith("Can not read the art file!\r\nSaving " + art("a") + " failed: "));
     EXPECT_EQ(readFile(art("a")), "A\r\n");
     EXPECT_EQ(endCalls_, 0);
     EXPECT_TRUE(main().isVisible());

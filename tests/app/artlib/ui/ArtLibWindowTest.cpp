@@ -5,6 +5,9 @@
 #include <platform/Translations.h>
 #include <platform/testing/TestEnvironment.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -90,7 +93,7 @@ TEST_F(MyArtLibrary, ListsTheArtFilesAndShowsTheFirstAtOnce)
     ui->answer(MsgAnswer::Ok);
     clickRow(2);
     const auto failure = onlyMessage();
-    EXPECT_EQ(failure.text, "Can not read the art file!");
+    EXPECT_EQ(failure.text, "Can not read the art file!\r\n" + artPath("c") + ": No such file or directory");
     EXPECT_EQ(failure.title, "Glyphmoor - Error");
     EXPECT_EQ(failure.icon, MsgIcon::Warning);
     EXPECT_EQ(view(), "B art\n"); // the view keeps what it had
@@ -503,7 +506,8 @@ TEST_F(MyArtLibrary, AnOldCopyOfTheFavoritesNeverOverwritesLaterAdditions)
 
     ui->answer(MsgAnswer::Yes).answer(MsgAnswer::Ok);
     clickRow(0);
-    EXPECT_EQ(ui->messages().back().text, "Can not read the art file!");
+    EXPECT_EQ(ui->messages().back().text, "Can not read the art file!\r\nSaving " + favorites() +
+                                              " failed: the file has changed since it was shown");
     EXPECT_EQ(readFile(favorites()), "one\r\ntwo\r\n");
     EXPECT_EQ(view(), "one\nedit"); // the edit is still there to copy
     EXPECT_EQ(selectedRow(), -1);
@@ -522,7 +526,10 @@ TEST_F(MyArtLibrary, ASaveThatFailsKeepsTheOldFileAndTheEdit)
     }
     const auto messages = ui->messages();
     ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[1].text, "Can not read the art file!");
+    // The fixed message, then what failed and why (a full disk, here the
+    // file size limit that stands in for one).
+    EXPECT_EQ(messages[1].text, "Can not read the art file!\r\nSaving " + artPath("a") + " failed: " +
+                                    QString::fromLocal8Bit(std::strerror(EFBIG)));
     EXPECT_EQ(messages[1].title, "Glyphmoor - Error");
     EXPECT_EQ(messages[1].icon, MsgIcon::Warning);
     EXPECT_EQ(readFile(artPath("a")), "old\r\n");
