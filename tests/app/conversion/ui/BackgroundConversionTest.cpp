@@ -124,10 +124,13 @@ TEST_F(BackgroundConversionTest, PressesDuringARunLeaveItWholeAndTheWindowAnswer
 TEST_F(BackgroundConversionTest, ARunThatCannotFinishItsFileLeavesTheOldOutput)
 {
     prepare();
-    const WriteFault fault(platform::AtomicFile::Step::Write);
+    // The file cannot be put in place once written, as when the folder
+    // became read-only or the disk failed during the run.
+    const WriteFault fault(platform::AtomicFile::Step::Rename);
     {
         RowHold hold(*window, 5);
         ui->answer(MsgAnswer::Yes); // overwrite
+        ui->answer(MsgAnswer::Ok);  // the run's one failure message
         startConvert();
         ASSERT_TRUE(hold.waitReached());
         pressEverything();
