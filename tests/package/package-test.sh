@@ -106,9 +106,11 @@ while read -r binary; do
     grep -q 'GNU_RELRO' <<< "$headers" || fail "$binary has no read-only relocations (-z relro)"
     grep -Eq 'BIND_NOW|FLAGS.*NOW' <<< "$headers" || fail "$binary is not bound at start (-z now)"
     if [[ "$binary" == */bin/* ]]; then
-        readelf -W -h "$binary" | grep -q 'DYN (' || fail "$binary is not a position-independent executable"
+        grep -q 'DYN (' <<< "$(readelf -W -h "$binary")" || fail "$binary is not a position-independent executable"
     fi
-    readelf -W --dyn-syms "$binary" | grep -q '__stack_chk_fail' || fail "$binary has no stack protector"
+    # Read whole first: grep -q leaves early, and under pipefail the reader
+    # it cuts off would fail the check.
+    grep -q '__stack_chk_fail' <<< "$(readelf -W --dyn-syms "$binary")" || fail "$binary has no stack protector"
 done < <(find "$work/unpacked" -type f \( -path '*/bin/*' -o -name '*.so.*' \))
 
 # --- Install ---------------------------------------------------------------
