@@ -225,18 +225,15 @@ bool AtomicFile::finishStaged(const QString &temporary, const QString &path)
     const QByteArray name = QFile::encodeName(temporary);
     const LinkTarget resolved = finalTarget(path);
     const QByteArray target = QFile::encodeName(resolved.path);
-    // The writer checked every write and its close. The data is not forced
-    // to the disk first (as the tools' outputs are not): the rename alone
-    // keeps the old file whole until the new one is complete, and a sync
-    // of a large picture would cost more than the conversion.
+    // The writer checked every write and its close. Neither the data nor
+    // the folder is forced to the disk (as the tools' outputs are not): the
+    // rename alone keeps the old file whole until the new one is complete,
+    // and a sync would cost more than a small conversion.
     bool ok = resolved.error == 0 && !failsForTesting(Step::Sync);
     ok = ok && !failsForTesting(Step::Rename) && ::rename(name.constData(), target.constData()) == 0;
-    if (!ok) {
+    if (!ok)
         ::unlink(name.constData());
-        return false;
-    }
-    syncFolder(target);
-    return true;
+    return ok;
 }
 
 void AtomicFile::discardStaged(const QString &temporary)
