@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Glyphmoor need.
-# Idempotent: only missing packages are installed.
+# Idempotent: only missing packages are installed. Given package names, it
+# installs those instead (the same way, for other scripts).
 set -euo pipefail
 
 PACKAGES=(
@@ -16,6 +17,9 @@ PACKAGES=(
   file desktop-file-utils bsdutils
   dpkg-dev lintian appstream fontconfig
 )
+if [ $# -gt 0 ]; then
+  PACKAGES=("$@")
+fi
 
 missing=()
 for pkg in "${PACKAGES[@]}"; do

@@ -6,24 +6,6 @@
 # Idempotent: only missing packages are installed.
 set -euo pipefail
 
-PACKAGES=(fonts-urw-base35 fonts-noto-core stress-ng)
-
-missing=()
-for pkg in "${PACKAGES[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$pkg")
-  fi
-done
-
-if [ ${#missing[@]} -ne 0 ]; then
-  SUDO=""
-  if [ "$(id -u)" -ne 0 ]; then
-    SUDO="sudo"
-  fi
-  echo "Installing missing packages: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -qq
-  $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+bash "$(dirname "$0")/install-deps.sh" fonts-urw-base35 fonts-noto-core stress-ng
 # The new fonts are seen by every program started from here on.
 fc-cache -f >/dev/null
