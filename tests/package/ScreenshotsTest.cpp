@@ -10,6 +10,7 @@
 #include "artlib/ui/frmMyArtLib.h"
 #include "common/ModuleKind.h"
 #include "common/SharedSettings.h"
+#include "conversion/ui/frmImgConv.h"
 #include "freedraw/ui/frmFreeDraw.h"
 #include "shell/frmMain.h"
 #include "shell/modMain.h"
@@ -122,6 +123,11 @@ TEST_F(Screenshots, EachWindowAtWorkInTheMainWindow)
     const QString picture = programFolder_ + QStringLiteral("/Pictures/evening.png");
     ASSERT_TRUE(ScenePicture().save(picture));
     OpenCommandLinePicture(picture);
+    // The art is made on a worker: the picture shows it once it came (the
+    // deadline only guards against a hang).
+    auto *conversion = window<conversion::frmImgConv>(common::ModuleKind::ImageConversion);
+    ASSERT_NE(conversion, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([conversion] { return conversion->artUpToDate(); }, 120000));
     QApplication::processEvents();
     grab(QStringLiteral("conversion.png"));
 
