@@ -2,7 +2,7 @@
 
 #include "conversion/engine/CellTextSource.h"
 #include "conversion/engine/CellTextState.h"
-#include "conversion/engine/ConversionDefaults.h"
+#include "conversion/engine/ConversionRun.h"
 #include "conversion/engine/DrawnArtWriter.h"
 #include "conversion/engine/PreviewText.h"
 #include "conversion/engine/ShapeRows.h"
@@ -99,11 +99,8 @@ std::optional<ArtPreview> MakeArtPreview(const ConversionRequest &original, cons
     ConversionRequest request = original;
     ConversionSettings &settings = request.Settings;
     const ArtFormat format = settings.OutputFormat;
-    // As a run completes it: plain text is gray.
-    if (format == ArtFormat::Txt && !settings.GrayMode && request.CharMode != CharMode::Shape)
-        settings.GrayMode = true;
-    if (settings.GrayMode && settings.GrayChars.isEmpty())
-        settings.GrayChars = ConversionDefaults::grayChars();
+    // As a run completes it (plain text is gray).
+    ConversionRun::completeRequest(request, format == ArtFormat::Txt);
     platform::Surface converted;
     if (request.Picture->image().format() != QImage::Format_RGB32) {
         converted.setImage(request.Picture->image().convertToFormat(QImage::Format_RGB32));
@@ -122,12 +119,7 @@ std::optional<ArtPreview> MakeArtPreview(const ConversionRequest &original, cons
     CellTextState state;
     state.CustomCursor = request.CustomCursor;
     CellTextSource cells(state, request.CustomText, settings.DoubleWidth);
-    state.PairHalfWidth = request.CharMode == CharMode::User && CellTextSource::pairsHalfWidth(request.CustomText);
-    cells.setMode(request.CharMode);
-    // The check call of a run: it loads the text and uses up one cell.
-    CellPick check;
-    cells.next(check);
-    if (!state.CellTextOk)
+    if (!ConversionRun::checkCellText(request, state, cells))
         return std::nullopt;
 
     WriterContext context{request, settings, gmr::shared<gmr::Tesslo>(), cells, width, height, image.pixel(0, 0)};

@@ -43,13 +43,13 @@ ConversionResult ConversionRun::run()
         writer_ = makeWriter(*context_);
         if (!writer_)
             return failure(QStringLiteral("unknown output format"));
-        completeRequest();
+        completeRequest(request_, writer_->grayOnly());
         if (request_.CharMode == CharMode::Shape) {
             shapes_ = std::make_unique<ShapeRows>(*context_);
             context_->shapes = shapes_.get();
         }
         writer_->prepare();
-        if (!prepareText())
+        if (!checkCellText(request_, state_, cells_))
             return ended({ConversionResult::Outcome::BlankText, 0, QStringLiteral("the custom text is blank"),
                           ConversionResult::Notice::BlankText});
         if (const QString error = openFiles(); !error.isEmpty())
@@ -81,17 +81,17 @@ bool ConversionRun::takeSize()
     return width_ > 0 && height_ > 0;
 }
 
-void ConversionRun::completeRequest()
+void ConversionRun::completeRequest(ConversionRequest &request, bool grayOnly)
 {
-    if (request_.FontPoints <= 0 && settings_.OutputFormat != ArtFormat::Html)
-        request_.FontPoints = request_.FontSize.trimmed().toDouble();
+    if (request.FontPoints <= 0 && request.Settings.OutputFormat != ArtFormat::Html)
+        request.FontPoints = request.FontSize.trimmed().toDouble();
     // Plain text has no colours: its characters are the gray ones, never
     // an empty file (the custom text is still checked, as in the window).
     // Shapes keep their symbols.
-    if (writer_->grayOnly() && !request_.Settings.GrayMode && request_.CharMode != CharMode::Shape)
-        request_.Settings.GrayMode = true;
-    if (request_.Settings.GrayMode && request_.Settings.GrayChars.isEmpty())
-        request_.Settings.GrayChars = ConversionDefaults::grayChars();
+    if (grayOnly && !request.Settings.GrayMode && request.CharMode != CharMode::Shape)
+        request.Settings.GrayMode = true;
+    if (request.Settings.GrayMode && request.Settings.GrayChars.isEmpty())
+        request.Settings.GrayChars = ConversionDefaults::grayChars();
 }
 
 std::unique_ptr<ArtWriter> ConversionRun::makeWriter(const WriterContext &context) const
@@ -115,16 +115,16 @@ std::unique_ptr<ArtWriter> ConversionRun::makeWriter(const WriterContext &contex
     return nullptr;
 }
 
-bool ConversionRun::prepareText()
+bool ConversionRun::checkCellText(const ConversionRequest &request, CellTextState &state, CellTextSource &cells)
 {
-    state_.CustomTextFresh = true;
-    state_.PairHalfWidth = request_.CharMode == CharMode::User && CellTextSource::pairsHalfWidth(request_.CustomText);
-    cells_.setMode(request_.CharMode);
+    state.CustomTextFresh = true;
+    state.PairHalfWidth = request.CharMode == CharMode::User && CellTextSource::pairsHalfWidth(request.CustomText);
+    cells.setMode(request.CharMode);
     // This first call loads and checks the custom text, and moves the
     // cursor like any other call.
     CellPick pick;
-    cells_.next(pick);
-    return state_.CellTextOk;
+    cells.next(pick);
+    return state.CellTextOk;
 }
 
 QString ConversionRun::openFiles()

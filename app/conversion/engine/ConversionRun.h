@@ -30,13 +30,17 @@ public:
 
     ConversionResult run();
 
+    // What the writer needs that the request left open: a format that shows
+    // no colour (grayOnly) takes the gray characters. The preview completes
+    // its request the same way.
+    static void completeRequest(ConversionRequest &request, bool grayOnly);
+    // The custom text's check at the start of a run: loads the text and
+    // uses up one cell like any other call; false when it is blank.
+    static bool checkCellText(const ConversionRequest &request, CellTextState &state, CellTextSource &cells);
+
 private:
     bool takeSize();
-    // What the writer needs that the request left open: a format that shows
-    // no colour takes the gray characters.
-    void completeRequest();
     std::unique_ptr<ArtWriter> makeWriter(const WriterContext &context) const;
-    bool prepareText();
     // "" when the output (and, for RTF, the scratch file) is open, else why not.
     QString openFiles();
     void startProgress();
