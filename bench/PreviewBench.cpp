@@ -2,12 +2,16 @@
 // MakeArtPreview once the picture is decoded, at 120 and 200 cells across,
 // from a 12-megapixel JPEG shrunk as the image editor shrinks it (halving,
 // each cell one source pixel). Goal: at most 50 ms of CPU per update for up
-// to 200 x 100 cells.
+// to 200 x 100 cells. Shape mode is measured three ways: "look" changes
+// only how the art is shown, "matching" changes what its cells are matched
+// with, "new grid" is the first preview of a picture or grid size, which
+// samples the whole photo.
 
 #include "BenchMain.h"
 
 #include "conversion/engine/ArtPreview.h"
 #include "conversion/engine/ConversionDefaults.h"
+#include "conversion/engine/ShapeGridCache.h"
 #include "imageeditor/engine/modImgEdit.h"
 
 #include <platform/Surface.h>
@@ -19,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <memory>
 
@@ -64,12 +69,47 @@ platform::Surface &cellsPicture(int cells)
     return *slot;
 }
 
+enum class Kept {
+    Nothing,  // a new picture or grid size
+    Samples,  // bold switched on and off: the symbols measured again, every cell matched again
+    Everything, // a change of the art's look only (format, size, colours)
+};
+
 struct Style {
     const char *name;
     conversion::ArtFormat format;
     conversion::CharMode mode;
     bool gray;
+    // Shape mode samples the decoded photo, as the window does once the
+    // editor has shrunk the picture. The previewer keeps the samples from
+    // one option change to the next unless the grid changes, and the
+    // matched cells unless the matching changes too.
+    Kept kept = Kept::Nothing;
 };
+
+platform::Surface &detailPhoto()
+{
+    // With a photo's grain: cells of a smooth picture are mostly flat,
+    // which the matcher answers from memory.
+    static platform::Surface detail;
+    static bool made = false;
+    if (!made) {
+        made = true;
+        QImage grainy = decodedPhoto();
+        std::uint32_t seed = 12345;
+        for (int y = 0; y < grainy.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(grainy.scanLine(y));
+            for (int x = 0; x < grainy.width(); ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                const int grain = static_cast<int>(seed >> 27) - 16;
+                const auto shift = [grain](int c) { return std::clamp(c + grain, 0, 255); };
+                line[x] = qRgb(shift(qRed(line[x])), shift(qGreen(line[x])), shift(qBlue(line[x])));
+            }
+        }
+        detail.setImage(grainy);
+    }
+    return detail;
+}
 
 void BM_Preview(benchmark::State &state, Style style)
 {
@@ -87,8 +127,16 @@ void BM_Preview(benchmark::State &state, Style style)
     request.FontSize = style.format == conversion::ArtFormat::Html ? QStringLiteral("-1") : QStringLiteral("9");
     request.BackColor = platform::kBlack;
     request.CharColor = platform::kWhite;
+    if (style.mode == conversion::CharMode::Shape)
+        request.ShapeSource = &detailPhoto();
+    conversion::ShapeGridCache grid;
+    if (style.kept != Kept::Nothing)
+        conversion::MakeArtPreview(request, nullptr, &grid);
     for (auto _ : state) {
-        std::optional<conversion::ArtPreview> preview = conversion::MakeArtPreview(request);
+        if (style.kept == Kept::Samples)
+            request.Bold = !request.Bold;
+        std::optional<conversion::ArtPreview> preview =
+            conversion::MakeArtPreview(request, nullptr, style.kept == Kept::Nothing ? nullptr : &grid);
         if (!preview) {
             state.SkipWithError("no preview");
             break;
@@ -105,7 +153,9 @@ void registerAll()
         {"HTML/gray", conversion::ArtFormat::Html, conversion::CharMode::None, true},
         {"HTML/random", conversion::ArtFormat::Html, conversion::CharMode::RandomLetters, false},
         {"BMP/colour", conversion::ArtFormat::Bmp, conversion::CharMode::User, false},
-        {"HTML/shape", conversion::ArtFormat::Html, conversion::CharMode::Shape, false},
+        {"HTML/shape/look", conversion::ArtFormat::Html, conversion::CharMode::Shape, false, Kept::Everything},
+        {"HTML/shape/matching", conversion::ArtFormat::Html, conversion::CharMode::Shape, false, Kept::Samples},
+        {"HTML/shape/new grid", conversion::ArtFormat::Html, conversion::CharMode::Shape, false, Kept::Nothing},
     };
     for (const Style &style : styles) {
         const std::string name = std::string("Preview/") + style.name;
@@ -118,6 +168,7 @@ void registerAll()
     // Decoded and shrunk before the clock runs.
     cellsPicture(120);
     cellsPicture(200);
+    detailPhoto();
 }
 
 [[maybe_unused]] const bool kStarted = bench::onStart(registerAll);

@@ -5,6 +5,7 @@
 #include "conversion/engine/ConversionRun.h"
 #include "conversion/engine/DrawnArtWriter.h"
 #include "conversion/engine/PreviewText.h"
+#include "conversion/engine/ShapeGridCache.h"
 #include "conversion/engine/ShapeRows.h"
 
 #include <gmr/Create.h>
@@ -40,6 +41,15 @@ public:
     bool close() override { return true; }
     bool failed() const override { return false; }
     QString errorString() const override { return QString(); }
+
+    // The shape rows' strips go into the picture as they are.
+    void writeStrip(const QImage &strip) override
+    {
+        const int lines = strip.height();
+        const auto bytes = static_cast<std::size_t>(strip.width()) * sizeof(QRgb);
+        for (int y = 0; y < lines; ++y)
+            std::memcpy(picture_.scanLine(row_ * lines + y), strip.constScanLine(y), bytes);
+    }
 
     // The picture row the next pass draws.
     void setRow(int row) { row_ = row; }
@@ -91,7 +101,8 @@ double PreviewPoints(const ConversionRequest &request)
     return size.toDouble();
 }
 
-std::optional<ArtPreview> MakeArtPreview(const ConversionRequest &original, const gmr::StopRequest *stop)
+std::optional<ArtPreview> MakeArtPreview(const ConversionRequest &original, const gmr::StopRequest *stop,
+                                         ShapeGridCache *samples)
 {
     const auto stopped = [stop] { return stop != nullptr && stop->requested(); };
     if (original.Picture == nullptr || original.Picture->image().isNull() || stopped())
@@ -124,7 +135,16 @@ std::optional<ArtPreview> MakeArtPreview(const ConversionRequest &original, cons
 
     WriterContext context{request, settings, gmr::shared<gmr::Tesslo>(), cells, width, height, image.pixel(0, 0)};
     std::unique_ptr<ShapeRows> shapes;
+    platform::Surface sampled;
+    bool keptGrid = false;
     if (request.CharMode == CharMode::Shape) {
+        const int columns = width * (settings.DoubleWidth ? 2 : 1);
+        keptGrid = samples != nullptr && ShapeGridCache::keeps(columns, height);
+        if (keptGrid) {
+            const platform::Surface *source = request.ShapeSource ? request.ShapeSource : request.Picture;
+            sampled.setImage(samples->samples(source->image(), columns, height));
+            request.ShapeSource = &sampled;
+        }
         shapes = std::make_unique<ShapeRows>(context);
         context.shapes = shapes.get();
     }
@@ -135,6 +155,27 @@ std::optional<ArtPreview> MakeArtPreview(const ConversionRequest &original, cons
         return std::nullopt;
     if (settings.GrayMode)
         drawing.grayPrelude();
+
+    // The cells the grid cache kept for these matching options, or the
+    // matched rows gathered for it.
+    const ShapeGridCache::Matching matching = ShapeGridCache::matchingOf(request);
+    const std::vector<ShapeChoice> *knownCells = keptGrid ? samples->cells(matching) : nullptr;
+    std::vector<ShapeChoice> gathered;
+    if (keptGrid && knownCells == nullptr)
+        gathered.resize(static_cast<std::size_t>(shapes->columns()) * static_cast<std::size_t>(height));
+    std::vector<ShapeChoice> knownRow;
+    const auto shapeRow = [&](int row) -> const std::vector<ShapeChoice> & {
+        const auto columns = static_cast<std::size_t>(shapes->columns());
+        const auto first = static_cast<std::ptrdiff_t>(columns * static_cast<std::size_t>(row));
+        if (knownCells != nullptr) {
+            knownRow.assign(knownCells->begin() + first, knownCells->begin() + first + static_cast<std::ptrdiff_t>(columns));
+            return knownRow;
+        }
+        const std::vector<ShapeChoice> &matched = shapes->row(row);
+        if (!gathered.empty())
+            std::copy(matched.begin(), matched.end(), gathered.begin() + first);
+        return matched;
+    };
 
     PreviewText text(request, width, height);
     // The picture formats take their rows from the bottom up, as the files
@@ -147,7 +188,7 @@ std::optional<ArtPreview> MakeArtPreview(const ConversionRequest &original, cons
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(row));
         drawing.setRow(row);
         if (shapes) {
-            const std::vector<ShapeChoice> &choices = shapes->row(row);
+            const std::vector<ShapeChoice> &choices = shapeRow(row);
             drawing.shapeRow(choices);
             text.shapeRow(row, choices, *shapes);
         } else if (settings.GrayMode) {
@@ -159,6 +200,8 @@ std::optional<ArtPreview> MakeArtPreview(const ConversionRequest &original, cons
         }
     }
     drawing.finish(height);
+    if (!gathered.empty())
+        samples->keepCells(matching, std::move(gathered));
 
     ArtPreview preview;
     preview.picture = drawing.takePicture();

@@ -39,6 +39,11 @@ struct ArtPreview {
 // shows it (HTML font sizes and CSS sizes of %, px and pt).
 double PreviewPoints(const ConversionRequest &request);
 
-std::optional<ArtPreview> MakeArtPreview(const ConversionRequest &request, const gmr::StopRequest *stop = nullptr);
+class ShapeGridCache;
+
+// `samples`, when given, keeps the shape grid's samples for the next
+// preview of the same picture.
+std::optional<ArtPreview> MakeArtPreview(const ConversionRequest &request, const gmr::StopRequest *stop = nullptr,
+                                         ShapeGridCache *samples = nullptr);
 
 } // namespace conversion

@@ -196,6 +196,11 @@ void DrawnArtWriter::shapeRow(const std::vector<ShapeChoice> &cells)
                 paintSymbol(painter, cell, static_cast<int>(left));
         }
     }
+    writeStrip(strip_);
+}
+
+void DrawnArtWriter::writeStrip(const QImage &)
+{
     copyStrip();
     writeTextRow(rowData_);
 }

@@ -56,6 +56,8 @@ protected:
     // A text row is drawn: surface-height lines, the bottom one first,
     // stride() bytes each.
     virtual void writeTextRow(const QByteArray &bottomUpLines) = 0;
+    // A shape row is drawn: one strip of Format_RGB32 lines, top down.
+    virtual void writeStrip(const QImage &strip);
 
     // Once the custom text has passed: the surface, sized for cells of one
     // or two columns (a full-width character never gets a cell of one),

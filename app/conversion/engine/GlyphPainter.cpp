@@ -56,6 +56,8 @@ GlyphPainter::GlyphPainter(platform::Surface &surface) : surface_(surface), asci
     margin_ = 2 * surface.height() + 8;
     width_ = surface.width();
     height_ = surface.height();
+    store_ = GlyphStore::forFont({surface.fontName(), surface.fontSize(), surface.fontBold(), surface.fontItalic(),
+                                  surface.textAntialiasing(), height_});
 }
 
 GlyphPainter::~GlyphPainter() = default;
@@ -71,10 +73,14 @@ const GlyphPainter::Glyph &GlyphPainter::glyph(QStringView text)
         return *asciiGlyphs_[slot];
     const std::uint64_t key = static_cast<std::uint64_t>(text.size()) << 32 | static_cast<std::uint64_t>(c0) << 16 | c1;
     auto found = glyphs_.find(key);
-    if (found == glyphs_.end())
-        found = glyphs_.emplace(key, std::make_unique<Glyph>(analyse(text))).first;
+    if (found == glyphs_.end()) {
+        const Glyph *stored = store_->find(key);
+        if (stored == nullptr)
+            stored = &store_->keep(key, analyse(text));
+        found = glyphs_.emplace(key, stored).first;
+    }
     if (slot < kAsciiSlots)
-        asciiGlyphs_[slot] = found->second.get();
+        asciiGlyphs_[slot] = found->second;
     return *found->second;
 }
 

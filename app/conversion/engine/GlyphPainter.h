@@ -1,14 +1,16 @@
 #pragma once
 
 // Draws the cells of one text row of the BMP output. Asking the font engine
-// for every cell is slow, so each distinct cell text is drawn once on a
-// probe surface to read its coverage, and per cell the coverage is blended
+// for every cell is slow, so each distinct cell text is drawn once (per
+// font, for every painter) on a probe surface to read its coverage, and per cell the coverage is blended
 // into the row with the very arithmetic the surface's text drawing uses, so
 // the pixels come out identical. The row is kept as the bottom-up 24-bit
 // rows of the file, so no per-row conversion is needed. Each glyph is
 // checked against real drawings on two backgrounds first; a glyph that does
 // not match (another rasteriser path, sub-pixel smoothing) is drawn by the
 // drawing surface over a copy of the pixels it can touch.
+
+#include "conversion/engine/GlyphStore.h"
 
 #include <platform/Surface.h>
 
@@ -48,18 +50,8 @@ public:
     static int blend(int source, int dest, int coverage);
 
 private:
-    struct InkPixel {
-        std::int16_t dx;
-        std::int16_t dy;
-        std::uint8_t coverage;
-    };
-    struct Glyph {
-        bool blendable = false;
-        bool bounded = true; // the ink stays within the probe
-        int inkLeft = 0;     // ink columns relative to the drawing position
-        int inkRight = 0;    // one past the last
-        std::vector<InkPixel> ink;
-    };
+    using Glyph = PaintedGlyph;
+    using InkPixel = PaintedGlyph::InkPixel;
 
     const Glyph &glyph(QStringView text);
     Glyph analyse(QStringView text);
@@ -79,7 +71,9 @@ private:
     std::uint8_t *rows_ = nullptr;
     qsizetype stride_ = 0;
     // Keyed by (length, first unit, second unit); ASCII texts skip the map.
-    std::unordered_map<std::uint64_t, std::unique_ptr<Glyph>> glyphs_;
+    // The glyphs live in the font's store, shared with other painters.
+    std::shared_ptr<GlyphStore> store_;
+    std::unordered_map<std::uint64_t, const Glyph *> glyphs_;
     std::vector<const Glyph *> asciiGlyphs_;
     std::uint64_t blended_ = 0;
     std::uint64_t drawn_ = 0;

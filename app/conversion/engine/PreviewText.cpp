@@ -7,7 +7,23 @@ namespace conversion {
 
 namespace {
 
-QString hex(QRgb color) { return QStringLiteral("#%1").arg(color & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper(); }
+// "#RRGGBB", appended without a temporary: a preview opens a run per
+// change of colour.
+void appendHex(QString &to, QRgb color)
+{
+    static constexpr char16_t kDigits[] = u"0123456789ABCDEF";
+    char16_t text[7] = {u'#'};
+    for (int i = 0; i < 6; ++i)
+        text[1 + i] = kDigits[color >> (20 - 4 * i) & 0xF];
+    to.append(QStringView(text, 7));
+}
+
+QString hex(QRgb color)
+{
+    QString text;
+    appendHex(text, color);
+    return text;
+}
 
 QRgb rgbOf(platform::Colour colour) { return qRgb(colour.r, colour.g, colour.b) & 0xFFFFFF; }
 
@@ -22,11 +38,11 @@ void PreviewText::appendEscaped(QString &html, QStringView text)
 {
     for (const QChar ch : text) {
         if (ch == u'<')
-            html += QStringLiteral("&lt;");
+            html += u"&lt;";
         else if (ch == u'>')
-            html += QStringLiteral("&gt;");
+            html += u"&gt;";
         else if (ch == u'&')
-            html += QStringLiteral("&amp;");
+            html += u"&amp;";
         else
             html += ch;
     }
@@ -34,10 +50,13 @@ void PreviewText::appendEscaped(QString &html, QStringView text)
 
 void PreviewText::openRun(QString &html, QRgb ink, const QRgb *paper) const
 {
-    html += QStringLiteral("<span style=\"color:") + hex(ink);
-    if (paper)
-        html += QStringLiteral(";background-color:") + hex(*paper);
-    html += QStringLiteral("\">");
+    html += u"<span style=\"color:";
+    appendHex(html, ink);
+    if (paper) {
+        html += u";background-color:";
+        appendHex(html, *paper);
+    }
+    html += u"\">";
 }
 
 void PreviewText::grayRow(int row, const QRgb *line, const GrayLevelTable &table)
@@ -45,8 +64,11 @@ void PreviewText::grayRow(int row, const QRgb *line, const GrayLevelTable &table
     QString &text = plain_[static_cast<std::size_t>(row)];
     const int repeat = request_.Settings.DoubleWidth ? 2 : 1;
     text.reserve(width_ * repeat);
-    for (int x = 0; x < width_; ++x)
-        text += QString(repeat, table.charOf(GrayLevelTable::grayOf(line[x])));
+    for (int x = 0; x < width_; ++x) {
+        const QChar ch = table.charOf(GrayLevelTable::grayOf(line[x]));
+        for (int i = 0; i < repeat; ++i)
+            text += ch;
+    }
     QString &html = html_[static_cast<std::size_t>(row)];
     openRun(html, rgbOf(request_.CharColor), nullptr);
     appendEscaped(html, text);
@@ -60,14 +82,15 @@ void PreviewText::colorRow(int row, const QRgb *line, const std::vector<CellPick
     QRgb current = 0;
     for (int x = 0; x < width_; ++x) {
         const CellPick &pick = picks[static_cast<std::size_t>(x)];
-        QString cell;
+        QChar cellChars[2];
         for (int i = 0; i < pick.count; ++i)
-            cell += chars[pick.index[i]];
+            cellChars[i] = chars[pick.index[i]];
+        const QStringView cell(cellChars, pick.count);
         text += cell;
         const QRgb ink = line[x] & 0xFFFFFF;
         if (x == 0 || ink != current) {
             if (x > 0)
-                html += QStringLiteral("</span>");
+                html += u"</span>";
             openRun(html, ink, nullptr);
             current = ink;
         }
@@ -87,7 +110,7 @@ void PreviewText::shapeRow(int row, const std::vector<ShapeChoice> &cells, const
         text += symbol;
         if (!open || cell.ink != ink || cell.paper != paper) {
             if (open)
-                html += QStringLiteral("</span>");
+                html += u"</span>";
             ink = cell.ink & 0xFFFFFF;
             paper = cell.paper & 0xFFFFFF;
             openRun(html, ink, &paper);

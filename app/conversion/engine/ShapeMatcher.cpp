@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <stdexcept>
 #include <utility>
 
 namespace conversion {
@@ -13,6 +15,27 @@ constexpr int kW = ShapeCell::kColumns;
 constexpr int kH = ShapeCell::kRows;
 constexpr int kN = ShapeCell::kSamples;
 constexpr int kStride = kW + 1;
+
+// Far above the few roundings between a bound and the score it bounds.
+constexpr double kBoundMargin = 1.0 + 1e-9;
+// Flat cells remembered, at most.
+constexpr std::size_t kFlatCellsKept = 1 << 16;
+
+constexpr int kFieldBits = 21;
+constexpr std::uint64_t kFieldMask = (std::uint64_t{1} << kFieldBits) - 1;
+
+inline std::uint64_t pack(QRgb p)
+{
+    return static_cast<std::uint64_t>(qRed(p)) | static_cast<std::uint64_t>(qGreen(p)) << kFieldBits |
+           static_cast<std::uint64_t>(qBlue(p)) << 2 * kFieldBits;
+}
+
+inline void unpack(std::uint64_t packed, int channels[3])
+{
+    channels[0] = static_cast<int>(packed & kFieldMask);
+    channels[1] = static_cast<int>(packed >> kFieldBits & kFieldMask);
+    channels[2] = static_cast<int>(packed >> 2 * kFieldBits & kFieldMask);
+}
 
 QRgb meanColor(const int sum[3], int count)
 {
@@ -49,100 +72,168 @@ ShapeMatcher::ShapeMatcher(std::vector<SymbolMask> masks, QRgb ink, QRgb paper) 
 
 void ShapeMatcher::layOut()
 {
+    if (masks_.size() > kMaxSymbols)
+        throw std::length_error("too many shape symbols");
+    // Piece of (row, pattern), or -1 while none is made.
+    std::vector<int> pieceOf(kH * 256, -1);
     runStart_.push_back(0);
+    pieceStart_.push_back(0);
     for (const SymbolMask &m : masks_) {
-        for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW;) {
-                if (!m.test(x, y)) {
-                    ++x;
-                    continue;
+        for (int y = 0; y < kH; ++y) {
+            int pattern = 0;
+            for (int x = 0; x < kW; ++x)
+                pattern |= m.test(x, y) << x;
+            if (pattern == 0)
+                continue;
+            int &piece = pieceOf[static_cast<std::size_t>(y * 256 + pattern)];
+            if (piece < 0) {
+                piece = static_cast<int>(runStart_.size()) - 1;
+                for (int x = 0; x < kW;) {
+                    if (!(pattern >> x & 1)) {
+                        ++x;
+                        continue;
+                    }
+                    const int begin = x;
+                    while (x < kW && pattern >> x & 1)
+                        ++x;
+                    runs_.push_back(
+                        {static_cast<std::uint8_t>(y * kStride + begin), static_cast<std::uint8_t>(y * kStride + x)});
                 }
-                const int begin = x;
-                while (x < kW && m.test(x, y))
-                    ++x;
-                runs_.push_back(
-                    {static_cast<std::uint8_t>(y * kStride + begin), static_cast<std::uint8_t>(y * kStride + x)});
+                runStart_.push_back(static_cast<std::uint32_t>(runs_.size()));
             }
-        runStart_.push_back(static_cast<std::uint32_t>(runs_.size()));
+            pieces_.push_back(static_cast<std::uint16_t>(piece));
+        }
+        pieceStart_.push_back(static_cast<std::uint32_t>(pieces_.size()));
         inkCount_.push_back(m.ink());
+        const int k = m.ink();
+        inkDivisor_.push_back(std::max(k, 1));
+        paperDivisor_.push_back(std::max(kN - k, 1));
+        inkReciprocal_.push_back(1.0 / inkDivisor_.back());
+        paperReciprocal_.push_back(1.0 / paperDivisor_.back());
     }
+}
+
+std::size_t ShapeMatcher::bestFree(const std::uint64_t *inkSums, const int total[3]) const
+{
+    // The error is sum |p|^2 - |S_ink|^2 / k - |S_paper|^2 / (N - k): the
+    // best symbol has the largest of the last two terms (a symbol without
+    // ink or without paper has a square of 0, divided by 1).
+    double best = -std::numeric_limits<double>::infinity();
+    std::size_t bestSymbol = 0;
+    const std::size_t count = masks_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        int s[3];
+        unpack(inkSums[i], s);
+        const double o0 = total[0] - s[0], o1 = total[1] - s[1], o2 = total[2] - s[2];
+        const double inkSquares = double(s[0]) * s[0] + double(s[1]) * s[1] + double(s[2]) * s[2];
+        const double paperSquares = o0 * o0 + o1 * o1 + o2 * o2;
+        // Most symbols cannot win: a bound from reciprocals, a little above
+        // any rounding of the score, spares them the divisions. Scores are
+        // compared as divided, so near ties go as they always went.
+        if ((inkSquares * inkReciprocal_[i] + paperSquares * paperReciprocal_[i]) * kBoundMargin <= best)
+            continue;
+        const double score = inkSquares / inkDivisor_[i] + paperSquares / paperDivisor_[i];
+        if (score > best) {
+            best = score;
+            bestSymbol = i;
+        }
+    }
+    return bestSymbol;
+}
+
+std::size_t ShapeMatcher::bestFixed(const std::uint64_t *inkSums) const
+{
+    // Relative to all paper the error changes by
+    // k (|F|^2 - |B|^2) - 2 (F - B) . S_ink; the best symbol has the least.
+    double fixedBase = 0;
+    int diff[3] = {0, 0, 0};
+    for (int c = 0; c < 3; ++c) {
+        fixedBase += fixedInk_[c] * fixedInk_[c] - fixedPaper_[c] * fixedPaper_[c];
+        diff[c] = fixedInk_[c] - fixedPaper_[c];
+    }
+    double best = -std::numeric_limits<double>::infinity();
+    std::size_t bestSymbol = 0;
+    for (std::size_t i = 0; i < masks_.size(); ++i) {
+        int s[3];
+        unpack(inkSums[i], s);
+        const double score =
+            2.0 * (double(diff[0]) * s[0] + double(diff[1]) * s[1] + double(diff[2]) * s[2]) - inkCount_[i] * fixedBase;
+        if (score > best) {
+            best = score;
+            bestSymbol = i;
+        }
+    }
+    return bestSymbol;
 }
 
 ShapeChoice ShapeMatcher::match(const QRgb *samples) const
 {
-    // Per row, per channel: prefix[c][y * 9 + x] = sum of samples 0..x-1.
-    int prefix[3][kH * kStride];
-    int total[3] = {0, 0, 0};
+    // In a flat cell every symbol scores the same but for rounding, so no
+    // bound spares any division; its choice depends on its colour alone.
+    const QRgb first = samples[0];
+    if (!std::all_of(samples + 1, samples + kN, [first](QRgb p) { return p == first; }))
+        return matchCell(samples);
+    const auto known = flatCells_.find(first);
+    if (known != flatCells_.end())
+        return known->second;
+    const ShapeChoice choice = matchCell(samples);
+    if (flatCells_.size() < kFlatCellsKept)
+        flatCells_.emplace(first, choice);
+    return choice;
+}
+
+ShapeChoice ShapeMatcher::matchCell(const QRgb *samples) const
+{
+    // Per row: prefix[y * 9 + x] = the sums of samples 0..x-1, the three
+    // channels packed in one word (red, green, blue in 21-bit fields). A
+    // field never exceeds 128 x 255, and the sum of a run only subtracts a
+    // smaller prefix from a larger one, so no field borrows from another:
+    // one add per run serves all three channels.
+    std::uint64_t prefix[kH * kStride];
+    std::uint64_t all = 0;
     for (int y = 0; y < kH; ++y) {
-        int r = 0, g = 0, b = 0;
         const QRgb *row = samples + y * kW;
-        int *pr = prefix[0] + y * kStride;
-        int *pg = prefix[1] + y * kStride;
-        int *pb = prefix[2] + y * kStride;
-        pr[0] = pg[0] = pb[0] = 0;
+        std::uint64_t *p = prefix + y * kStride;
+        std::uint64_t sum = 0;
+        p[0] = 0;
         for (int x = 0; x < kW; ++x) {
-            r += qRed(row[x]);
-            g += qGreen(row[x]);
-            b += qBlue(row[x]);
-            pr[x + 1] = r;
-            pg[x + 1] = g;
-            pb[x + 1] = b;
+            sum += pack(row[x]);
+            p[x + 1] = sum;
         }
-        total[0] += r;
-        total[1] += g;
-        total[2] += b;
+        all += sum;
+    }
+    int total[3];
+    unpack(all, total);
+    const std::size_t pieceCount = runStart_.size() - 1;
+    std::uint64_t pieceSum[kH * 256];
+    for (std::size_t p = 0; p < pieceCount; ++p) {
+        std::uint64_t sum = 0;
+        for (std::uint32_t r = runStart_[p], end = runStart_[p + 1]; r < end; ++r)
+            sum += prefix[runs_[r].end] - prefix[runs_[r].begin];
+        pieceSum[p] = sum;
     }
 
-    // Free colours: the error is sum |p|^2 - |S_ink|^2 / k - |S_paper|^2 / (N - k);
-    // the best symbol has the largest of the last two terms.
-    // Fixed colours: relative to all paper the error changes by
-    // k (|F|^2 - |B|^2) - 2 (F - B) . S_ink; the best symbol has the least.
-    double fixedBase = 0;
-    int diff[3] = {0, 0, 0};
-    if (fixed_)
-        for (int c = 0; c < 3; ++c) {
-            fixedBase += fixedInk_[c] * fixedInk_[c] - fixedPaper_[c] * fixedPaper_[c];
-            diff[c] = fixedInk_[c] - fixedPaper_[c];
-        }
-    double best = -std::numeric_limits<double>::infinity();
-    int bestSymbol = 0;
-    int bestSum[3] = {0, 0, 0};
+    // Each symbol's ink sums, packed.
     const std::size_t count = masks_.size();
+    std::uint64_t inkSums[kMaxSymbols];
     for (std::size_t i = 0; i < count; ++i) {
-        int s[3] = {0, 0, 0};
-        for (std::uint32_t r = runStart_[i], end = runStart_[i + 1]; r < end; ++r) {
-            const Run run = runs_[r];
-            s[0] += prefix[0][run.end] - prefix[0][run.begin];
-            s[1] += prefix[1][run.end] - prefix[1][run.begin];
-            s[2] += prefix[2][run.end] - prefix[2][run.begin];
-        }
-        const int k = inkCount_[i];
-        double score;
-        if (fixed_) {
-            score = 2.0 * (double(diff[0]) * s[0] + double(diff[1]) * s[1] + double(diff[2]) * s[2]) - k * fixedBase;
-        } else {
-            const double o0 = total[0] - s[0], o1 = total[1] - s[1], o2 = total[2] - s[2];
-            const double inkPart = k == 0 ? 0.0 : (double(s[0]) * s[0] + double(s[1]) * s[1] + double(s[2]) * s[2]) / k;
-            const double paperPart = k == kN ? 0.0 : (o0 * o0 + o1 * o1 + o2 * o2) / (kN - k);
-            score = inkPart + paperPart;
-        }
-        if (score > best) {
-            best = score;
-            bestSymbol = static_cast<int>(i);
-            bestSum[0] = s[0];
-            bestSum[1] = s[1];
-            bestSum[2] = s[2];
-        }
+        std::uint64_t packed = 0;
+        for (std::uint32_t p = pieceStart_[i], end = pieceStart_[i + 1]; p < end; ++p)
+            packed += pieceSum[pieces_[p]];
+        inkSums[i] = packed;
     }
+    const std::size_t bestSymbol = fixed_ ? bestFixed(inkSums) : bestFree(inkSums, total);
+    int bestSum[3];
+    unpack(inkSums[bestSymbol], bestSum);
 
     ShapeChoice choice;
-    choice.symbol = bestSymbol;
+    choice.symbol = static_cast<int>(bestSymbol);
     if (fixed_) {
         choice.ink = qRgb(fixedInk_[0], fixedInk_[1], fixedInk_[2]);
         choice.paper = qRgb(fixedPaper_[0], fixedPaper_[1], fixedPaper_[2]);
         return choice;
     }
-    const int k = inkCount_[static_cast<std::size_t>(bestSymbol)];
+    const int k = inkCount_[bestSymbol];
     const int paperSum[3] = {total[0] - bestSum[0], total[1] - bestSum[1], total[2] - bestSum[2]};
     choice.ink = k == 0 ? meanColor(total, kN) : meanColor(bestSum, k);
     choice.paper = k == kN ? choice.ink : meanColor(paperSum, kN - k);

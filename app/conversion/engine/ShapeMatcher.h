@@ -12,6 +12,7 @@
 #include <QRgb>
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace conversion {
@@ -25,6 +26,9 @@ struct ShapeChoice {
 
 class ShapeMatcher {
 public:
+    // More symbols than any set has.
+    static constexpr std::size_t kMaxSymbols = 512;
+
     // Free colours: each cell gets its own ink and paper colour.
     explicit ShapeMatcher(std::vector<SymbolMask> masks);
     // Fixed colours (gray mode): ink and paper are always these (0x00RRGGBB).
@@ -32,7 +36,8 @@ public:
 
     const std::vector<SymbolMask> &masks() const { return masks_; }
 
-    // `samples` holds the cell's 128 samples row by row, 0x00RRGGBB.
+    // `samples` holds the cell's 128 samples row by row, 0x00RRGGBB. Not
+    // to be called from two threads at once (flat cells are remembered).
     ShapeChoice match(const QRgb *samples) const;
 
 private:
@@ -41,13 +46,29 @@ private:
         std::uint8_t end;
     };
     void layOut();
+    ShapeChoice matchCell(const QRgb *samples) const;
+    // The best symbol by its ink sums (packed as the pieces are).
+    std::size_t bestFree(const std::uint64_t *inkSums, const int total[3]) const;
+    std::size_t bestFixed(const std::uint64_t *inkSums) const;
 
     std::vector<SymbolMask> masks_;
-    // Symbol i's runs are runs_[runStart_[i] .. runStart_[i + 1]), as
-    // offsets into the prefix table of 16 rows of 9 sums.
+    // The symbols' ink row by row: each distinct (row, pattern of the row's
+    // 8 samples) is a piece, summed once per cell from its runs; piece p's
+    // runs are runs_[runStart_[p] .. runStart_[p + 1]), as offsets into the
+    // prefix table of 16 rows of 9 sums. Symbol i is the sum of pieces
+    // pieces_[pieceStart_[i] .. pieceStart_[i + 1]).
     std::vector<Run> runs_;
     std::vector<std::uint32_t> runStart_;
+    std::vector<std::uint16_t> pieces_;
+    std::vector<std::uint32_t> pieceStart_;
     std::vector<int> inkCount_;
+    // The ink and paper counts as divisors (1 for none).
+    std::vector<double> inkDivisor_;
+    std::vector<double> paperDivisor_;
+    std::vector<double> inkReciprocal_;
+    std::vector<double> paperReciprocal_;
+    // The choices of flat cells by their colour.
+    mutable std::unordered_map<QRgb, ShapeChoice> flatCells_;
     bool fixed_ = false;
     int fixedInk_[3] = {0, 0, 0};
     int fixedPaper_[3] = {0, 0, 0};

@@ -10,7 +10,8 @@ ShapeSampler::ShapeSampler(const QImage &source, int columns, int rows)
       xTaps_(tapsFor(source.width(), columns * ShapeCell::kColumns)),
       yTaps_(tapsFor(source.height(), rows * ShapeCell::kRows)), cache_(static_cast<std::size_t>(outWidth_) * 3 * 4),
       accumulated_(static_cast<std::size_t>(outWidth_) * 3),
-      band_(static_cast<std::size_t>(columns) * ShapeCell::kSamples)
+      band_(static_cast<std::size_t>(columns) * ShapeCell::kSamples),
+      exact_(source.width() == outWidth_ && source.height() == rows * ShapeCell::kRows)
 {}
 
 ShapeSampler::Taps ShapeSampler::tapsFor(int sourceSize, int outputSize)
@@ -76,6 +77,15 @@ void ShapeSampler::sampleRow(int row)
 {
     constexpr int kW = ShapeCell::kColumns;
     constexpr int kH = ShapeCell::kRows;
+    if (exact_) {
+        // One source pixel a sample: averaging would give each back as it is.
+        for (int sy = 0; sy < kH; ++sy) {
+            const auto *line = reinterpret_cast<const QRgb *>(source_.constScanLine(row * kH + sy));
+            for (int x = 0; x < columns_; ++x)
+                std::copy_n(line + x * kW, kW, band_.data() + static_cast<std::size_t>(x) * ShapeCell::kSamples + sy * kW);
+        }
+        return;
+    }
     for (int sy = 0; sy < kH; ++sy) {
         const int o = row * kH + sy;
         std::fill(accumulated_.begin(), accumulated_.end(), 0.0f);

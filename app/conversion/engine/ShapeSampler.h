@@ -44,6 +44,8 @@ private:
     int nextSlot_ = 0;
     std::vector<float> accumulated_;
     std::vector<QRgb> band_;
+    // The source already has one pixel per sample.
+    bool exact_;
 };
 
 } // namespace conversion

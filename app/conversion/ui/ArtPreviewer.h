@@ -7,6 +7,7 @@
 
 #include "conversion/engine/ArtPreview.h"
 #include "conversion/engine/ConversionRequest.h"
+#include "conversion/engine/ShapeGridCache.h"
 
 #include <platform/Surface.h>
 
@@ -61,6 +62,8 @@ private:
     std::atomic<std::uint64_t> latest_{0};
     // Held while a preview is made: cancel() waits on it.
     std::mutex making_;
+    // Used only while making_ is held.
+    ShapeGridCache samples_;
     std::mutex currentLock_;
     std::shared_ptr<Job> current_;
     std::uint64_t shownGeneration_ = 0;

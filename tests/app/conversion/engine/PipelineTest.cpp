@@ -6,6 +6,7 @@
 
 #include "conversion/engine/ArtPreview.h"
 #include "conversion/engine/DrawnArtWriter.h"
+#include "conversion/engine/ShapeGridCache.h"
 #include "conversion/engine/modTesslo.h"
 
 #include <platform/testing/ScriptedUi.h>
@@ -199,6 +200,41 @@ TEST(PipelineTest, ThePreviewOfAPictureIsTheFilesPicture)
                 EXPECT_EQ(preview->plainText.count(u'\n'), 11);
             }
         }
+}
+
+// The previewer keeps the shape grid's samples between previews: what it
+// draws from them is what the writer draws from the picture, and a new
+// detail picture or grid is sampled afresh.
+TEST(PipelineTest, ShapePreviewsFromKeptSamplesAreTheFilesPixels)
+{
+    platform::testing::ScriptedUi::installNew();
+    QTemporaryDir dir;
+    conversion::ShapeGridCache samples;
+    using conversion::ShapeSymbols;
+    // Each second step keeps the grid of the one before it.
+    const std::pair<bool, ShapeSymbols> steps[] = {
+        {false, ShapeSymbols::Blocks}, {false, ShapeSymbols::All}, {true, ShapeSymbols::All}, {true, ShapeSymbols::Ascii}};
+    for (const int detailWidth : {90, 16}) {
+        platform::Surface detail;
+        conversion::testing::paint(detail, detailWidth, detailWidth / 2, photo);
+        for (const auto &[doubled, symbols] : steps) {
+            SCOPED_TRACE(std::to_string(detailWidth) + (doubled ? " x2 " : " ") +
+                         conversion::ShapeSymbolsName(symbols).toStdString());
+            PipelineRun run;
+            const QString path = dir.filePath(QStringLiteral("art.bmp"));
+            prepare(run, kModes[8], ArtFormat::Bmp, path, 20, 10);
+            run.request.Settings.DoubleWidth = doubled;
+            run.request.Symbols = symbols;
+            run.request.ShapeSource = &detail;
+            const std::optional<conversion::ArtPreview> preview =
+                conversion::MakeArtPreview(run.request, nullptr, &samples);
+            ASSERT_TRUE(preview);
+            ASSERT_EQ(conversion::ConvertPicture(run.request, run.host).outcome,
+                      ConversionResult::Outcome::Completed);
+            EXPECT_EQ(preview->picture.convertToFormat(QImage::Format_RGB32),
+                      QImage(path).convertToFormat(QImage::Format_RGB32));
+        }
+    }
 }
 
 // The text forms of the preview are the cells of the text formats.
