@@ -172,9 +172,9 @@ void buildOutput(AniMakerControls &c)
     QWidget *f = c.fraOutput;
     // Labels right-aligned before fields that share one left edge.
     label(f, QCoreApplication::translate("frmASCAniMaker", "Output File:"), 2, 16, 124);
-    c.txtOutputFile = lineEdit(f, 130, 16, 83,
-                               QCoreApplication::translate("frmASCAniMaker", "The file path you want to output"), true,
-                               follow::Wider);
+    c.txtOutputFile =
+        lineEdit(f, 130, 16, 83, QCoreApplication::translate("frmASCAniMaker", "The file path you want to output"),
+                 true, follow::Wider);
     c.cmdSave = button(f, QStringLiteral("..."), 215, 16, 22, kFieldHeight, QString(), follow::Right);
     label(f, QCoreApplication::translate("frmASCAniMaker", "Page Caption:"), 2, 38, 124);
     c.txtPageCaption =
@@ -301,8 +301,9 @@ void buildStyle(QWidget &window, AniMakerControls &c)
     buildFont(c);
     buildCharMode(c);
     buildColor(c);
-    c.cmdOpenStyle = button(c.fraStyle, QCoreApplication::translate("frmASCAniMaker", "Open Style..."), 426, 22, 109,
-                            24, QCoreApplication::translate("frmASCAniMaker", "Open style from file..."), follow::Right);
+    c.cmdOpenStyle =
+        button(c.fraStyle, QCoreApplication::translate("frmASCAniMaker", "Open Style..."), 426, 22, 109, 24,
+               QCoreApplication::translate("frmASCAniMaker", "Open style from file..."), follow::Right);
     c.cmdSaveStyle = button(c.fraStyle, QCoreApplication::translate("frmASCAniMaker", "Save Style..."), 426, 49, 109,
                             24, QCoreApplication::translate("frmASCAniMaker", "Save style to file..."), follow::Right);
     c.chkOptionShow = button(c.fraStyle, QCoreApplication::translate("frmASCAniMaker", "Option"), 426, 76, 109, 24,

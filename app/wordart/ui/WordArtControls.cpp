@@ -35,8 +35,7 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, int x, int
     return place(new QLabel(text, parent), name, x, y, w, 20);
 }
 
-QLineEdit *lineEdit(QWidget *parent, const char *name, int x, int y, int w,
-                    common::Follow how = common::follow::Stay)
+QLineEdit *lineEdit(QWidget *parent, const char *name, int x, int y, int w, common::Follow how = common::follow::Stay)
 {
     return place(new QLineEdit(parent), name, x, y, w, 22, how);
 }

@@ -61,14 +61,16 @@ int largestDifference(const QImage &shown, const QImage &source, const QRect &ar
     return largest;
 }
 
-// True when every 2 × 2 block of device pixels in `area` is one colour:
-// what a picture drawn at 1× and enlarged for the screen shows.
+// True when every 2 × 2 block of device pixels (starting on even ones) that
+// lies wholly in `area` is one colour: what a picture drawn at 1× and
+// enlarged for the screen shows.
 bool enlargedOver(const QImage &shown, const QRect &area)
 {
-    for (int y = area.top() & ~1; y + 1 <= area.bottom(); y += 2)
-        for (int x = area.left() & ~1; x + 1 <= area.right(); x += 2) {
+    for (int y = (area.top() + 1) & ~1; y + 1 <= area.bottom(); y += 2)
+        for (int x = (area.left() + 1) & ~1; x + 1 <= area.right(); x += 2) {
             const QRgb corner = shown.pixel(x, y);
-            if (shown.pixel(x + 1, y) != corner || shown.pixel(x, y + 1) != corner || shown.pixel(x + 1, y + 1) != corner)
+            if (shown.pixel(x + 1, y) != corner || shown.pixel(x, y + 1) != corner ||
+                shown.pixel(x + 1, y + 1) != corner)
                 return false;
         }
     return true;
