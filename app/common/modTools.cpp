@@ -12,6 +12,9 @@ namespace {
 
 // One painter for every strip; each PaintProgressStart overwrites it.
 struct ProgressPainter {
+    const platform::Surface *strip = nullptr;
+    // The first column the next segment paints: the last one's right edge.
+    int paintedTo = 0;
     float x = 0;
     float y = 0;
     float segmentWidth = 0;
@@ -49,6 +52,8 @@ void PaintProgressStart(platform::Surface &strip, int backColor, int steps, RgbC
     strip.setBackColor(backColor);
     strip.clear();
     const float width = static_cast<float>(strip.width());
+    gPainter.strip = &strip;
+    gPainter.paintedTo = 0;
     gPainter.x = 0;
     gPainter.y = 0;
     gPainter.segmentWidth = width / static_cast<float>(steps);
@@ -69,12 +74,37 @@ void PaintProgressStep(platform::Surface &strip, double fraction, RgbComponents 
     const int g = colorComponent(start.g, b, gPainter.slopeG);
     const int bl = colorComponent(start.b, b, gPainter.slopeB);
 
-    const int left = edgeToPixel(gPainter.x);
+    const int left = gPainter.paintedTo;
     const int right = edgeToPixel(gPainter.x + gPainter.segmentWidth);
     const int top = edgeToPixel(gPainter.y);
     const int bottom = edgeToPixel(gPainter.y + gPainter.segmentHeight);
     strip.fillRect(left, top, right - left, bottom - top, r | (g << 8) | (bl << 16));
     gPainter.x += gPainter.segmentWidth;
+    gPainter.paintedTo = right;
+}
+
+void FollowPixelRatio(platform::Surface &strip, double ratio)
+{
+    QImage &image = strip.image();
+    if (!(ratio > 0) || image.isNull() || ratio == image.devicePixelRatio())
+        return;
+    const QSizeF shown = image.deviceIndependentSize();
+    const QSize pixels(std::max(1, static_cast<int>(std::lrint(shown.width() * ratio))),
+                       std::max(1, static_cast<int>(std::lrint(shown.height() * ratio))));
+    const float scaleX = static_cast<float>(pixels.width()) / static_cast<float>(image.width());
+    const float scaleY = static_cast<float>(pixels.height()) / static_cast<float>(image.height());
+    strip.setImage(image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    strip.image().setDevicePixelRatio(ratio);
+    if (gPainter.strip != &strip)
+        return;
+    gPainter.paintedTo = static_cast<int>(std::lrint(static_cast<float>(gPainter.paintedTo) * scaleX));
+    gPainter.x *= scaleX;
+    gPainter.segmentWidth *= scaleX;
+    gPainter.y *= scaleY;
+    gPainter.segmentHeight *= scaleY;
+    gPainter.slopeR /= scaleX;
+    gPainter.slopeG /= scaleX;
+    gPainter.slopeB /= scaleX;
 }
 
 } // namespace common

@@ -24,5 +24,10 @@ void PaintProgressStart(platform::Surface &strip, int backColor, int steps, RgbC
 // Paints the next segment, left to right one per call, in the gradient
 // colour at `fraction` (0..1) of the strip's width.
 void PaintProgressStep(platform::Surface &strip, double fraction, RgbComponents start, RgbComponents end);
+// Gives the strip `ratio` pixels per pixel of its view (the view's device
+// pixel ratio), so that its segment edges fall on the device's pixels
+// instead of being enlarged. What it shows stays, and a strip being
+// advanced goes on from where it was.
+void FollowPixelRatio(platform::Surface &strip, double ratio);
 
 } // namespace common

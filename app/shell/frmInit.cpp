@@ -43,6 +43,7 @@ frmInit::frmInit(QWidget *parent)
     layout->place(pState_, {0, kHeight - kStripHeight, kWidth, kStripHeight});
     pState_->setSurface(&stripSurface_);
     common::PaintProgressStart(stripSurface_, kWhite, kSteps, common::kSplashProgressStart, common::kProgressEnd);
+    pState_->setRatioFollower([this](double ratio) { common::FollowPixelRatio(stripSurface_, ratio); });
 
     lblState_->setObjectName(QStringLiteral("lblState"));
     common::Place(lblState_, {0, 0, kWidth, kStripHeight});

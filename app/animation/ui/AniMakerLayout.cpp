@@ -32,8 +32,19 @@ constexpr int kFieldHeight = 20;
 constexpr int kStyleFrameHeight = 190;
 constexpr int kStyleUpperHeight = 108;
 
+// Of the width a larger window gains, the picture list and the preview
+// take most; the Output frame takes the rest for its file and caption.
+constexpr double kListShare = 0.4;
+constexpr double kOutputShare = 0.2;
+constexpr double kPreviewShare = 1 - kListShare - kOutputShare;
+constexpr double kPanelShare = kListShare + kOutputShare;
+
 using common::Follow;
 namespace follow = common::follow;
+
+// The TextArea Style frame grows with the whole width; its fields with
+// texts of the user's grow, and what stands right of them moves along.
+constexpr Follow kStyleFollow = common::follow::WiderDown;
 
 QGroupBox *frame(QWidget *parent, const QString &caption, int x, int y, int w, int h, Follow how = follow::Stay)
 {
@@ -55,9 +66,10 @@ QPushButton *button(QWidget *parent, const QString &text, int x, int y, int w, i
     return b;
 }
 
-QLineEdit *lineEdit(QWidget *parent, int x, int y, int w, const QString &tooltip, bool readOnly)
+QLineEdit *lineEdit(QWidget *parent, int x, int y, int w, const QString &tooltip, bool readOnly,
+                    Follow how = follow::Stay)
 {
-    auto *e = common::Place(new QLineEdit(parent), QRect(x, y, w, kFieldHeight));
+    auto *e = common::Place(new QLineEdit(parent), QRect(x, y, w, kFieldHeight), how);
     e->setToolTip(tooltip);
     e->setReadOnly(readOnly);
     return e;
@@ -79,7 +91,7 @@ QComboBox *list(QWidget *parent, int x, int y, int w, const QStringList &entries
 
 QCheckBox *check(QWidget *parent, const QString &text, int y, const QString &tooltip)
 {
-    auto *c = common::Place(new QCheckBox(text, parent), QRect(6, y, 231, 18));
+    auto *c = common::Place(new QCheckBox(text, parent), QRect(6, y, 231, 18), follow::Wider);
     c->setToolTip(tooltip);
     return c;
 }
@@ -93,7 +105,7 @@ QPushButton *swatch(QWidget *parent, int x, int y, const QString &tooltip)
 
 QPushButton *toggle(QWidget *parent, const QString &text, int x, int y, const QString &tooltip, bool bold, bool italic)
 {
-    auto *t = button(parent, text, x, y, 20, kFieldHeight, tooltip);
+    auto *t = button(parent, text, x, y, 20, kFieldHeight, tooltip, follow::Right);
     t->setCheckable(true);
     QFont f = t->font();
     f.setBold(bold);
@@ -128,7 +140,7 @@ QIcon exchangeIcon()
 void buildInput(AniMakerControls &c)
 {
     c.fraInput = frame(c.panel, QCoreApplication::translate("frmASCAniMaker", "Input"), 4, 2, 170, 182,
-                       Follow{0, 1, 0, 1});
+                       Follow{0, kListShare / kPanelShare, 0, 1});
     c.lblImgList =
         label(c.fraInput, QCoreApplication::translate("frmASCAniMaker", "Image File List:"), 8, 14, 150, false);
     // The picture list and the preview are the work here: they share the
@@ -155,16 +167,19 @@ void buildInput(AniMakerControls &c)
 void buildOutput(AniMakerControls &c)
 {
     c.fraOutput = frame(c.panel, QCoreApplication::translate("frmASCAniMaker", "Output"), 178, 2, 243, 182,
-                        Follow{1, 0, 0, 0});
+                        Follow{kListShare / kPanelShare, kOutputShare / kPanelShare, 0, 1});
+    c.fraOutput->setObjectName(QStringLiteral("fraOutput"));
     QWidget *f = c.fraOutput;
     // Labels right-aligned before fields that share one left edge.
     label(f, QCoreApplication::translate("frmASCAniMaker", "Output File:"), 2, 16, 124);
-    c.txtOutputFile = lineEdit(f, 130, 16, 83,
-                               QCoreApplication::translate("frmASCAniMaker", "The file path you want to output"), true);
-    c.cmdSave = button(f, QStringLiteral("..."), 215, 16, 22, kFieldHeight);
+    c.txtOutputFile =
+        lineEdit(f, 130, 16, 83, QCoreApplication::translate("frmASCAniMaker", "The file path you want to output"),
+                 true, follow::Wider);
+    c.cmdSave = button(f, QStringLiteral("..."), 215, 16, 22, kFieldHeight, QString(), follow::Right);
     label(f, QCoreApplication::translate("frmASCAniMaker", "Page Caption:"), 2, 38, 124);
-    c.txtPageCaption = lineEdit(
-        f, 130, 38, 107, QCoreApplication::translate("frmASCAniMaker", "The caption of the output file..."), false);
+    c.txtPageCaption =
+        lineEdit(f, 130, 38, 107, QCoreApplication::translate("frmASCAniMaker", "The caption of the output file..."),
+                 false, follow::Wider);
     label(f, QCoreApplication::translate("frmASCAniMaker", "TextArea Alignment:"), 2, 60, 124);
     c.cAlign = list(f, 130, 60, 107, AnimationDefaults::alignments(),
                     QCoreApplication::translate("frmASCAniMaker", "The alignment of the output file..."),
@@ -189,7 +204,7 @@ void buildOutput(AniMakerControls &c)
 void buildPreview(QWidget &window, AniMakerControls &c)
 {
     c.fraPreview = frame(&window, QCoreApplication::translate("frmASCAniMaker", "Preview Image "), 429, 2, 116, 182,
-                         Follow{0.5, 0.5, 0, 1});
+                         Follow{kPanelShare, kPreviewShare, 0, 1});
     c.picPreBox = common::Place(new QWidget(c.fraPreview), QRect(8, 18, 100, 158), follow::Fill);
     c.picPreBox->setObjectName(QStringLiteral("picPreBox"));
     QPalette white = c.picPreBox->palette();
@@ -221,12 +236,13 @@ void buildCommon(AniMakerControls &c)
 
 void buildFont(AniMakerControls &c)
 {
-    c.fraFont = frame(c.fraStyle, QCoreApplication::translate("frmASCAniMaker", "Font Property"), 160, 16, 262, 86);
+    c.fraFont = frame(c.fraStyle, QCoreApplication::translate("frmASCAniMaker", "Font Property"), 160, 16, 262, 86,
+                      follow::Wider);
     QWidget *f = c.fraFont;
     label(f, QCoreApplication::translate("frmASCAniMaker", "Name:"), 4, 16, 66);
-    c.txtFontName = lineEdit(f, 74, 16, 112, QString(), true);
+    c.txtFontName = lineEdit(f, 74, 16, 112, QString(), true, follow::Wider);
     c.cmdFont = button(f, QStringLiteral("..."), 188, 16, 22, kFieldHeight,
-                       QCoreApplication::translate("frmASCAniMaker", "Set font face"));
+                       QCoreApplication::translate("frmASCAniMaker", "Set font face"), follow::Right);
     c.chkFontI =
         toggle(f, QStringLiteral("I"), 214, 16, QCoreApplication::translate("frmASCAniMaker", "Italic"), false, true);
     c.chkFontB =
@@ -242,7 +258,8 @@ void buildFont(AniMakerControls &c)
 
 void buildCharMode(AniMakerControls &c)
 {
-    c.fraCharMode = frame(c.fraStyle, QCoreApplication::translate("frmASCAniMaker", "Char Mode"), 6, 104, 380, 80);
+    c.fraCharMode =
+        frame(c.fraStyle, QCoreApplication::translate("frmASCAniMaker", "Char Mode"), 6, 104, 380, 80, follow::Wider);
     QWidget *f = c.fraCharMode;
     label(f, QCoreApplication::translate("frmASCAniMaker", "Mode:"), 4, 20, 40);
     c.cFMode = list(f, 48, 20, 110, AnimationDefaults::charModes(),
@@ -255,13 +272,14 @@ void buildCharMode(AniMakerControls &c)
     c.chkEveryGifFrame->setToolTip(QCoreApplication::translate(
         "frmASCAniMaker", "Make a frame of every frame of an animated GIF, not only its first"));
     label(f, QCoreApplication::translate("frmASCAniMaker", "Char:"), 4, 46, 40);
-    c.textMYGraySet = lineEdit(f, 48, 46, 324, QString(), true);
+    c.textMYGraySet = lineEdit(f, 48, 46, 324, QString(), true, follow::Wider);
     c.textMYGraySet->setMaxLength(AnimationDefaults::kMaxGrayChars);
 }
 
 void buildColor(AniMakerControls &c)
 {
-    c.fraColor = frame(c.fraStyle, QCoreApplication::translate("frmASCAniMaker", "Color"), 390, 104, 145, 80);
+    c.fraColor =
+        frame(c.fraStyle, QCoreApplication::translate("frmASCAniMaker", "Color"), 390, 104, 145, 80, follow::Right);
     QWidget *f = c.fraColor;
     label(f, QCoreApplication::translate("frmASCAniMaker", "Fore:"), 4, 20, 36);
     c.picTAForeColor = swatch(f, 44, 20, QCoreApplication::translate("frmASCAniMaker", "TextArea Fore Color"));
@@ -277,17 +295,19 @@ void buildColor(AniMakerControls &c)
 void buildStyle(QWidget &window, AniMakerControls &c)
 {
     c.fraStyle = frame(&window, QCoreApplication::translate("frmASCAniMaker", "TextArea Style"), 4, 188, 541,
-                       kStyleFrameHeight, follow::Down);
+                       kStyleFrameHeight, kStyleFollow);
+    c.fraStyle->setObjectName(QStringLiteral("fraStyle"));
     buildCommon(c);
     buildFont(c);
     buildCharMode(c);
     buildColor(c);
-    c.cmdOpenStyle = button(c.fraStyle, QCoreApplication::translate("frmASCAniMaker", "Open Style..."), 426, 22, 109,
-                            24, QCoreApplication::translate("frmASCAniMaker", "Open style from file..."));
+    c.cmdOpenStyle =
+        button(c.fraStyle, QCoreApplication::translate("frmASCAniMaker", "Open Style..."), 426, 22, 109, 24,
+               QCoreApplication::translate("frmASCAniMaker", "Open style from file..."), follow::Right);
     c.cmdSaveStyle = button(c.fraStyle, QCoreApplication::translate("frmASCAniMaker", "Save Style..."), 426, 49, 109,
-                            24, QCoreApplication::translate("frmASCAniMaker", "Save style to file..."));
+                            24, QCoreApplication::translate("frmASCAniMaker", "Save style to file..."), follow::Right);
     c.chkOptionShow = button(c.fraStyle, QCoreApplication::translate("frmASCAniMaker", "Option"), 426, 76, 109, 24,
-                             QCoreApplication::translate("frmASCAniMaker", "Show/Hide the options"));
+                             QCoreApplication::translate("frmASCAniMaker", "Show/Hide the options"), follow::Right);
     c.chkOptionShow->setCheckable(true);
 }
 
@@ -311,7 +331,7 @@ void BuildAniMakerControls(QWidget &window, AniMakerControls &c)
 {
     // The panel holds the Input and Output frames; the preview beside it
     // and the panel share the width the window gains.
-    c.panel = common::Place(new QWidget(&window), QRect(0, 0, 425, 186), Follow{0, 0.5, 0, 1});
+    c.panel = common::Place(new QWidget(&window), QRect(0, 0, 425, 186), Follow{0, kPanelShare, 0, 1});
     buildInput(c);
     buildOutput(c);
     buildPreview(window, c);
@@ -323,7 +343,7 @@ void ShowStyleOptions(AniMakerControls &c, bool whole)
 {
     c.fraCharMode->setVisible(whole);
     c.fraColor->setVisible(whole);
-    common::Place(c.fraStyle, QRect(4, 188, 541, whole ? kStyleFrameHeight : kStyleUpperHeight), follow::Down);
+    common::Place(c.fraStyle, QRect(4, 188, 541, whole ? kStyleFrameHeight : kStyleUpperHeight), kStyleFollow);
 }
 
 } // namespace animation

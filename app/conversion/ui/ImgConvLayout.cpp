@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -272,7 +273,11 @@ void buildBottom(QWidget &window, ImgConvControls &c)
     c.lblState = new QLabel(c.pState);
     c.lblState->setFont(platform::Fonts::make(QStringLiteral("SimSun"), 9));
     c.lblState->setAlignment(Qt::AlignCenter);
-    c.lblState->setGeometry(0, 0, 230, 25);
+    // The status covers the strip; a long status never widens it.
+    c.lblState->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    auto *overStrip = new QHBoxLayout(c.pState);
+    overStrip->setContentsMargins(0, 0, 0, 0);
+    overStrip->addWidget(c.lblState);
     c.lblState->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     c.Btn[kBtnImageEditor] = button(window, QCoreApplication::translate("frmImgConv", "Image Editor"), 238, y, 82, 25, follow::Corner);

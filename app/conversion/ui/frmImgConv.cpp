@@ -152,6 +152,7 @@ void frmImgConv::Form_Load()
     strip_.setBackColor(ctx_.settings.gBackColor.toBgr());
     strip_.clear();
     c_.pState->setSurface(&strip_);
+    c_.pState->setRatioFollower([this](double ratio) { common::FollowPixelRatio(strip_, ratio); });
     for (QPushButton *b : {c_.Btn[kBtnConvert], c_.Btn[kBtnStop], c_.Btn[kBtnBrowse], c_.Btn[kBtnImageEditor]})
         b->setEnabled(false);
     c_.Chk[kChkAutoOutputPath]->setEnabled(false);

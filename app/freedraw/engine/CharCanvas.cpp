@@ -30,6 +30,20 @@ void CharCanvas::THDrawTable()
         painter_->drawGrid(THCols(), THRows());
 }
 
+void CharCanvas::redraw()
+{
+    if (!painter_)
+        return;
+    painter_->resetSurface(THCols(), THRows());
+    painter_->drawGrid(THCols(), THRows());
+    for (int row = 0; row < THRows(); ++row)
+        for (int col = 0; col < THCols(); ++col) {
+            const char32_t ch = cells_.at(row, col).Char;
+            if (ch != kBlank && ch != kPairTail)
+                painter_->printChar(ch, col, row);
+        }
+}
+
 void CharCanvas::replaceCells(CellTable cells)
 {
     if (cells.cols() == THCols() && cells.rows() == THRows())

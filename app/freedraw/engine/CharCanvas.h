@@ -23,6 +23,9 @@ public:
     // The fresh surface and table without the grid.
     void InitthTable(int cols, int rows);
     void THDrawTable();
+    // Draws every cell again on a fresh picture of the painter's, as when
+    // the painter now draws at another scale. The cells stay as they are.
+    void redraw();
 
     int THCols() const { return cells_.cols(); }
     int THRows() const { return cells_.rows(); }

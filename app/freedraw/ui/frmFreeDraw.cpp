@@ -55,6 +55,17 @@ frmFreeDraw::frmFreeDraw(common::ModuleContext &context, QWidget *parent)
     buildControls();
     renderer_.setGridColor(buttonFaceColor(*this));
     thTable_->setSurface(&surface_);
+    // Drawn at the screen's density: a whole number of pixels per canvas
+    // pixel, never fewer, so no grid line is lost to a smaller picture.
+    thTable_->setRatioFollower([this](double ratio) {
+        const int scale = std::max(1, static_cast<int>(ratio + 0.01));
+        if (scale == renderer_.scale())
+            return;
+        renderer_.setScale(scale);
+        canvas_.redraw();
+        renderer_.takeTouched();
+        thTable_->update();
+    });
     connectControls();
     InitTH();
 }
@@ -337,8 +348,8 @@ void frmFreeDraw::setupScrollBars()
     const struct {
         QScrollBar *bar;
         int view, picture, page;
-    } bars[] = {{thHS_, thContainer_->width(), surface_.width(), THCellWidth},
-                {thVS_, thContainer_->height(), surface_.height(), THCellHeight}};
+    } bars[] = {{thHS_, thContainer_->width(), SurfaceWidth(canvas_.THCols()), THCellWidth},
+                {thVS_, thContainer_->height(), SurfaceHeight(canvas_.THRows()), THCellHeight}};
     for (const auto &b : bars) {
         const QSignalBlocker quiet(b.bar);
         b.bar->setEnabled(b.picture > b.view);
@@ -366,7 +377,7 @@ void frmFreeDraw::followViewport()
 
 void frmFreeDraw::placeSurface()
 {
-    thTable_->resize(surface_.width(), surface_.height());
+    thTable_->resize(SurfaceWidth(canvas_.THCols()), SurfaceHeight(canvas_.THRows()));
     const int left = thHS_->isEnabled() ? thContainer_->width() - thHS_->value() : 0;
     const int top = thVS_->isEnabled() ? thContainer_->height() - thVS_->value() : 0;
     thTable_->move(left, top);

@@ -5,6 +5,7 @@
 #include "imageeditor/ui/EffectMenu.h"
 #include "imageeditor/engine/modImgEdit.h"
 #include "common/SharedSettings.h"
+#include "common/modTools.h"
 #include "common/ui/ApplyBackColor.h"
 #include "common/ui/GrowLayout.h"
 
@@ -151,6 +152,7 @@ void frmImgEdit::InitFirst()
         strip_.setBackColor(ctx_.settings.gBackColor.toBgr());
         strip_.clear();
         pState_->setSurface(&strip_);
+        pState_->setRatioFollower([this](double ratio) { common::FollowPixelRatio(strip_, ratio); });
         clearTo(sPic_, 1, 1);
         clearTo(ePic_, 1, 1);
         clearTo(current_, 1, 1);

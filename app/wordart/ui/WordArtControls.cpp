@@ -35,9 +35,9 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, int x, int
     return place(new QLabel(text, parent), name, x, y, w, 20);
 }
 
-QLineEdit *lineEdit(QWidget *parent, const char *name, int x, int y, int w)
+QLineEdit *lineEdit(QWidget *parent, const char *name, int x, int y, int w, common::Follow how = common::follow::Stay)
 {
-    return place(new QLineEdit(parent), name, x, y, w, 22);
+    return place(new QLineEdit(parent), name, x, y, w, 22, how);
 }
 
 QPushButton *button(QWidget *parent, const char *name, const QString &text, int x, int y, int w,
@@ -46,9 +46,10 @@ QPushButton *button(QWidget *parent, const char *name, const QString &text, int 
     return place(new QPushButton(text, parent), name, x, y, w, 24, how);
 }
 
+// Under the Font button, and moving with it.
 QToolButton *styleButton(QWidget *parent, const char *name, const QString &text, bool bold, bool italic, int x, int y)
 {
-    auto *b = place(new QToolButton(parent), name, x, y, 26, 24);
+    auto *b = place(new QToolButton(parent), name, x, y, 26, 24, common::follow::Right);
     b->setText(text);
     b->setCheckable(true);
     QFont f = b->font();
@@ -58,29 +59,37 @@ QToolButton *styleButton(QWidget *parent, const char *name, const QString &text,
     return b;
 }
 
+// The Word and Font Property frames share the width a larger window gains,
+// so the fields of the user's words and font name grow; what stands right
+// of the Char Configuration frame moves along with the Font frame.
+constexpr common::Follow kWordFrameFollow{0, 0.5, 0, 0};
+constexpr common::Follow kFontFrameFollow{0.5, 0.5, 0, 0};
+
 void buildWord(QWidget &window, WordArtControls &c)
 {
-    c.frameWord =
-        place(new QGroupBox(QCoreApplication::translate("frmWordArt", "Word"), &window), "frameWord", 8, 4, 270, 84);
+    c.frameWord = place(new QGroupBox(QCoreApplication::translate("frmWordArt", "Word"), &window), "frameWord", 8, 4,
+                        270, 84, kWordFrameFollow);
     c.lblWZInput =
         label(c.frameWord, "lblWZInput", QCoreApplication::translate("frmWordArt", "Input words:"), 10, 20, 80);
-    c.textWZInput = lineEdit(c.frameWord, "textWZInput", 92, 19, 114);
+    c.textWZInput = lineEdit(c.frameWord, "textWZInput", 92, 19, 114, common::follow::Wider);
     c.textWZInput->setToolTip(texts::inputTip());
-    c.btnWZ[0] = button(c.frameWord, "btnWZ0", QCoreApplication::translate("frmWordArt", "Make"), 210, 18, 52);
+    c.btnWZ[0] = button(c.frameWord, "btnWZ0", QCoreApplication::translate("frmWordArt", "Make"), 210, 18, 52,
+                        common::follow::Right);
     c.lblWZLoop =
         label(c.frameWord, "lblWZLoop", QCoreApplication::translate("frmWordArt", "Cycle effect string:"), 10, 52, 110);
-    c.textWZLoop = lineEdit(c.frameWord, "textWZLoop", 122, 51, 140);
+    c.textWZLoop = lineEdit(c.frameWord, "textWZLoop", 122, 51, 140, common::follow::Wider);
 }
 
 void buildFont(QWidget &window, WordArtControls &c)
 {
     c.frameFont = place(new QGroupBox(QCoreApplication::translate("frmWordArt", "Font Property"), &window), "frameFont",
-                        284, 4, 257, 84);
+                        284, 4, 257, 84, kFontFrameFollow);
     c.lblWZFontName =
         label(c.frameFont, "lblWZFontName", QCoreApplication::translate("frmWordArt", "Name:"), 10, 20, 36);
-    c.textWZFontName = lineEdit(c.frameFont, "textWZFontName", 48, 19, 140);
+    c.textWZFontName = lineEdit(c.frameFont, "textWZFontName", 48, 19, 140, common::follow::Wider);
     c.textWZFontName->setReadOnly(true);
-    c.btnWZ[4] = button(c.frameFont, "btnWZ4", QCoreApplication::translate("frmWordArt", "Font"), 194, 18, 55);
+    c.btnWZ[4] = button(c.frameFont, "btnWZ4", QCoreApplication::translate("frmWordArt", "Font"), 194, 18, 55,
+                        common::follow::Right);
     c.lblWZFontSize =
         label(c.frameFont, "lblWZFontSize", QCoreApplication::translate("frmWordArt", "Size:"), 10, 52, 36);
     c.textWZFontSize = lineEdit(c.frameFont, "textWZFontSize", 48, 51, 40);
@@ -121,9 +130,9 @@ void buildOptions(QWidget &window, WordArtControls &c)
         labelAndBox("lblWZbjBack", QCoreApplication::translate("frmWordArt", "Background:"), "textWZbjBack");
 
     c.chkWZBeginAddMode = place(new QCheckBox(QCoreApplication::translate("frmWordArt", "Use Joint Mode"), &window),
-                                "chkWZBeginAddMode", 344, 92, 190, 18);
+                                "chkWZBeginAddMode", 344, 92, 190, 18, common::follow::Right);
     c.frameJoint = place(new QGroupBox(QCoreApplication::translate("frmWordArt", "Joint Mode"), &window), "frameJoint",
-                         340, 110, 201, 38);
+                         340, 110, 201, 38, common::follow::Right);
     c.optWZAddMode[0] = place(new QRadioButton(QCoreApplication::translate("frmWordArt", "Horizontal"), c.frameJoint),
                               "optWZAddMode0", 10, 15, 90, 20);
     c.optWZAddMode[1] = place(new QRadioButton(QCoreApplication::translate("frmWordArt", "Vertical"), c.frameJoint),

@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <utility>
+
 namespace platform {
 
 SurfaceView::SurfaceView(QWidget *parent) : QWidget(parent)
@@ -28,6 +30,14 @@ void SurfaceView::setStretched(bool on)
     update();
 }
 
+void SurfaceView::setRatioFollower(std::function<void(double)> follower)
+{
+    follower_ = std::move(follower);
+    followedRatio_ = devicePixelRatioF();
+    if (follower_)
+        follower_(followedRatio_);
+}
+
 void SurfaceView::refresh()
 {
     const Surface *surface = Surface::fromHandle(handle_);
@@ -38,11 +48,15 @@ void SurfaceView::refresh()
 QSize SurfaceView::sizeHint() const
 {
     const Surface *surface = Surface::fromHandle(handle_);
-    return surface ? QSize(surface->width(), surface->height()) : QWidget::sizeHint();
+    return surface ? surface->image().deviceIndependentSize().toSize() : QWidget::sizeHint();
 }
 
 void SurfaceView::paintEvent(QPaintEvent *)
 {
+    if (follower_ && devicePixelRatioF() != followedRatio_) {
+        followedRatio_ = devicePixelRatioF();
+        follower_(followedRatio_);
+    }
     const Surface *surface = Surface::fromHandle(handle_);
     dirty_ = false;
     if (!surface || surface->image().isNull())

@@ -117,3 +117,32 @@ TEST(ProgressStrip, ZeroStepsIsADivisionByZero)
         EXPECT_EQ(e.number(), gmr::ErrDivisionByZero);
     }
 }
+
+// A strip whose view moves to a screen of another density mid-run keeps
+// what it showed and goes on from there: no gap, no overlap, full width at
+// the end.
+TEST(ProgressStrip, FollowingADenserScreenMidRunGoesOnWhereItWas)
+{
+    const int steps = 7;
+    Surface strip(120, 4);
+    common::PaintProgressStart(strip, kBack, steps, common::kConversionProgressStart, common::kProgressEnd);
+    for (int i = 0; i < 3; ++i)
+        common::PaintProgressStep(strip, static_cast<double>(i) / steps, common::kConversionProgressStart,
+                                  common::kProgressEnd);
+    const int shownBefore = painted(strip);
+    const int firstColour = strip.pixel(0, 0);
+
+    common::FollowPixelRatio(strip, 2);
+    ASSERT_EQ(strip.image().size(), QSize(240, 8));
+    EXPECT_EQ(strip.image().devicePixelRatio(), 2.0);
+    EXPECT_EQ(painted(strip), 2 * shownBefore);
+    EXPECT_EQ(strip.pixel(0, 7), firstColour);
+
+    for (int i = 3; i < steps; ++i) {
+        common::PaintProgressStep(strip, static_cast<double>(i) / steps, common::kConversionProgressStart,
+                                  common::kProgressEnd);
+        ASSERT_NEAR(painted(strip), (i + 1) * 240.0 / steps, 1.1) << "after step " << i;
+    }
+    EXPECT_EQ(painted(strip), 240);
+    EXPECT_EQ(strip.pixel(239, 0), strip.pixel(239, 7));
+}

@@ -14,6 +14,7 @@
 #include <platform/Translations.h>
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -113,6 +114,23 @@ std::vector<const char *> workAreas(common::ModuleKind kind)
     }
 }
 
+// The gap between each shown frame and its parent's right edge, for the
+// frames drawn reaching that edge: in a larger window they must still
+// reach it, not leave the new room empty beside them.
+std::map<QGroupBox *, int> framesAtTheRight(QWidget &window)
+{
+    constexpr int kNear = 12;
+    std::map<QGroupBox *, int> gaps;
+    for (QGroupBox *frame : window.findChildren<QGroupBox *>()) {
+        if (!frame->isVisibleTo(&window))
+            continue;
+        const int gap = frame->parentWidget()->width() - (frame->geometry().right() + 1);
+        if (gap >= 0 && gap <= kNear)
+            gaps[frame] = gap;
+    }
+    return gaps;
+}
+
 TEST_P(WindowTexts, EveryModuleInALargerMainWindowGivesItsWorkTheRoomAndKeepsItsOrder)
 {
     RegisterModuleWindows();
@@ -138,6 +156,7 @@ TEST_P(WindowTexts, EveryModuleInALargerMainWindowGivesItsWorkTheRoomAndKeepsIts
             ASSERT_NE(work, nullptr) << name;
             workBefore[QLatin1String(name)] = work->size();
         }
+        const std::map<QGroupBox *, int> framesBefore = framesAtTheRight(*window);
 
         main.resize(larger);
         QApplication::processEvents();
@@ -151,6 +170,9 @@ TEST_P(WindowTexts, EveryModuleInALargerMainWindowGivesItsWorkTheRoomAndKeepsIts
             EXPECT_GT(now.width(), size.width()) << name.toStdString();
             EXPECT_GT(now.height(), size.height()) << name.toStdString();
         }
+        for (const auto &[frame, gap] : framesBefore)
+            EXPECT_EQ(frame->parentWidget()->width() - (frame->geometry().right() + 1), gap)
+                << testsupport::describeControl(frame).toStdString() << " no longer reaches the right edge";
         ++shown;
     }
     EXPECT_GE(shown, 6);

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 
 namespace platform {
 
@@ -32,6 +33,13 @@ public:
     // Owners call it after drawing, before yielding to the event loop.
     void refresh();
 
+    // Told the view's device pixel ratio now and before a paint whenever
+    // it changed (another screen, another scale), so that an owner drawing
+    // lines and text itself can redraw its surface at the device's
+    // resolution. A surface image carrying a ratio is shown at its size
+    // divided by that ratio.
+    void setRatioFollower(std::function<void(double)> follower);
+
     QSize sizeHint() const override;
 
 protected:
@@ -42,6 +50,8 @@ private:
     std::uint64_t shownRevision_ = 0;
     bool dirty_ = true;
     bool stretched_ = false;
+    std::function<void(double)> follower_;
+    double followedRatio_ = 0;
 };
 
 } // namespace platform

@@ -132,3 +132,44 @@ TEST(CanvasRendering, RebuildingClearsThePicture)
     EXPECT_EQ(r.surface.height(), 17);
     EXPECT_TRUE(inkPixels(r.surface).isNull());
 }
+
+// On a screen of twice the density the canvas is drawn again at scale 2:
+// cells, characters and the picture double while grid lines stay one pixel
+// thin, and what the renderer reports as touched stays in canvas pixels.
+TEST(CanvasRendering, AtScaleTwoCellsAndGlyphsDoubleWhileGridLinesStayThin)
+{
+    RenderedCanvas r(3, 2);
+    r.canvas.thDrawChar(U'A', 2, 0);
+    r.canvas.thDrawChar(U'中', 0, 1);
+    const QRect inkAtOne = inkPixels(r.surface);
+    r.renderer.setScale(2);
+    r.canvas.redraw();
+    r.renderer.takeTouched();
+
+    ASSERT_EQ(r.surface.width(), 56);
+    ASSERT_EQ(r.surface.height(), 66);
+    EXPECT_EQ(r.surface.image().devicePixelRatio(), 2.0);
+    EXPECT_EQ(r.surface.image().deviceIndependentSize(), QSizeF(28, 33));
+    // Around the empty cells (0, 0) and (1, 0).
+    for (int y = 0; y <= 32; ++y)
+        for (int x : {0, 18})
+            EXPECT_EQ(r.surface.pixel(x, y), kGrid) << x << "," << y;
+    for (int x = 0; x <= 36; ++x)
+        EXPECT_EQ(r.surface.pixel(x, 0), kGrid) << x;
+    // Beside the lines, the empty cells are white: a line two pixels wide
+    // would be a plain canvas enlarged.
+    for (const QPoint p : {QPoint(1, 8), QPoint(17, 8), QPoint(19, 8), QPoint(8, 1), QPoint(8, 31), QPoint(37, 33)})
+        EXPECT_EQ(r.surface.pixel(p.x(), p.y()), kWhite) << p.x() << "," << p.y();
+
+    const QRect ink = inkPixels(r.surface);
+    EXPECT_TRUE(QRect(0, 0, 55, 65).contains(ink));
+    EXPECT_NEAR(ink.center().x(), 2 * inkAtOne.center().x(), 4);
+    EXPECT_NEAR(ink.center().y(), 2 * inkAtOne.center().y(), 4);
+    EXPECT_EQ(r.canvas.THCells().at(0, 2).Char, U'A');
+    EXPECT_EQ(r.canvas.THCells().at(1, 0).Char, U'中');
+
+    const QImage before = r.surface.image().copy();
+    r.canvas.thDrawChar(U'B', 1, 0);
+    EXPECT_TRUE(QRect(18, 0, 19, 33).contains(changedPixels(before, r.surface.image())));
+    EXPECT_EQ(r.renderer.takeTouched(), cellsArea(1, 0));
+}
