@@ -28,8 +28,9 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 }
 
 // Stored on its side with "turn a quarter clockwise", the picture makes the
-// art that the same picture stored upright makes: fitted to a width (the
-// decoder shrinks it first), cell by pixel, and sampled for shapes.
+// art that the same picture stored upright makes: in cells of a given width
+// (the decoder shrinks the picture first, in the file's own orientation),
+// fitted to columns, cell by pixel, and sampled for shapes.
 TEST(ToolPictures, ARotatedJpegConvertsAsViewersShowIt)
 {
     const QString dir = MakeToolFolder(QStringLiteral("oriented"));
@@ -40,9 +41,10 @@ TEST(ToolPictures, ARotatedJpegConvertsAsViewersShowIt)
     ASSERT_TRUE(writeFile(upright, testsupport::OrientedJpeg(testsupport::QuadrantPicture(213, 320), 1)));
 
     const QList<QStringList> cases = {
+        {QStringLiteral("--format=txt"), QStringLiteral("--size-cells=40x0")},
         {QStringLiteral("--format=txt"), QStringLiteral("--width=80")},
         {QStringLiteral("--format=txt")},
-        {QStringLiteral("--format=txt"), QStringLiteral("--mode=shape"), QStringLiteral("--width=8")},
+        {QStringLiteral("--format=txt"), QStringLiteral("--mode=shape"), QStringLiteral("--size-cells=8x0")},
     };
     for (const QStringList &arguments : cases) {
         SCOPED_TRACE(arguments.join(u' ').toStdString());
