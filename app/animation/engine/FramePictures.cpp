@@ -71,7 +71,8 @@ bool FramePictures::loadAnimated(const Frame &frame, platform::Surface &surface)
     }
     QImage image;
     while (readerNext_ <= frame.frame) {
-        image = reader_->read();
+        bool damaged = false;
+        image = platform::readPicture(*reader_, damaged);
         ++readerNext_;
         if (image.isNull())
             return false;
