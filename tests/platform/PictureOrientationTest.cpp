@@ -41,8 +41,8 @@ TEST(PictureOrientation, EveryOrientationIsShownAsViewersShowIt)
         EXPECT_EQ(QuadrantsOf(read), viewed.quadrants);
 
         // A file a window opens.
-        const QString path = QDir(platform::testing::testRoot())
-                                 .filePath(QStringLiteral("oriented-%1.jpg").arg(viewed.orientation));
+        const QString path =
+            QDir(platform::testing::testRoot()).filePath(QStringLiteral("oriented-%1.jpg").arg(viewed.orientation));
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_EQ(file.write(jpeg), jpeg.size());

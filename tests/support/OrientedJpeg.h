@@ -68,14 +68,14 @@ inline const std::array<ViewedOrientation, 8> &ViewedOrientations()
 {
     using Q = Quadrant;
     static const std::array<ViewedOrientation, 8> all = {{
-        {1, false, {Q::Red, Q::Green, Q::Blue, Q::White}},  // as stored
-        {2, false, {Q::Green, Q::Red, Q::White, Q::Blue}},  // mirrored left to right
-        {3, false, {Q::White, Q::Blue, Q::Green, Q::Red}},  // half a turn
-        {4, false, {Q::Blue, Q::White, Q::Red, Q::Green}},  // mirrored top to bottom
-        {5, true, {Q::Red, Q::Blue, Q::Green, Q::White}},   // transposed
-        {6, true, {Q::Blue, Q::Red, Q::White, Q::Green}},   // a quarter turn clockwise
-        {7, true, {Q::White, Q::Green, Q::Blue, Q::Red}},   // transverse
-        {8, true, {Q::Green, Q::White, Q::Red, Q::Blue}},   // a quarter turn anticlockwise
+        {1, false, {Q::Red, Q::Green, Q::Blue, Q::White}}, // as stored
+        {2, false, {Q::Green, Q::Red, Q::White, Q::Blue}}, // mirrored left to right
+        {3, false, {Q::White, Q::Blue, Q::Green, Q::Red}}, // half a turn
+        {4, false, {Q::Blue, Q::White, Q::Red, Q::Green}}, // mirrored top to bottom
+        {5, true, {Q::Red, Q::Blue, Q::Green, Q::White}},  // transposed
+        {6, true, {Q::Blue, Q::Red, Q::White, Q::Green}},  // a quarter turn clockwise
+        {7, true, {Q::White, Q::Green, Q::Blue, Q::Red}},  // transverse
+        {8, true, {Q::Green, Q::White, Q::Red, Q::Blue}},  // a quarter turn anticlockwise
     }};
     return all;
 }
@@ -92,8 +92,8 @@ inline QByteArray OrientedJpeg(const QImage &stored, int orientation)
     if (!writer.write(stored))
         return {};
     QByteArray exif("Exif\0\0", 6);
-    exif += QByteArray("MM\0\x2A\0\0\0\x08", 8); // big-endian TIFF, first IFD at 8
-    exif += QByteArray("\0\x01", 2);             // one entry
+    exif += QByteArray("MM\0\x2A\0\0\0\x08", 8);       // big-endian TIFF, first IFD at 8
+    exif += QByteArray("\0\x01", 2);                   // one entry
     exif += QByteArray("\x01\x12\0\x03\0\0\0\x01", 8); // orientation, SHORT, one value
     exif += char(0);
     exif += char(orientation);

@@ -68,9 +68,9 @@ TEST(ToolFonts, AFamilyOfTwoFoundriesIsNotReportedMissing)
     const QString dir = MakeToolFolder(QStringLiteral("twin-font"));
     ASSERT_FALSE(dir.isEmpty());
     const QString family = testsupport::kTwinFoundryFamily;
-    const ToolRun convert = RunConvert({QStringLiteral("--font"), family, QStringLiteral("--mode=user"),
-                                        QStringLiteral("--text=AB"), dir + QStringLiteral("/in.bmp"),
-                                        dir + QStringLiteral("/out.png")});
+    const ToolRun convert =
+        RunConvert({QStringLiteral("--font"), family, QStringLiteral("--mode=user"), QStringLiteral("--text=AB"),
+                    dir + QStringLiteral("/in.bmp"), dir + QStringLiteral("/out.png")});
     EXPECT_EQ(convert.exitCode, 0) << convert.err.constData();
     EXPECT_EQ(convert.err, QByteArray());
     const ToolRun wordart =

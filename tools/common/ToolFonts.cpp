@@ -20,8 +20,6 @@ QString FallbackFontFamily(const QString &name, bool bold, bool italic)
     // Not installed: what stands in, unless it is one of the substitutes the
     // program maps the name to.
     const QString used = platform::Fonts::familyName(QFontInfo(platform::Fonts::make(name, 12, bold, italic)).family());
-    if (platform::Fonts::sameFamily(used, name))
-        return QString();
     for (const QString &substitute : QFont::substitutes(name))
         if (platform::Fonts::sameFamily(used, substitute))
             return QString();

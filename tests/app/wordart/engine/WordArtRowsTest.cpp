@@ -11,12 +11,12 @@ namespace {
 // lower, taller, equal, empty, and one whose last row ends in CR so that
 // a join puts CR LF inside a row.
 const QStringList kArts = {
-    QStringLiteral("ab\r\ncd\r\n"),
-    QStringLiteral("XYZ\r\n"),
-    QStringLiteral("1\r\n2\r\n3\r\n4\r\n"),
-    QString(),
-    QStringLiteral("p\r\nq\r\r\n"),
-    QStringLiteral("\nL\r\n\nM\r\n"),
+    QStringLiteral("ab\r\ncd\r\n"),         // two rows
+    QStringLiteral("XYZ\r\n"),              // one wider row
+    QStringLiteral("1\r\n2\r\n3\r\n4\r\n"), // four rows
+    QString(),                              // no rows
+    QStringLiteral("p\r\nq\r\r\n"),         // a row ending in CR
+    QStringLiteral("\nL\r\n\nM\r\n"),       // rows starting with LF
 };
 
 // Kept as rows, the art is the same text, byte for byte, as the display
