@@ -7,6 +7,7 @@
 #include "LiteralWordArtGrid.h"
 #include "WordArtFloor.h"
 
+#include "wordart/engine/WordArtRows.h"
 #include "wordart/engine/modWordArt.h"
 
 #include <platform/Surface.h>
@@ -16,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -65,8 +67,64 @@ void BM_OneDrawing(benchmark::State &state, Job job)
         benchmark::DoNotOptimize(bench::DrawOnceAndCountInk(surface, *job.text, 600, 200));
 }
 
+// The art of one short word, as ComposeWordArt writes it: 15 rows.
+QString wordArt()
+{
+    platform::Surface surface;
+    surface.setFont(QStringLiteral("Courier New"), 10.5);
+    wordart::WZGrid grid;
+    wordart::RenderWordArtGrid(surface, QStringLiteral("Hi"), grid);
+    return wordart::ComposeWordArt(grid, QStringLiteral("Hi"), wordart::WordArtEffect::Common, QStringLiteral("*"),
+                                   QStringLiteral("#"), QString())
+        .value();
+}
+
+// Joining state.range(0) arts beside or below each other as gmr-wordart
+// --join does, kept as rows.
+void BM_JoinRows(benchmark::State &state, wordart::JointMode mode)
+{
+    const QString art = wordArt();
+    for (auto _ : state) {
+        wordart::WordArtRows display;
+        for (int i = 0; i < state.range(0); ++i)
+            display.join(art, mode);
+        benchmark::DoNotOptimize(display.text());
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+// The same joins through the display text, split again at every join.
+void BM_JoinText(benchmark::State &state, wordart::JointMode mode)
+{
+    const QString art = wordArt();
+    for (auto _ : state) {
+        QString display;
+        for (int i = 0; i < state.range(0); ++i)
+            display = wordart::JoinWordArt(display, art, mode);
+        benchmark::DoNotOptimize(display);
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+void registerJoins()
+{
+    const std::pair<const char *, wordart::JointMode> modes[] = {{"Beside", wordart::JointMode::Horizontal},
+                                                                 {"Below", wordart::JointMode::Vertical}};
+    for (const auto &[name, mode] : modes) {
+        benchmark::RegisterBenchmark((std::string("JoinRows/") + name).c_str(), BM_JoinRows, mode)
+            ->RangeMultiplier(10)
+            ->Range(100, 10000)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("JoinText/") + name).c_str(), BM_JoinText, mode)
+            ->RangeMultiplier(10)
+            ->Range(100, 1000)
+            ->Unit(benchmark::kMillisecond);
+    }
+}
+
 void registerAll()
 {
+    registerJoins();
     for (const QString *text : {&kShort, &kLong}) {
         for (const double points : {10.5, 36.0, 72.0}) {
             const Job job{text, points};

@@ -6,6 +6,8 @@
 #include <platform/Shell.h>
 #include <platform/testing/TestEnvironment.h>
 
+#include "TwinFoundryFonts.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -104,6 +106,27 @@ TEST(QtUiFontDialog, AnotherFamilyKeepsBoldAndItalicUntilTheUserPicksAStyle)
     const auto chosen = ui.chooseFont(nullptr, {QStringLiteral("Courier New"), 9, false, false});
     ASSERT_TRUE(chosen);
     EXPECT_TRUE(chosen->italic);
+}
+
+// The dialog lists a family two foundries make once per foundry; the
+// window gets the family's own name, as pages, documents and tools know it.
+TEST(QtUiFontDialog, AFamilyOfTwoFoundriesComesBackByItsName)
+{
+    ASSERT_TRUE(testsupport::LoadTwinFoundryFonts());
+    QtUi ui;
+    whenShown<QFontDialog>([](QFontDialog &dialog) {
+        pickFamily(dialog, testsupport::kTwinFoundryFamily + QStringLiteral(" [GMRB]"));
+        dialog.accept();
+    });
+    const auto chosen = ui.chooseFont(nullptr, {QStringLiteral("Courier New"), 9, false, false});
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->name, testsupport::kTwinFoundryFamily);
+
+    // Opened on it again and left as it was: the name it had.
+    whenShown<QFontDialog>([](QFontDialog &dialog) { dialog.accept(); });
+    const auto again = ui.chooseFont(nullptr, *chosen);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->name, testsupport::kTwinFoundryFamily);
 }
 
 TEST(QtUiFileDialogs, ExtensionOfTheChosenFilter)

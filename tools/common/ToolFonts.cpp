@@ -15,15 +15,13 @@ QString FallbackFontFamily(const QString &name, bool bold, bool italic)
     if (name.isEmpty())
         return QString();
     platform::Fonts::installSubstitutions();
-    QString used = QFontInfo(platform::Fonts::make(name, 12, bold, italic)).family();
-    // A family two foundries make is told apart by the foundry: "Standard
-    // Symbols PS [URW ]" is still the font asked for.
-    if (const qsizetype foundry = used.indexOf(QLatin1String(" [")); foundry > 0 && used.endsWith(u']'))
-        used.truncate(foundry);
-    if (used.compare(name, Qt::CaseInsensitive) == 0)
+    if (platform::Fonts::installed(name))
         return QString();
+    // Not installed: what stands in, unless it is one of the substitutes the
+    // program maps the name to.
+    const QString used = platform::Fonts::familyName(QFontInfo(platform::Fonts::make(name, 12, bold, italic)).family());
     for (const QString &substitute : QFont::substitutes(name))
-        if (used.compare(substitute, Qt::CaseInsensitive) == 0)
+        if (platform::Fonts::sameFamily(used, substitute))
             return QString();
     return used;
 }
@@ -39,7 +37,7 @@ void NoteCharacterFallback(const QString &tool, const QString &name, const QStri
                            const QString &family)
 {
     PrintError(tool, QStringLiteral("font '%1' cannot draw %2; drawing them with '%3'")
-                         .arg(name, platform::DescribeCharacters(characters), family));
+                         .arg(name, platform::DescribeCharacters(characters), platform::Fonts::familyName(family)));
 }
 
 QString NoFontDrawsMessage(const QString &characters)

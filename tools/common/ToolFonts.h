@@ -6,9 +6,10 @@
 
 namespace tools {
 
-// The family that drawing in `name` really uses, when it is neither `name`
-// nor one of the substitutes the program maps it to; "" otherwise. Needs a
-// GUI application (the font database).
+// The family that drawing in `name` really uses (without a foundry suffix),
+// when no installed family has the name (platform::Fonts::installed) and
+// what stands in is not one of the substitutes the program maps it to; ""
+// otherwise. Needs a GUI application (the font database).
 QString FallbackFontFamily(const QString &name, bool bold, bool italic);
 
 // "tool: font 'NAME' is not installed; drawing with 'FAMILY'" on standard

@@ -18,6 +18,7 @@
 
 #include <platform/Cp936.h>
 #include <platform/HeadlessUi.h>
+#include <platform/PictureRead.h>
 
 #include <QDir>
 #include <QImageReader>
@@ -232,9 +233,7 @@ QSize ConvertCommand::cellsBefore(const QString &input, double cellAspect) const
     QImageReader reader(input);
     if (reader.format() == "ico")
         return QSize(); // the largest entry is chosen while loading
-    QSize declared = reader.size();
-    if (reader.autoTransform() && reader.transformation().testFlag(QImageIOHandler::TransformationRotate90))
-        declared.transpose();
+    const QSize declared = platform::OrientedSize(reader);
     return declared.isValid() ? cellsAfter(QSize(), declared, cellAspect) : QSize();
 }
 

@@ -49,16 +49,25 @@ QByteArray formatOf(QIODevice &device)
     return {};
 }
 
+// The decoder scales the picture as the file stores it, before turning it
+// as its orientation says; `oriented` is in the turned picture's terms.
+void scaleInDecoder(QImageReader &reader, QSize oriented)
+{
+    if (reader.size() != platform::OrientedSize(reader))
+        oriented.transpose();
+    reader.setScaledSize(oriented);
+}
+
 // A JPEG that will be shrunk a lot is decoded at a fraction of its size
 // (the decoder skips the detail), still at least twice the cells, so the
 // final shrink has enough to average. The fraction keeps the picture's own
 // proportions: ScaleToCells applies the cell aspect, once, and must find
-// the cells the full picture gives.
+// the cells the full picture gives. Sizes are those of the picture as shown.
 void decodeSmaller(QImageReader &reader, QSize cells, double cellAspect, bool samples)
 {
     if (!cells.isValid() || reader.format() != "jpeg")
         return;
-    const QSize full = reader.size();
+    const QSize full = platform::OrientedSize(reader);
     if (samples) {
         // Samples that are averaged again need no second scaling: the
         // decoder's own reduction by 2, 4 or 8 that keeps them all, with its
@@ -71,7 +80,7 @@ void decodeSmaller(QImageReader &reader, QSize cells, double cellAspect, bool sa
         if (reduction == 1)
             return;
         reader.setQuality(49);
-        reader.setScaledSize(full / reduction);
+        scaleInDecoder(reader, full / reduction);
         return;
     }
     if (full.isEmpty())
@@ -87,7 +96,7 @@ void decodeSmaller(QImageReader &reader, QSize cells, double cellAspect, bool sa
         const QSize smaller(width, height + extra);
         if (!smaller.isEmpty() && tools::CompleteCellSize(cells, smaller, cellAspect) == target) {
             reader.setQuality(100); // smooth scaling inside the decoder
-            reader.setScaledSize(smaller);
+            scaleInDecoder(reader, smaller);
             return;
         }
     }

@@ -6,6 +6,7 @@
 #include "tools/common/ToolFonts.h"
 
 #include "common/SettingsTable.h"
+#include "wordart/engine/WordArtRows.h"
 
 #include <gmr/Error.h>
 #include <platform/Cp936.h>
@@ -31,7 +32,8 @@ QString compose(const WordArtOptions &o)
     const QString font = o.fontName.isEmpty() ? displayFont : o.fontName;
     tools::NoteFontFallback(kTool, font, o.bold, o.italic);
     surface.setFont(font, o.points, o.bold, o.italic);
-    QString display;
+    // Joined as rows: each join touches only the rows it adds to.
+    WordArtRows display;
     WZGrid grid;
     qint64 cells = 0;
     for (const QString &text : o.texts) {
@@ -44,9 +46,9 @@ QString compose(const WordArtOptions &o)
             throw gmr::Error::overflow();
         const std::optional<QString> art =
             ComposeWordArt(grid, text, o.effect, o.foreground, o.background, o.cycleString);
-        display = JoinWordArt(display, art.value(), o.joint);
+        display.join(art.value(), o.joint);
     }
-    return display;
+    return display.text();
 }
 
 bool print(QString art, bool crlf)

@@ -1,5 +1,6 @@
 #include "animation/engine/FramePictures.h"
 
+#include <platform/PictureRead.h>
 #include <platform/Surface.h>
 
 #include <QFileInfo>
@@ -39,8 +40,10 @@ bool FramePictures::scan(const QStringList &paths, QString &failed)
             failed = path;
             return false;
         }
+        // A still picture is counted as it loads: turned by its orientation.
+        const QSize size = n > 1 ? reader.size() : platform::OrientedSize(reader);
         for (int i = 0; i < n; ++i)
-            frames_.push_back({path, i, n > 1, reader.size()});
+            frames_.push_back({path, i, n > 1, size});
     }
     return true;
 }
@@ -68,7 +71,8 @@ bool FramePictures::loadAnimated(const Frame &frame, platform::Surface &surface)
     }
     QImage image;
     while (readerNext_ <= frame.frame) {
-        image = reader_->read();
+        bool damaged = false;
+        image = platform::readPicture(*reader_, damaged);
         ++readerNext_;
         if (image.isNull())
             return false;

@@ -3,6 +3,8 @@
 // The captions and messages of the Free Draw window, as the user sees them
 // in the user's language (English without a translator).
 
+#include <platform/Fonts.h>
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -28,7 +30,7 @@ inline QString canvasMode() { return QCoreApplication::translate("frmFreeDraw", 
 inline QString drawnInFallback(const QString &character, const QString &font, const QString &fallback)
 {
     return QCoreApplication::translate("frmFreeDraw", "%1 is drawn in %3: the font %2 cannot draw it.")
-        .arg(character, font, fallback);
+        .arg(character, font, platform::Fonts::familyName(fallback));
 }
 inline QString noFontDraws(const QString &characters)
 {

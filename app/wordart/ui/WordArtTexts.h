@@ -4,6 +4,8 @@
 // reads them in the user's language; the defaults of its boxes and the
 // add-in's file name stay as they are.
 
+#include <platform/Fonts.h>
+
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
@@ -51,7 +53,7 @@ inline QString makeFailed()
 inline QString drawnInFallback(const QString &font, const QString &fallback)
 {
     return QCoreApplication::translate("frmWordArt", "The font %1 cannot draw some of the words; they were drawn in %2.")
-        .arg(font, fallback);
+        .arg(font, platform::Fonts::familyName(fallback));
 }
 inline QString noFontDraws(const QString &characters)
 {

@@ -1,5 +1,7 @@
 #include <platform/FontForText.h>
 
+#include <platform/Fonts.h>
+
 #include <QFontDatabase>
 #include <QGlyphRun>
 #include <QSet>
@@ -82,7 +84,7 @@ TextFont FontForText(const QFont &chosen, const QString &text, const QString &di
     // not at all, the chosen family first.
     std::vector<QFont> fonts;
     for (const QString &family : candidates)
-        if (!isSymbolFamily(family) && family.compare(chosen.family(), Qt::CaseInsensitive) != 0)
+        if (!isSymbolFamily(family) && !Fonts::sameFamily(family, chosen.family()))
             fonts.push_back(like(chosen, family));
     if (chosen.italic()) {
         const std::size_t slanted = fonts.size();

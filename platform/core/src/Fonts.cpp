@@ -1,8 +1,10 @@
 #include <platform/Fonts.h>
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -34,6 +36,26 @@ QFont Fonts::make(const QString &name, double points, bool bold, bool italic)
     font.setBold(bold);
     font.setItalic(italic);
     return font;
+}
+
+QString Fonts::familyName(const QString &family)
+{
+    const qsizetype foundry = family.lastIndexOf(QLatin1String(" ["));
+    if (foundry > 0 && family.endsWith(u']'))
+        return family.left(foundry);
+    return family;
+}
+
+bool Fonts::sameFamily(const QString &a, const QString &b)
+{
+    return familyName(a).compare(familyName(b), Qt::CaseInsensitive) == 0;
+}
+
+bool Fonts::installed(const QString &name)
+{
+    const QStringList families = QFontDatabase::families();
+    return std::any_of(families.cbegin(), families.cend(),
+                       [&name](const QString &family) { return sameFamily(family, name); });
 }
 
 } // namespace platform

@@ -77,12 +77,23 @@ private:
 QImage readPicture(QImageReader &reader, bool &damaged)
 {
     watchDecoderMessages();
+    // A camera stores the picture as its sensor saw it and the way it was
+    // held in a tag; viewers turn it, and so does every part of the program.
+    reader.setAutoTransform(true);
     QImage image;
     {
         const DamageWatch watch(damaged);
         image = reader.format() == "ico" ? readLargestIcon(reader) : reader.read();
     }
     return damaged ? QImage() : image;
+}
+
+QSize OrientedSize(QImageReader &reader)
+{
+    QSize size = reader.size();
+    if (reader.transformation().testFlag(QImageIOHandler::TransformationRotate90))
+        size.transpose();
+    return size;
 }
 
 } // namespace platform

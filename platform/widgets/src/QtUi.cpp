@@ -259,8 +259,12 @@ std::optional<FontChoice> QtUi::chooseFont(QWidget *parent, const FontChoice &in
         return std::nullopt;
     const QFont chosen = dialog.selectedFont();
     // An untouched family gives back the name the window had, not the
-    // substitute standing in for it.
-    const QString name = chosen.family() == startFamily ? initial.name : chosen.family();
+    // substitute standing in for it; a family picked from the list comes
+    // back by its name alone, without the foundry the list shows when two
+    // make it ("Nimbus Sans [urw]"), as pages, documents and the tools know it.
+    const QString name = platform::Fonts::sameFamily(chosen.family(), startFamily)
+                             ? initial.name
+                             : platform::Fonts::familyName(chosen.family());
     return FontChoice{name, chosen.pointSizeF(), chosen.bold(), chosen.italic()};
 }
 

@@ -1,4 +1,5 @@
 #include "ImgConvWindowFixture.h"
+#include "OrientedJpeg.h"
 
 #include <platform/Surface.h>
 
@@ -96,6 +97,20 @@ TEST_F(ImgConvWindowTest, PicturesLoadAsTheSurfaceReadsThem)
         EXPECT_TRUE(c().Btn[kBtnImageEditor]->isEnabled());
         EXPECT_TRUE(c().cmdOpen->isEnabled());
     }
+    EXPECT_TRUE(ui->messages().empty());
+}
+
+// A camera's photo stored on its side opens the way viewers show it: its
+// size and its picture turned as its orientation says.
+TEST_F(ImgConvWindowTest, ARotatedPhotoOpensAsViewersShowIt)
+{
+    const QString path = pathInTestRoot(QStringLiteral("sideways.jpg"));
+    writeBytes(path, testsupport::OrientedJpeg(testsupport::QuadrantPicture(64, 32), 6));
+    openPicture(path);
+    EXPECT_EQ(window->CurrentFileWidth, 32);
+    EXPECT_EQ(window->CurrentFileHeight, 64);
+    ASSERT_EQ(window->picture().image().size(), QSize(32, 64));
+    EXPECT_EQ(testsupport::QuadrantsOf(window->picture().image()), testsupport::ViewedOrientations()[5].quadrants);
     EXPECT_TRUE(ui->messages().empty());
 }
 

@@ -203,6 +203,31 @@ TEST(WordArtTool, ArtPastTheStatedSizeIsRefused)
     }
 }
 
+// Ten thousand words joined beside and below each other come out as the
+// one word's art repeated (beside: the first join's row of blanks below).
+TEST(WordArtTool, TenThousandWordsJoin)
+{
+    constexpr int kCount = 10000;
+    const ToolResult one = wordart({"Hi"});
+    ASSERT_EQ(one.exitCode, 0) << one.err.constData();
+    QList<QByteArray> rows = one.out.split('\n');
+    ASSERT_EQ(rows.takeLast(), QByteArray());
+    ASSERT_GT(rows.size(), 3);
+    QByteArray beside;
+    for (const QByteArray &row : rows)
+        beside += row.repeated(kCount) + '\n';
+    beside += QByteArray(rows[0].size(), ' ') + '\n';
+
+    const QStringList words(kCount, QStringLiteral("Hi"));
+    const ToolResult horizontal = wordart(QStringList{"--join", "horizontal"} + words);
+    ASSERT_EQ(horizontal.exitCode, 0) << horizontal.err.constData();
+    EXPECT_TRUE(horizontal.out == beside) << "beside: " << horizontal.out.size() << " bytes, not " << beside.size();
+    const ToolResult vertical = wordart(QStringList{"--join", "vertical"} + words);
+    ASSERT_EQ(vertical.exitCode, 0) << vertical.err.constData();
+    EXPECT_TRUE(vertical.out == one.out.repeated(kCount))
+        << "below: " << vertical.out.size() << " bytes, not " << one.out.size() * kCount;
+}
+
 TEST(WordArtTool, HelpAndVersion)
 {
     const ToolResult help = wordart({"--help"});
