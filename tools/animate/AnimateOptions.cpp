@@ -4,6 +4,7 @@
 #include <animation/engine/AnimationPageText.h>
 
 #include "tools/common/ToolCommandLine.h"
+#include "tools/common/ToolNames.h"
 #include "tools/common/ToolValues.h"
 
 #include <QCommandLineParser>
@@ -111,8 +112,9 @@ void readColours(const QCommandLineParser &p, AnimateOptions &o)
 void readLook(const QCommandLineParser &p, AnimateOptions &o)
 {
     animation::AnimationPageSettings &s = o.page;
-    s.caption = p.value(QStringLiteral("caption"));
-    s.fontName = p.isSet(QStringLiteral("font")) ? p.value(QStringLiteral("font")) : QStringLiteral("Courier New");
+    s.caption = tools::TextArgument(p.value(QStringLiteral("caption")));
+    s.fontName = p.isSet(QStringLiteral("font")) ? tools::TextArgument(p.value(QStringLiteral("font")))
+                                                : QStringLiteral("Courier New");
     // The name goes into the page's style as it is.
     if (!animation::AnimationPageText::isSafeFontName(s.fontName))
         throw BadValue{QStringLiteral("--font cannot hold %1 or control characters")

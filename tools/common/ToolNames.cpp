@@ -90,6 +90,15 @@ bool HasRawBytes(const QString &name)
     return false;
 }
 
+QString TextArgument(const QString &argument)
+{
+    QString text = argument;
+    for (QChar &c : text)
+        if (isEscape(c.unicode()))
+            c = QChar::ReplacementCharacter;
+    return text;
+}
+
 QByteArray NativeName(const QString &name)
 {
     if (!HasRawBytes(name))

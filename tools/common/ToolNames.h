@@ -23,6 +23,10 @@ QStringList DecodeArguments(int argc, char **argv);
 // The exact bytes of a name read by DecodeArgument.
 QByteArray NativeName(const QString &name);
 
+// An argument that is text, not a name: bytes that are not UTF-8 are
+// U+FFFD, as in any text read from UTF-8.
+QString TextArgument(const QString &argument);
+
 // True when `name` holds bytes that are not UTF-8: Qt's file classes
 // cannot open it by that name.
 bool HasRawBytes(const QString &name);

@@ -2,6 +2,7 @@
 
 #include "conversion/engine/ConversionDefaults.h"
 #include "conversion/engine/ShapeSymbols.h"
+#include "tools/common/ToolNames.h"
 #include "tools/common/ToolValues.h"
 
 
@@ -274,7 +275,7 @@ QString readOptions(const QCommandLineParser &parser, const Options &opt, Conver
             return QStringLiteral("unknown symbols '%1' (ascii, blocks, braille or all)").arg(parser.value(opt.symbols));
     }
     if (parser.isSet(opt.text))
-        o.text = tools::BlankLineBreaks(parser.value(opt.text));
+        o.text = tools::BlankLineBreaks(tools::TextArgument(parser.value(opt.text)));
     o.textFile = parser.value(opt.textFile);
     if (parser.isSet(opt.text) && parser.isSet(opt.textFile))
         return QStringLiteral("--text and --text-file cannot be used together");
@@ -284,7 +285,7 @@ QString readOptions(const QCommandLineParser &parser, const Options &opt, Conver
         if (QString e = tools::CheckGrayChars(o.grayChars, 1, 256); !e.isEmpty())
             return e;
     if (parser.isSet(opt.font))
-        o.fontName = parser.value(opt.font).trimmed();
+        o.fontName = tools::TextArgument(parser.value(opt.font)).trimmed();
     o.size = parser.value(opt.size).trimmed();
     if (parser.isSet(opt.lineHeight))
         o.lineHeight = parser.value(opt.lineHeight).trimmed();
@@ -304,7 +305,7 @@ QString readOptions(const QCommandLineParser &parser, const Options &opt, Conver
     }
     o.foregroundGiven = parser.isSet(opt.fg);
     o.backgroundGiven = parser.isSet(opt.bg);
-    o.caption = parser.value(opt.caption);
+    o.caption = tools::TextArgument(parser.value(opt.caption));
     if (parser.isSet(opt.encoding)) {
         const QString v = parser.value(opt.encoding).toLower();
         if (v == u"utf-8" || v == u"utf8")

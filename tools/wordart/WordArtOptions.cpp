@@ -1,5 +1,6 @@
 #include "WordArtOptions.h"
 
+#include "tools/common/ToolNames.h"
 #include "tools/common/ToolValues.h"
 
 #include <gmr/CharFun.h>
@@ -43,12 +44,12 @@ QString readCharacters(const QCommandLineParser &parser, WordArtOptions &o)
     for (const auto &[name, into] : {std::pair<const char *, QString *>{"fg", &o.foreground}, {"bg", &o.background}}) {
         if (!parser.isSet(QLatin1String(name)))
             continue;
-        *into = parser.value(QLatin1String(name));
+        *into = tools::TextArgument(parser.value(QLatin1String(name)));
         if (!isHalfWidthCharacter(*into))
             return QStringLiteral("--%1 takes one half-width character (no control character), not '%2'")
                 .arg(QLatin1String(name), *into);
     }
-    o.cycleString = parser.value(QStringLiteral("cycle"));
+    o.cycleString = tools::TextArgument(parser.value(QStringLiteral("cycle")));
     for (const QString &ch : WordArtCharacters(o.cycleString))
         if (!isHalfWidthCharacter(ch))
             return QStringLiteral("--cycle takes half-width characters only, no control characters");
@@ -59,7 +60,7 @@ QString readCharacters(const QCommandLineParser &parser, WordArtOptions &o)
 
 QString readStyle(const QCommandLineParser &parser, WordArtOptions &o)
 {
-    o.fontName = parser.value(QStringLiteral("font")).trimmed();
+    o.fontName = tools::TextArgument(parser.value(QStringLiteral("font"))).trimmed();
     if (parser.isSet(QStringLiteral("size"))) {
         const std::optional<double> points = readPoints(parser.value(QStringLiteral("size")));
         if (!points)
@@ -106,7 +107,8 @@ QString readStandardInput(QStringList &lines)
 
 QString readTexts(const QCommandLineParser &parser, WordArtOptions &o)
 {
-    o.texts = parser.positionalArguments();
+    for (const QString &text : parser.positionalArguments())
+        o.texts.append(tools::TextArgument(text));
     // As word-art tools do: with no TEXT, the words come from a pipe or
     // file, never from a terminal that would wait unseen.
     if (o.texts.isEmpty() && !::isatty(STDIN_FILENO))
