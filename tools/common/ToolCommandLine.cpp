@@ -2,6 +2,8 @@
 
 #include "tools/common/ToolSignals.h"
 
+#include <QRegularExpression>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -46,8 +48,10 @@ QString unknownArgument(const QStringList &arguments, const QStringList &unknown
 
 QString unknownOptionMessage(const QString &tool, const QString &arg)
 {
-    // "-out2.html" is more likely a file than short options run together.
-    if (!arg.startsWith(QStringLiteral("--")) && arg.size() > 2)
+    // "-out2.html" is a file more likely than short options run together:
+    // options are letters and digits.
+    static const QRegularExpression fileLike(QStringLiteral("^-[^-].*[^A-Za-z0-9]"));
+    if (fileLike.match(arg).hasMatch())
         return QStringLiteral("unknown option '%2' (a file whose name begins with '-' goes after '--': "
                               "%1 [options] -- %2)")
             .arg(tool, arg);
