@@ -61,6 +61,9 @@ int main(int argc, char **argv)
     // --version and --help need no window system.
     if (const std::optional<int> answered = shell::AnswerInfoOptions(argc, argv))
         return *answered;
+    // Nor does a bad command line, answered before a display is looked for.
+    if (const std::optional<int> refused = shell::RefuseBadCommandLine(argc, argv))
+        return *refused;
     QApplication app(argc, argv);
     const shell::CommandLine commandLine = shell::ReadCommandLine(QApplication::arguments());
     if (!commandLine.error.isEmpty()) {

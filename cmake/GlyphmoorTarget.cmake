@@ -121,6 +121,23 @@ function(glyphmoor_install_program target)
   endif()
 endfunction()
 
+# A command-line tool of tools/, in its own folder: built from SOURCES with
+# the tools' shared start-up and rules (tools/common) and the libraries in
+# LIBS, installed with its man page and the tools' bash completion.
+#   glyphmoor_add_tool(gmr-convert SOURCES main.cpp ConvertOptions.cpp LIBS GlyphmoorConversionEngine
+#                      MAN gmr-convert.1)
+function(glyphmoor_add_tool target)
+  cmake_parse_arguments(ARG "" "MAN" "SOURCES;LIBS" ${ARGN})
+  if(ARG_UNPARSED_ARGUMENTS OR NOT ARG_SOURCES OR NOT ARG_MAN)
+    message(FATAL_ERROR "glyphmoor_add_tool(${target} SOURCES ... [LIBS ...] MAN page)")
+  endif()
+  add_executable(${target} ${ARG_SOURCES})
+  glyphmoor_target_defaults(${target})
+  target_link_libraries(${target} PRIVATE GlyphmoorToolSupport ${ARG_LIBS})
+  glyphmoor_install_program(${target} MAN ${ARG_MAN}
+                            BASH_COMPLETION ${PROJECT_SOURCE_DIR}/data/glyphmoor.bash-completion)
+endfunction()
+
 # The translations of the windows in `dir` (app/<folder>), made part of
 # `target`: <dir>/translations/glyphmoor_<folder>_<language>.ts, one file per
 # language.

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -29,14 +30,15 @@ std::optional<int> AnswerInfoOptions(int argc, char **argv)
         const char *arg = argv[i];
         if (std::strcmp(arg, "--") == 0)
             break;
-        if (std::strcmp(arg, "--version") == 0 || std::strcmp(arg, "-v") == 0) {
-            std::fputs(qPrintable(VersionText()), stdout);
+        const bool version = std::strcmp(arg, "--version") == 0 || std::strcmp(arg, "-v") == 0;
+        if (!version && std::strcmp(arg, "--help") != 0 && std::strcmp(arg, "-h") != 0)
+            continue;
+        // An answer that cannot be written is a failure, as for any tool.
+        errno = 0;
+        if (std::fputs(qPrintable(version ? VersionText() : UsageText()), stdout) >= 0 && std::fflush(stdout) == 0)
             return 0;
-        }
-        if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
-            std::fputs(qPrintable(UsageText()), stdout);
-            return 0;
-        }
+        std::fprintf(stderr, "Glyphmoor: cannot write to standard output: %s\n", std::strerror(errno ? errno : EIO));
+        return 1;
     }
     return std::nullopt;
 }
@@ -62,6 +64,56 @@ CommandLine ReadCommandLine(const QStringList &arguments)
         }
     }
     return line;
+}
+
+QStringList WithoutQtOptions(const QStringList &arguments)
+{
+    // QGuiApplication's and QApplication's own, and those of the X11
+    // platform; each takes the next argument as its value unless listed
+    // as a flag.
+    static const QStringList withValue = {
+        QStringLiteral("platform"), QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
+        QStringLiteral("plugin"),   QStringLiteral("qwindowgeometry"),    QStringLiteral("geometry"),
+        QStringLiteral("qwindowtitle"), QStringLiteral("title"),          QStringLiteral("qwindowicon"),
+        QStringLiteral("icon"),     QStringLiteral("session"),            QStringLiteral("display"),
+        QStringLiteral("style"),    QStringLiteral("stylesheet"),         QStringLiteral("name"),
+        QStringLiteral("visual")};
+    static const QStringList flags = {QStringLiteral("reverse"), QStringLiteral("widgetcount"),
+                                      QStringLiteral("nograb"), QStringLiteral("dograb"), QStringLiteral("sync"),
+                                      QStringLiteral("testability")};
+    QStringList left = arguments.mid(0, 1);
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &arg = arguments.at(i);
+        if (arg == u"--") {
+            left += arguments.mid(i);
+            break;
+        }
+        const qsizetype dashes = arg.startsWith(QStringLiteral("--")) ? 2 : arg.startsWith(u'-') ? 1 : 0;
+        const QString name = arg.mid(dashes);
+        if (dashes == 0 || name.isEmpty()) {
+            left += arg;
+        } else if (flags.contains(name) || name.startsWith(QStringLiteral("qmljsdebugger=")) ||
+                   name.startsWith(QStringLiteral("style=")) || name.startsWith(QStringLiteral("stylesheet="))) {
+            continue;
+        } else if (withValue.contains(name) && i + 1 < arguments.size()) {
+            ++i;
+        } else {
+            left += arg;
+        }
+    }
+    return left;
+}
+
+std::optional<int> RefuseBadCommandLine(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments += QString::fromLocal8Bit(argv[i]);
+    const CommandLine line = ReadCommandLine(WithoutQtOptions(arguments));
+    if (line.error.isEmpty())
+        return std::nullopt;
+    std::fprintf(stderr, "Glyphmoor: %s\n%s", qPrintable(line.error), qPrintable(UsageText()));
+    return 2;
 }
 
 } // namespace shell

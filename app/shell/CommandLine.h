@@ -24,6 +24,16 @@ std::optional<int> AnswerInfoOptions(int argc, char **argv);
 // the program).
 CommandLine ReadCommandLine(const QStringList &arguments);
 
+// The arguments without the options the Qt application takes for itself
+// (-platform NAME, -style=NAME, -reverse ...), in either dash form: what
+// ReadCommandLine sees once the application exists, known before it does.
+QStringList WithoutQtOptions(const QStringList &arguments);
+
+// A command line that makes no sense: the error and the usage on standard
+// error and exit status 2, before any window system is needed; nullopt
+// otherwise.
+std::optional<int> RefuseBadCommandLine(int argc, char **argv);
+
 QString VersionText();
 QString UsageText();
 

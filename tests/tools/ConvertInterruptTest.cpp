@@ -12,8 +12,9 @@
 
 // Ctrl+C in the middle of a conversion: the tool stops, removes its
 // temporary file and exits with 130, as shells expect of an interrupted
-// program. A closed terminal (SIGHUP), a reader that went away (SIGPIPE) and
-// SIGTERM end it the same way.
+// program. A closed terminal (SIGHUP) and SIGTERM end it the same way; a
+// reader that went away (SIGPIPE) ends it as any writer into a pipe, by the
+// signal and quietly, leaving no file either.
 TEST(ConvertInterruptTest, InterruptedRunExitsWith130AndLeavesNoTemporaryFile)
 {
     const QString dir = platform::testing::testRoot() + QStringLiteral("/interrupt");
@@ -39,8 +40,8 @@ TEST(ConvertInterruptTest, InterruptedRunExitsWith130AndLeavesNoTemporaryFile)
         ASSERT_EQ(tool.state(), QProcess::Running) << "the conversion ended before it could be interrupted";
         ::kill(static_cast<pid_t>(tool.processId()), signal);
         ASSERT_TRUE(tool.waitForFinished(30000));
-        EXPECT_EQ(tool.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(tool.exitCode(), 130) << tool.readAllStandardError().constData();
+        EXPECT_EQ(tool.exitStatus(), signal == SIGPIPE ? QProcess::CrashExit : QProcess::NormalExit);
+        EXPECT_EQ(tool.exitCode(), signal == SIGPIPE ? SIGPIPE : 130) << tool.readAllStandardError().constData();
         EXPECT_TRUE(QDir(dir).entryList({QStringLiteral("*.part")}, QDir::Files).isEmpty());
     }
 }

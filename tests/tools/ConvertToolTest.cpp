@@ -57,7 +57,7 @@ TEST_F(ConvertToolTest, FailuresGiveOneLineAndLeaveNoFile)
         QStringList arguments;
         const char *says;
     } cases[] = {
-        {{QStringLiteral("--bogus"), picture_, out}, "Unknown option 'bogus'"},
+        {{QStringLiteral("--bogus"), picture_, out}, "unknown option '--bogus'"},
         {{QStringLiteral("--mode"), QStringLiteral("sparkle"), picture_, out}, "unknown mode"},
         {{QStringLiteral("--bg"), QStringLiteral("red"), picture_, out}, "--bg"},
         {{picture_}, "INPUT and OUTPUT"},

@@ -253,6 +253,9 @@ TEST(ToolCompletions, ValuesCompleteInBothOptionForms)
         {"gmr-wordart --join=v", "--join=vertical"},
         {"/usr/bin/gmr-regsvr --un", "--unregister"},
         {"Glyphmoor --ver", "--version"},
+        // After "--" a word is a file, never an option.
+        {"gmr-convert -- --hei", ""},
+        {"gmr-wordart -- --ver", ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.words);

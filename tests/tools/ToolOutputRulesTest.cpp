@@ -228,9 +228,16 @@ TEST(ToolSignalsTest, EverySignalThatEndsARunLeavesNoTemporaryFile)
             ASSERT_EQ(process.state(), QProcess::Running) << "the run ended before the signal";
             ::kill(static_cast<pid_t>(process.processId()), signal);
             ASSERT_TRUE(process.waitForFinished(30000));
-            EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-            EXPECT_EQ(process.exitCode(), 130);
-            EXPECT_TRUE(process.readAllStandardError().endsWith(": interrupted\n"));
+            if (signal == SIGPIPE) {
+                // A reader that went away: quiet, ended by the signal itself.
+                EXPECT_EQ(process.exitStatus(), QProcess::CrashExit);
+                EXPECT_EQ(process.exitCode(), SIGPIPE);
+                EXPECT_EQ(process.readAllStandardError(), "");
+            } else {
+                EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+                EXPECT_EQ(process.exitCode(), 130);
+                EXPECT_TRUE(process.readAllStandardError().endsWith(": interrupted\n"));
+            }
             EXPECT_TRUE(QDir(dir).entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden).isEmpty());
             EXPECT_FALSE(QFileInfo::exists(output));
         }

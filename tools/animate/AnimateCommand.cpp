@@ -9,6 +9,7 @@
 #include <platform/TextFile.h>
 
 #include "tools/common/OutputTarget.h"
+#include "tools/common/ToolNames.h"
 #include "tools/common/PictureProblem.h"
 #include "tools/common/SilencedStderr.h"
 #include "tools/common/ToolCommandLine.h"
@@ -58,7 +59,9 @@ int AnimateCommand::run()
     bool scanned = false;
     {
         const tools::SilencedStderr quiet;
-        scanned = pictures_.scan(options_.pictures, failed);
+        for (const QString &picture : options_.pictures)
+            openable_.append(tools::OpenablePath(picture));
+        scanned = pictures_.scan(openable_, failed);
     }
     if (!scanned)
         return cannotRead(failed);
@@ -107,7 +110,9 @@ int AnimateCommand::writePage(const QString &partPath)
 
 int AnimateCommand::cannotRead(const QString &path) const
 {
-    return fail(QStringLiteral("cannot read picture '%1': %2").arg(path, tools::PictureProblem(path)));
+    const qsizetype given = openable_.indexOf(path);
+    return fail(QStringLiteral("cannot read picture '%1': %2")
+                    .arg(given < 0 ? path : options_.pictures.at(given), tools::PictureProblem(path)));
 }
 
 } // namespace animate

@@ -35,10 +35,12 @@ private:
     QString graySet() const;
     int writePage(const QString &partPath);
     int fail(const QString &message) const;
-    // "cannot read picture 'PATH': CAUSE".
+    // "cannot read picture 'PATH': CAUSE", of a path in openable_.
     int cannotRead(const QString &path) const;
 
     AnimateOptions options_;
+    // The pictures as Qt opens them (tools::OpenablePath), in order.
+    QStringList openable_;
     animation::FramePictures pictures_;
     std::unique_ptr<gmr::AAM> maker_;
     std::unique_ptr<gmr::cDIBImage> image_;

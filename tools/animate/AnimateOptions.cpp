@@ -2,9 +2,9 @@
 
 #include <animation/engine/AnimationDefaults.h>
 #include <animation/engine/AnimationPageText.h>
-#include <platform/Cp936.h>
 
 #include "tools/common/ToolCommandLine.h"
+#include "tools/common/ToolNames.h"
 #include "tools/common/ToolValues.h"
 
 #include <QCommandLineParser>
@@ -43,14 +43,10 @@ QString lineHeight(const QString &text)
 
 QString grayChars(const QString &text)
 {
-    if (text.size() < animation::AnimationDefaults::kMinGrayChars ||
-        text.size() > animation::AnimationDefaults::kMaxGrayChars)
-        throw BadValue{QStringLiteral("--gray-chars needs 8 to 256 characters")};
-    if (tools::HasControlCharacter(text))
-        throw BadValue{QStringLiteral("--gray-chars cannot hold control characters (tab, line break, escape)")};
-    for (const QChar ch : text)
-        if (platform::cp936::isDoubleByte(ch.unicode()))
-            throw BadValue{QStringLiteral("--gray-chars takes half-width characters only")};
+    if (const QString error = tools::CheckGrayChars(text, animation::AnimationDefaults::kMinGrayChars,
+                                                    animation::AnimationDefaults::kMaxGrayChars);
+        !error.isEmpty())
+        throw BadValue{error};
     return text;
 }
 
@@ -116,8 +112,9 @@ void readColours(const QCommandLineParser &p, AnimateOptions &o)
 void readLook(const QCommandLineParser &p, AnimateOptions &o)
 {
     animation::AnimationPageSettings &s = o.page;
-    s.caption = p.value(QStringLiteral("caption"));
-    s.fontName = p.isSet(QStringLiteral("font")) ? p.value(QStringLiteral("font")) : QStringLiteral("Courier New");
+    s.caption = tools::TextArgument(p.value(QStringLiteral("caption")));
+    s.fontName = p.isSet(QStringLiteral("font")) ? tools::TextArgument(p.value(QStringLiteral("font")))
+                                                : QStringLiteral("Courier New");
     // The name goes into the page's style as it is.
     if (!animation::AnimationPageText::isSafeFontName(s.fontName))
         throw BadValue{QStringLiteral("--font cannot hold %1 or control characters")
@@ -166,33 +163,37 @@ AnimateOptions read(const QCommandLineParser &p)
 
 } // namespace
 
-std::optional<AnimateOptions> parseArguments(const QStringList &arguments, int &exitCode)
+const tools::ToolInfo &toolInfo()
 {
-    tools::ToolInfo info{kTool, QStringLiteral(GLYPHMOOR_VERSION),
-                         QStringLiteral("Makes one HTML page that plays the pictures as a character animation, "
-                                        "one frame per picture (every frame of an animated GIF).")};
-    info.epilogue = QStringLiteral("OUTPUT.html may be - for standard output. A page whose frames' text would pass "
-                                   "256 MiB is refused\nbefore anything is written.\n\n"
-                                   "Exit status: 0 on success; 1 on a bad option, an unreadable picture, an "
-                                   "unwritable output or a page\ntoo large (no page is left behind then); 130 "
-                                   "when interrupted.\n");
-    QCommandLineParser parser;
-    tools::SetUpParser(parser, info);
+    static const tools::ToolInfo info{
+        .name = kTool,
+        .description = QStringLiteral("Makes one HTML page that plays the pictures as a character animation, "
+                                      "one frame per picture (every frame of an animated GIF)."),
+        .epilogue = QStringLiteral(
+            "OUTPUT.html may be - for standard output, or a descriptor such as /dev/stdout or /dev/fd/3.\n"
+            "A page whose frames' text would pass 256 MiB is refused before anything is written.\n\n"
+            "Exit status: 0 on success; 1 on a bad option, an unreadable picture, an unwritable output or a "
+            "page\ntoo large (no page is left behind then); 130 when interrupted; 141 when the reader of a "
+            "pipe\nwent away.\n")};
+    return info;
+}
+
+void declareOptions(QCommandLineParser &parser)
+{
     parser.addOptions(options());
     parser.addPositionalArgument(QStringLiteral("OUTPUT.html"), QStringLiteral("The page to write."));
     parser.addPositionalArgument(QStringLiteral("PICTURE"),
                                  QStringLiteral("Pictures (JPG, BMP, GIF, ICO, PNG) in frame order."),
                                  QStringLiteral("PICTURE..."));
-    if (const std::optional<int> status = tools::EndingStatus(tools::Parse(parser, arguments, info))) {
-        exitCode = *status;
-        return std::nullopt;
-    }
+}
+
+QString readCommandLine(const QCommandLineParser &parser, AnimateOptions &options)
+{
     try {
-        return read(parser);
+        options = read(parser);
+        return QString();
     } catch (const BadValue &bad) {
-        tools::PrintError(kTool, bad.message);
-        exitCode = tools::kExitFailure;
-        return std::nullopt;
+        return bad.message;
     }
 }
 

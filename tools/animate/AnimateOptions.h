@@ -4,6 +4,8 @@
 
 #include <animation/engine/AnimationPageSettings.h>
 
+#include "tools/common/ToolCommandLine.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -24,9 +26,10 @@ struct AnimateOptions {
     bool quiet = false;
 };
 
-// Reads the command line (program name first). Nothing when the tool is to
-// end at once with exitCode: after --help or --version, or a bad command
-// line already reported on standard error.
-std::optional<AnimateOptions> parseArguments(const QStringList &arguments, int &exitCode);
+// The tool's help, its options, and how a parsed command line is read
+// into the values of one page ("" or why they are wrong).
+const tools::ToolInfo &toolInfo();
+void declareOptions(QCommandLineParser &parser);
+QString readCommandLine(const QCommandLineParser &parser, AnimateOptions &options);
 
 } // namespace animate

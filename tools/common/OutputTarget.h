@@ -2,7 +2,9 @@
 
 // Included as "tools/common/OutputTarget.h".
 // Where a tool's output goes, by the same rules in every tool:
-// - "-" is standard output;
+// - "-" is standard output; /dev/stdout, /dev/fd/N and /proc/self/fd/N
+//   are the descriptor they name, written into as standard output is;
+// - a name that is not valid UTF-8 is written with its exact bytes;
 // - an output that is one of the inputs, a folder, or a file the user may
 //   not write is refused before any work;
 // - a regular file is written beside itself first and renamed over the old
@@ -33,12 +35,16 @@ public:
     OutputTarget(const OutputTarget &) = delete;
     OutputTarget &operator=(const OutputTarget &) = delete;
 
-    bool toStandardOutput() const { return output_ == u"-"; }
+    // Written into an open descriptor ("-", /dev/stdout, /dev/fd/N): the
+    // descriptor, else -1.
+    int descriptor() const { return fd_; }
+    bool toDescriptor() const { return fd_ >= 0; }
     const QString &output() const { return output_; }
 
-    // Why OUTPUT cannot be written, or "" when it can. `inputs` are the
-    // files the run reads ("-" for standard input is skipped).
-    QString check(const QStringList &inputs) const;
+    // Why OUTPUT cannot be written, or "" when it can. `pictures` are the
+    // pictures the run reads ("-" for standard input is skipped),
+    // `textFile` a text it reads.
+    QString check(const QStringList &pictures, const QString &textFile = {}) const;
 
     // How the caller writes partPath(). Streamed: opened once and written
     // in order, so a FIFO or device can take it directly. Staged: the file
@@ -53,14 +59,16 @@ public:
     // cannot (the old file then stays as it was).
     bool commit(QString &error);
 
-    // Copies a finished file to standard output.
-    static bool copyToStandardOutput(const QString &path);
+    // Copies a finished file into the descriptor.
+    static bool copyToDescriptor(const QString &path, int fd);
 
 private:
     // " (named by the link 'L')" for messages about a link's target.
     QString namedBy() const;
 
     QString output_;
+    // The descriptor OUTPUT names, or -1.
+    int fd_ = -1;
     // The link OUTPUT was given as, once it is followed.
     QString linkName_;
     QString tool_;

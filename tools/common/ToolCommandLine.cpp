@@ -1,6 +1,12 @@
 #include "tools/common/ToolCommandLine.h"
 
+#include "tools/common/ToolSignals.h"
+
+#include <QRegularExpression>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace tools {
 
@@ -17,20 +23,78 @@ void SetUpParser(QCommandLineParser &parser, const ToolInfo &info)
                                         QStringLiteral("Show the version and exit.")));
 }
 
+namespace {
+
+// The argument that holds an unknown option: "--name[=value]" with an
+// unknown name, or "-abc" (short options run together) with an unknown
+// letter. Arguments after "--" are never options.
+QString unknownArgument(const QStringList &arguments, const QStringList &unknown)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &arg = arguments.at(i);
+        if (arg == u"--")
+            break;
+        if (arg.startsWith(QStringLiteral("--"))) {
+            if (unknown.contains(arg.mid(2).section(u'=', 0, 0)))
+                return arg;
+        } else if (arg.startsWith(u'-') && arg.size() > 1) {
+            for (const QChar c : QStringView(arg).sliced(1))
+                if (unknown.contains(QString(c)))
+                    return arg;
+        }
+    }
+    return unknown.isEmpty() ? QString() : QStringLiteral("-") + unknown.constFirst();
+}
+
+QString unknownOptionMessage(const QString &tool, const QString &arg)
+{
+    // "-out2.html" is a file more likely than short options run together:
+    // options are letters and digits.
+    static const QRegularExpression fileLike(QStringLiteral("^-[^-].*[^A-Za-z0-9]"));
+    if (fileLike.match(arg).hasMatch())
+        return QStringLiteral("unknown option '%2' (a file whose name begins with '-' goes after '--': "
+                              "%1 [options] -- %2)")
+            .arg(tool, arg);
+    return QStringLiteral("unknown option '%1' (see --help)").arg(arg);
+}
+
+} // namespace
+
+QString VersionLine(const QString &tool)
+{
+    return tool + QStringLiteral(" (Glyphmoor) ") + QStringLiteral(GLYPHMOOR_VERSION);
+}
+
+bool PrintToStandardOutput(const QString &tool, const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    errno = 0;
+    const bool written =
+        std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout) ==
+            static_cast<std::size_t>(bytes.size()) &&
+        std::fflush(stdout) == 0;
+    if (written)
+        return true;
+    const int cause = errno == 0 ? EIO : errno;
+    EndIfReaderGone(STDOUT_FILENO);
+    PrintError(tool, QStringLiteral("cannot write to standard output: %1").arg(QString::fromLocal8Bit(std::strerror(cause))));
+    return false;
+}
+
 ParseOutcome Parse(QCommandLineParser &parser, const QStringList &arguments, const ToolInfo &info)
 {
     if (!parser.parse(arguments)) {
-        PrintError(info.name, parser.errorText());
+        const QStringList unknown = parser.unknownOptionNames();
+        PrintError(info.name, unknown.isEmpty() ? parser.errorText()
+                                                : unknownOptionMessage(info.name, unknownArgument(arguments, unknown)));
         return ParseOutcome::ExitFailure;
     }
-    if (parser.isSet(QStringLiteral("help"))) {
-        std::fputs(qUtf8Printable(HelpText(parser, info)), stdout);
-        return ParseOutcome::ExitSuccess;
-    }
-    if (parser.isSet(QStringLiteral("version"))) {
-        std::printf("%s %s\n", qUtf8Printable(info.name), qUtf8Printable(info.version));
-        return ParseOutcome::ExitSuccess;
-    }
+    if (parser.isSet(QStringLiteral("help")))
+        return PrintToStandardOutput(info.name, HelpText(parser, info)) ? ParseOutcome::ExitSuccess
+                                                                        : ParseOutcome::ExitFailure;
+    if (parser.isSet(QStringLiteral("version")))
+        return PrintToStandardOutput(info.name, VersionLine(info.name) + u'\n') ? ParseOutcome::ExitSuccess
+                                                                               : ParseOutcome::ExitFailure;
     return ParseOutcome::Run;
 }
 

@@ -4,7 +4,8 @@
 // The conventions every command-line tool of ours keeps: GNU long options
 // in both forms (--opt VALUE and --opt=VALUE), generated --help and
 // --version on standard output, errors as one line "tool: message" on
-// standard error, exit 1 on failure and 130 when interrupted.
+// standard error, exit 1 on failure, 130 when interrupted and 141 (by
+// SIGPIPE, quietly) when the reader of a pipe went away.
 
 #include <QCommandLineParser>
 #include <QString>
@@ -17,10 +18,11 @@ namespace tools {
 inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitFailure = 1;
 inline constexpr int kExitInterrupted = 130;
+// A reader that went away: killed by SIGPIPE, as the shell reports it.
+inline constexpr int kExitClosedPipe = 141;
 
 struct ToolInfo {
     QString name;        // "gmr-convert"
-    QString version;     // "2.2.288"
     QString description; // first lines of --help
     // Further forms of the command, shown under the generated usage line
     // ("[options] INPUT... --output-dir DIR").
@@ -41,8 +43,17 @@ void SetUpParser(QCommandLineParser &parser, const ToolInfo &info);
 
 // Parses arguments (argv as a list, program name first). Prints the help or
 // version and gives ExitSuccess, or prints one error line and gives
-// ExitFailure; Run otherwise.
+// ExitFailure (also when the help cannot be written); Run otherwise. An
+// unknown option is named as it was given ("unknown option '-out2.html'"),
+// with how to pass a file name that begins with '-'.
 ParseOutcome Parse(QCommandLineParser &parser, const QStringList &arguments, const ToolInfo &info);
+
+// "gmr-convert (Glyphmoor) 2.2.288", the --version line of every tool.
+QString VersionLine(const QString &tool);
+
+// Writes text to standard output and flushes it; false, with one error
+// line on standard error, when it cannot be written whole.
+bool PrintToStandardOutput(const QString &tool, const QString &text);
 
 // The exit status of a tool that ends after Parse (help, version, a bad
 // command line); nothing when it runs on.

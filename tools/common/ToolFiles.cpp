@@ -1,5 +1,7 @@
 #include "tools/common/ToolFiles.h"
 
+#include "tools/common/ToolNames.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -57,6 +59,17 @@ bool WriteWholeFile(const QString &path, QByteArrayView bytes, QString &cause)
     if (::close(fd) != 0)
         return failed(errno);
     return true;
+}
+
+bool MakeFolders(const QString &path)
+{
+    const QByteArray native = NativeName(path);
+    struct stat info {};
+    for (qsizetype slash = native.indexOf('/', 1); slash > 0; slash = native.indexOf('/', slash + 1))
+        ::mkdir(native.left(slash).constData(), 0777);
+    if (::mkdir(native.constData(), 0777) != 0 && errno != EEXIST)
+        return false;
+    return ::stat(native.constData(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 } // namespace tools

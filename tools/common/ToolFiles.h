@@ -17,4 +17,8 @@ QFileDevice::Permissions DefaultFilePermissions();
 // device") when any of them fails.
 bool WriteWholeFile(const QString &path, QByteArrayView bytes, QString &cause);
 
+// Makes the folder `path` and the folders above it that are missing
+// (names as ToolNames.h keeps them); false when it cannot.
+bool MakeFolders(const QString &path);
+
 } // namespace tools

@@ -10,6 +10,8 @@
 #include <csignal>
 #include <cstring>
 
+#include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tools {
@@ -48,13 +50,8 @@ void writeAll(int fd, const char *text)
     }
 }
 
-extern "C" void onEndingSignal(int)
+void removeGuardedFiles()
 {
-    // The first thread to get here ends the process; others wait for it.
-    if (gEnding.exchange(true)) {
-        for (;;)
-            ::pause();
-    }
     for (Slot &slot : gSlots) {
         if (slot.state.load(std::memory_order_acquire) != kReady)
             continue;
@@ -66,6 +63,41 @@ extern "C" void onEndingSignal(int)
             slot.generation.load(std::memory_order_acquire) == generation)
             ::unlink(path);
     }
+}
+
+// The first thread to get here ends the process; others wait for it.
+void waitIfAnotherEnds()
+{
+    if (gEnding.exchange(true)) {
+        for (;;)
+            ::pause();
+    }
+}
+
+// As any writer into a pipe ends when its reader has gone: by SIGPIPE
+// itself, saying nothing (the shell reports 141).
+[[noreturn]] void endByClosedPipe()
+{
+    removeGuardedFiles();
+    ::signal(SIGPIPE, SIG_DFL);
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    ::raise(SIGPIPE);
+    pthread_sigmask(SIG_UNBLOCK, &pipe, nullptr);
+    ::_exit(kExitClosedPipe);
+}
+
+extern "C" void onClosedPipe(int)
+{
+    waitIfAnotherEnds();
+    endByClosedPipe();
+}
+
+extern "C" void onEndingSignal(int)
+{
+    waitIfAnotherEnds();
+    removeGuardedFiles();
     if (const char *trailer = gTrailer.load(); trailer && gTrailerFd.load() >= 0)
         writeAll(gTrailerFd.load(), trailer);
     writeAll(gMessageFd.load(), gTool);
@@ -77,27 +109,50 @@ extern "C" void onEndingSignal(int)
 constexpr int kEndingSignals[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGTERM,   SIGPIPE, SIGALRM, SIGUSR1,
                                   SIGUSR2, SIGPOLL, SIGPROF, SIGVTALRM, SIGXCPU, SIGPWR,  SIGSTKFLT};
 
+const std::array<bool, std::size(kEndingSignals)> &ignoredAtStart()
+{
+    // Judged at the first call.
+    static const std::array<bool, std::size(kEndingSignals)> ignored = [] {
+        std::array<bool, std::size(kEndingSignals)> list{};
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            struct sigaction old = {};
+            list[i] = ::sigaction(kEndingSignals[i], nullptr, &old) == 0 && old.sa_handler == SIG_IGN;
+        }
+        return list;
+    }();
+    return ignored;
+}
+
 } // namespace
+
+void NoteIgnoredSignals() { ignoredAtStart(); }
 
 void InstallInterruptHandling(const char *tool)
 {
-    // What was ignored when the process started, judged at the first call.
-    static std::array<bool, std::size(kEndingSignals)> ignoredAtStart = [] {
-        std::array<bool, std::size(kEndingSignals)> ignored{};
-        for (std::size_t i = 0; i < ignored.size(); ++i) {
-            struct sigaction old = {};
-            ignored[i] = ::sigaction(kEndingSignals[i], nullptr, &old) == 0 && old.sa_handler == SIG_IGN;
-        }
-        return ignored;
-    }();
     gTool = tool;
     struct sigaction action = {};
-    action.sa_handler = onEndingSignal;
     sigfillset(&action.sa_mask);
-    for (std::size_t i = 0; i < ignoredAtStart.size(); ++i)
-        if (!ignoredAtStart[i])
-            ::sigaction(kEndingSignals[i], &action, nullptr);
+    for (std::size_t i = 0; i < ignoredAtStart().size(); ++i) {
+        if (ignoredAtStart()[i])
+            continue;
+        action.sa_handler = kEndingSignals[i] == SIGPIPE ? onClosedPipe : onEndingSignal;
+        ::sigaction(kEndingSignals[i], &action, nullptr);
+    }
     std::signal(SIGXFSZ, SIG_IGN);
+}
+
+void EndIfReaderGone(int fd)
+{
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || (!S_ISFIFO(info.st_mode) && !S_ISSOCK(info.st_mode)))
+        return;
+    // The write end of a pipe whose reader has gone polls as an error; a
+    // socket whose peer has gone as hung up.
+    pollfd poll{fd, 0, 0};
+    if (::poll(&poll, 1, 0) <= 0 || !(poll.revents & (S_ISFIFO(info.st_mode) ? POLLERR : (POLLERR | POLLHUP))))
+        return;
+    waitIfAnotherEnds();
+    endByClosedPipe();
 }
 
 void SetInterruptTrailer(int fd, const char *bytes)

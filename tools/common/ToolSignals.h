@@ -2,10 +2,13 @@
 
 // Included as "tools/common/ToolSignals.h".
 // How every tool ends when a signal ends its run (Ctrl+C, a closed
-// terminal, a reader that went away, kill, SIGUSR1 ...): the temporary
-// files it registered are removed, "tool: interrupted" goes to standard
-// error and the exit status is 130. The handler does this itself, so no
-// stage of a run (decoding, encoding, copying) can leave a file behind.
+// terminal, kill, SIGUSR1 ...): the temporary files it registered are
+// removed, "tool: interrupted" goes to standard error and the exit status
+// is 130. A reader that went away (SIGPIPE, or EPIPE where SIGPIPE is
+// ignored) ends it as it ends any writer into a pipe: the files removed,
+// nothing said, killed by SIGPIPE (status 141). The handler does this
+// itself, so no stage of a run (decoding, encoding, copying) can leave a
+// file behind.
 
 #include <QString>
 
@@ -13,13 +16,22 @@
 
 namespace tools {
 
+// Remembers which of the ending signals were ignored when the tool
+// started. Call it first thing; InstallInterruptHandling calls it too.
+void NoteIgnoredSignals();
+
 // Installs the handler for every signal whose default would end the
 // process; a signal ignored when the tool started (nohup) stays ignored.
 // SIGXFSZ is ignored, so a write past the file size limit fails with its
 // own reason instead. `tool` must outlive the process ("gmr-convert").
-// Call it first thing, and again once the Qt application exists: starting
-// a GUI application resets some of these signals.
+// The tools' start-up (ToolStart.h) calls it once the Qt application
+// exists.
 void InstallInterruptHandling(const char *tool);
+
+// After a failed write into `fd`: when it is a pipe or socket whose reader
+// has gone, ends the process as a closed pipe does (see above); else
+// returns.
+void EndIfReaderGone(int fd);
 
 // Bytes written to `fd` when a run is interrupted, before the message: the
 // reset a terminal needs when colour text stops in the middle of a row.

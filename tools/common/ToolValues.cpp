@@ -1,6 +1,10 @@
 #include "tools/common/ToolValues.h"
 
+#include "tools/common/ToolNames.h"
+
 #include "common/ControlChars.h"
+
+#include <platform/Cp936.h>
 
 #include <QRegularExpression>
 
@@ -10,6 +14,29 @@
 namespace tools {
 
 bool HasControlCharacter(const QString &text) { return common::hasControlChar(text); }
+
+QString BlankLineBreaks(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    for (QChar &c : text)
+        if (c == u'\t' || c == u'\n' || c == u'\r')
+            c = u' ';
+    return text;
+}
+
+QString CheckGrayChars(const QString &set, int minimum, int maximum)
+{
+    if (set.size() < minimum || set.size() > maximum)
+        return QStringLiteral("--gray-chars needs %1 to %2 characters").arg(minimum).arg(maximum);
+    if (HasRawBytes(set))
+        return QStringLiteral("--gray-chars is not valid UTF-8");
+    if (HasControlCharacter(set))
+        return QStringLiteral("--gray-chars cannot hold control characters (tab, line break, escape)");
+    for (const QChar ch : set)
+        if (platform::cp936::isDoubleByte(ch.unicode()))
+            return QStringLiteral("--gray-chars takes half-width characters only");
+    return QString();
+}
 
 std::optional<int> ParseColour(const QString &text)
 {

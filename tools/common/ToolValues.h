@@ -15,6 +15,15 @@ namespace tools {
 // breaks and terminal escapes have no place in art characters.
 bool HasControlCharacter(const QString &text);
 
+// The custom text as every format takes it: a tab, LF, CR or CR LF is one
+// blank, as the lines of a text file are joined.
+QString BlankLineBreaks(QString text);
+
+// Why `set` cannot be the gray set given by --gray-chars, or "": from
+// `minimum` to `maximum` characters of valid UTF-8, no control character,
+// half-width only.
+QString CheckGrayChars(const QString &set, int minimum, int maximum);
+
 // "RRGGBB", red first, into 0x00BBGGRR; nothing for anything else.
 std::optional<int> ParseColour(const QString &text);
 

@@ -11,7 +11,9 @@
 #include "conversion/engine/modTesslo.h"
 #include "tools/common/OutputTarget.h"
 #include "tools/common/ToolCommandLine.h"
+#include "tools/common/ToolFiles.h"
 #include "tools/common/ToolFonts.h"
+#include "tools/common/ToolNames.h"
 #include "tools/common/ToolSignals.h"
 #include "tools/common/ToolTerminal.h"
 #include "tools/common/ToolValues.h"
@@ -75,14 +77,15 @@ QString ConvertCommand::loadCustomText()
         customText_ = options_.text;
         return QString();
     }
-    const QFileInfo info(options_.textFile);
+    const QString path = tools::OpenablePath(options_.textFile);
+    const QFileInfo info(path);
     // A FIFO or device would block or never end; a huge file would only
     // exhaust memory.
     if (info.exists() && !info.isFile())
         return QStringLiteral("not a regular file");
     if (info.size() > kMaxTextFileBytes)
         return QStringLiteral("larger than %1 MiB").arg(kMaxTextFileBytes >> 20);
-    QFile file(options_.textFile);
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return file.errorString();
     // As the window loads a text file: every line followed by one blank.
@@ -96,7 +99,8 @@ QString ConvertCommand::loadCustomText()
         text.replace(u'\n', u' ');
         text += u' ';
     }
-    customText_ = std::move(text);
+    // Tabs and lone CRs as --text has them.
+    customText_ = tools::BlankLineBreaks(std::move(text));
     return QString();
 }
 
@@ -153,14 +157,13 @@ int ConvertCommand::run()
     if (options_.batch())
         return runBatch();
     // A bar would mix with the art on a terminal.
-    const bool rowProgress = !options_.quiet && options_.output != u"-" && stderrIsTerminal();
+    const bool rowProgress = !options_.quiet && options_.output != u"-" &&
+                             !tools::NamedDescriptor(options_.output) && stderrIsTerminal();
     return convertOne(options_.inputs.constFirst(), options_.output, rowProgress);
 }
 
 int ConvertCommand::runBatch()
 {
-    if (!QDir().mkpath(options_.outputDir))
-        return fail(QStringLiteral("cannot create folder '%1'").arg(options_.outputDir));
     const bool countPictures = !options_.quiet && stderrIsTerminal();
     QSet<QString> written;
     int status = tools::kExitSuccess;
@@ -170,14 +173,16 @@ int ConvertCommand::runBatch()
         if (countPictures)
             showCount(i + 1, QFileInfo(input).fileName());
         int one = tools::kExitFailure;
-        if (written.contains(QFileInfo(output).absoluteFilePath()))
+        // By hand: QFileInfo would make names of raw bytes one.
+        const QString whole = QDir::cleanPath(output.startsWith(u'/') ? output : QDir::currentPath() + u'/' + output);
+        if (written.contains(whole))
             fail(QStringLiteral("skipped '%1': '%2' was written from an earlier picture").arg(input, output));
         else
             one = convertOne(input, output, false);
         if (one == tools::kExitInterrupted)
             return one;
         if (one == tools::kExitSuccess)
-            written.insert(QFileInfo(output).absoluteFilePath());
+            written.insert(whole);
         else
             status = tools::kExitFailure;
     }
@@ -230,7 +235,7 @@ QSize ConvertCommand::cellsBefore(const QString &input, double cellAspect) const
         return options_.sizeCells;
     if (input == u"-")
         return QSize(); // the size is known once the picture is read
-    QImageReader reader(input);
+    QImageReader reader(tools::OpenablePath(input));
     if (reader.format() == "ico")
         return QSize(); // the largest entry is chosen while loading
     const QSize declared = platform::OrientedSize(reader);
@@ -279,18 +284,19 @@ int ConvertCommand::convertOne(const QString &input, const QString &output, bool
 {
     const double cellAspect = cellAspectOf();
     tools::OutputTarget target(output, QStringLiteral("gmr-convert"));
-    if (const QString error = target.check({input}); !error.isEmpty())
+    if (const QString error = target.check({input}, options_.textFile); !error.isEmpty())
         return fail(QStringLiteral("cannot write '%1': %2").arg(output, error));
+    const QString openable = input == u"-" ? input : tools::OpenablePath(input);
     platform::Surface picture;
     QSize cells = cellsBefore(input, cellAspect);
     // Shape cells sample 8 x 16 pixels each (as square samples, of cells half
     // as tall for the proportions): the picture is decoded with that much
     // detail and kept beside the grid.
     const QSize decoded = options_.shape && cells.isValid() ? QSize(cells.width() * 8, cells.height() * 16) : cells;
-    if (const QString error = options_.shape ? LoadPicture(input, picture, decoded, cellAspect / 2, true)
-                                             : LoadPicture(input, picture, cells, cellAspect);
+    if (QString error = options_.shape ? LoadPicture(openable, picture, decoded, cellAspect / 2, true)
+                                       : LoadPicture(openable, picture, cells, cellAspect);
         !error.isEmpty())
-        return fail(error);
+        return fail(error.replace(openable, input));
     platform::Surface source;
     if (options_.shape)
         source.setImage(picture.image());
@@ -301,17 +307,21 @@ int ConvertCommand::convertOne(const QString &input, const QString &output, bool
         request.ShapeSource = &source;
     // BMP goes back to its header at the end, so it cannot be streamed.
     const bool bmp = options_.is(conversion::ArtFormat::Bmp);
-    if (output == u"-" && !bmp) {
+    if (target.toDescriptor() && !bmp) {
         // An interrupt in the middle of a row leaves the terminal's colours
         // as they were before.
-        if (options_.is(conversion::ArtFormat::Ansi) && ::isatty(STDOUT_FILENO))
-            tools::SetInterruptTrailer(STDOUT_FILENO, "\033[0m\n");
+        if (options_.is(conversion::ArtFormat::Ansi) && ::isatty(target.descriptor()))
+            tools::SetInterruptTrailer(target.descriptor(), "\033[0m\n");
         // Text and PNG go out as they are made.
-        request.OutputDescriptor = STDOUT_FILENO;
+        request.OutputDescriptor = target.descriptor();
         return convertTo(request, output, rowProgress);
     }
+    // The folder of a batch is made once a picture is ready to be written
+    // into it: a run that fails before leaves nothing behind.
+    if (options_.batch() && !tools::MakeFolders(options_.outputDir))
+        return fail(QStringLiteral("cannot create folder '%1'").arg(options_.outputDir));
     QString error;
-    if (!target.toStandardOutput() && !target.prepare(error, tools::OutputTarget::Writing::Streamed))
+    if (!target.toDescriptor() && !target.prepare(error, tools::OutputTarget::Writing::Streamed))
         return fail(error);
     return bmp ? convertPicture(request, target, output, rowProgress)
                : convertText(request, target, output, rowProgress);
@@ -333,7 +343,7 @@ int ConvertCommand::convertPicture(conversion::ConversionRequest &request, tools
     // Drawn into a file of its own when it is copied out.
     QTemporaryFile bmp(QDir::tempPath() + QStringLiteral("/gmr-convert-XXXXXX.bmp"));
     tools::RemovedOnInterrupt bmpGuard;
-    if (target.toStandardOutput()) {
+    if (target.toDescriptor()) {
         if (!bmp.open())
             return fail(QStringLiteral("cannot write a temporary file: %1").arg(bmp.errorString()));
         bmpGuard.guard(bmp.fileName());
@@ -344,10 +354,13 @@ int ConvertCommand::convertPicture(conversion::ConversionRequest &request, tools
     }
     if (const int status = convertTo(request, output, rowProgress); status != tools::kExitSuccess)
         return status;
-    if (target.toStandardOutput())
-        return tools::OutputTarget::copyToStandardOutput(request.OutputPath)
-                   ? tools::kExitSuccess
-                   : fail(QStringLiteral("cannot write to standard output"));
+    if (target.toDescriptor()) {
+        if (tools::OutputTarget::copyToDescriptor(request.OutputPath, target.descriptor()))
+            return tools::kExitSuccess;
+        tools::EndIfReaderGone(target.descriptor());
+        return fail(target.descriptor() == STDOUT_FILENO ? QStringLiteral("cannot write to standard output")
+                                                         : QStringLiteral("cannot write '%1'").arg(output));
+    }
     QString error;
     return target.commit(error) ? tools::kExitSuccess : fail(error);
 }
@@ -374,6 +387,9 @@ int ConvertCommand::convertTo(const conversion::ConversionRequest &request, cons
     case Outcome::Failed:
         break;
     }
+    // A reader that went away is no failure to report.
+    if (request.OutputDescriptor >= 0)
+        tools::EndIfReaderGone(request.OutputDescriptor);
     // Without a reason from the system, the message a window would show.
     if (result.detail.isEmpty())
         return fail(result.notice == conversion::ConversionResult::Notice::WritingFailed

@@ -2,9 +2,9 @@
 
 #include "conversion/engine/ConversionDefaults.h"
 #include "conversion/engine/ShapeSymbols.h"
+#include "tools/common/ToolNames.h"
 #include "tools/common/ToolValues.h"
 
-#include <platform/Cp936.h>
 
 #include <QCommandLineOption>
 #include <QDir>
@@ -60,18 +60,6 @@ QString checkSize(const ConvertOptions &o)
                                               : QStringLiteral("--size must be a number of points from 1 to 144");
 }
 
-QString checkGrayChars(const QString &set)
-{
-    if (set.isEmpty() || set.size() > 256)
-        return QStringLiteral("--gray-chars needs 1 to 256 characters");
-    if (tools::HasControlCharacter(set))
-        return QStringLiteral("--gray-chars cannot hold control characters (tab, line break, escape)");
-    for (const QChar ch : set)
-        if (platform::cp936::isDoubleByte(ch.unicode()))
-            return QStringLiteral("--gray-chars takes half-width characters only");
-    return QString();
-}
-
 // The style whose defaults a format takes: PNG is BMP in another file.
 QString styleOf(ArtFormat format) { return conversion::ArtFormatName(format == ArtFormat::Png ? ArtFormat::Bmp : format); }
 
@@ -123,8 +111,8 @@ QString complete(ConvertOptions &o)
     if (o.lineHeight != u"0" && !isCssLength(o.lineHeight))
         return QStringLiteral("--line-height must be 0 or a CSS length such as 1px, 1pt or 10%");
     if (!o.grayChars.isEmpty() || o.sortGray)
-        if (const QString e =
-                checkGrayChars(o.grayChars.isEmpty() ? conversion::ConversionDefaults::grayChars() : o.grayChars);
+        if (const QString e = tools::CheckGrayChars(
+                o.grayChars.isEmpty() ? conversion::ConversionDefaults::grayChars() : o.grayChars, 1, 256);
             !e.isEmpty())
             return e;
     if (o.utf8 && !o.is(ArtFormat::Html) && !o.is(ArtFormat::Txt) && !o.is(ArtFormat::Ansi))
@@ -218,15 +206,23 @@ struct Options {
     }
 };
 
+const Options &options()
+{
+    static const Options opt;
+    return opt;
+}
+
+} // namespace
+
 const tools::ToolInfo &toolInfo()
 {
     static const tools::ToolInfo info{
         QStringLiteral("gmr-convert"),
-        QStringLiteral("(Glyphmoor) ") + QStringLiteral(GLYPHMOOR_VERSION),
         QStringLiteral("Turns pictures (JPG, BMP, GIF, ICO, PNG) into character art: HTML, RTF, plain text,\n"
                        "a BMP or PNG picture, or colour text for the terminal."),
         {QStringLiteral("[options] INPUT... --output-dir DIR")},
-        QStringLiteral("INPUT - reads the picture from standard input; OUTPUT - writes to standard output.\n"
+        QStringLiteral("INPUT - reads the picture from standard input; OUTPUT - writes to standard output, as do\n"
+                       "/dev/stdout and /dev/fd/N into their descriptor. A file named -x goes after --.\n"
                        "Ansi into a terminal with no size given fits the terminal (its size, else COLUMNS and\n"
                        "LINES, else 80x24; the last line stays free); into a pipe or file, one cell per pixel.\n"
                        "Pictures over 256 MiB, from a file or standard input, are refused.\n"
@@ -242,9 +238,11 @@ const tools::ToolInfo &toolInfo()
                        "\n"
                        "Exit status: 0 on success; 1 on a bad option, an unreadable picture, an unwritable\n"
                        "output or a blank custom text (no output is left behind), and in batch mode when any\n"
-                       "picture failed; 130 when interrupted.\n")};
+                       "picture failed; 130 when interrupted; 141 (quietly) when the reader of a pipe went away.\n")};
     return info;
 }
+
+namespace {
 
 // The values of the options, unchecked.
 QString readOptions(const QCommandLineParser &parser, const Options &opt, ConvertOptions &o)
@@ -277,13 +275,17 @@ QString readOptions(const QCommandLineParser &parser, const Options &opt, Conver
             return QStringLiteral("unknown symbols '%1' (ascii, blocks, braille or all)").arg(parser.value(opt.symbols));
     }
     if (parser.isSet(opt.text))
-        o.text = parser.value(opt.text);
+        o.text = tools::BlankLineBreaks(tools::TextArgument(parser.value(opt.text)));
     o.textFile = parser.value(opt.textFile);
     if (parser.isSet(opt.text) && parser.isSet(opt.textFile))
         return QStringLiteral("--text and --text-file cannot be used together");
     o.grayChars = parser.value(opt.grayChars);
+    // Given empty is no set, not the default one.
+    if (parser.isSet(opt.grayChars))
+        if (QString e = tools::CheckGrayChars(o.grayChars, 1, 256); !e.isEmpty())
+            return e;
     if (parser.isSet(opt.font))
-        o.fontName = parser.value(opt.font).trimmed();
+        o.fontName = tools::TextArgument(parser.value(opt.font)).trimmed();
     o.size = parser.value(opt.size).trimmed();
     if (parser.isSet(opt.lineHeight))
         o.lineHeight = parser.value(opt.lineHeight).trimmed();
@@ -303,7 +305,7 @@ QString readOptions(const QCommandLineParser &parser, const Options &opt, Conver
     }
     o.foregroundGiven = parser.isSet(opt.fg);
     o.backgroundGiven = parser.isSet(opt.bg);
-    o.caption = parser.value(opt.caption);
+    o.caption = tools::TextArgument(parser.value(opt.caption));
     if (parser.isSet(opt.encoding)) {
         const QString v = parser.value(opt.encoding).toLower();
         if (v == u"utf-8" || v == u"utf8")
@@ -368,34 +370,24 @@ bool ConvertOptions::drawsText() const
     return drawsPicture() || (gray && sortGray) || asciiShapes;
 }
 
-ParsedCommandLine parseCommandLine(const QStringList &arguments)
+void declareOptions(QCommandLineParser &parser)
 {
-    ParsedCommandLine result;
-    const tools::ToolInfo &info = toolInfo();
-    QCommandLineParser parser;
-    tools::SetUpParser(parser, info);
-    const Options opt;
-    opt.addTo(parser);
+    options().addTo(parser);
     parser.addPositionalArgument(QStringLiteral("INPUT"), QStringLiteral("Picture to convert (- for standard input)."));
     parser.addPositionalArgument(QStringLiteral("OUTPUT"),
                                  QStringLiteral("File to write (- for standard output); none with --output-dir."));
-    result.status = tools::Parse(parser, arguments, info);
-    if (result.status != tools::ParseOutcome::Run)
-        return result;
+}
 
-    ConvertOptions &o = result.options;
+QString readCommandLine(const QCommandLineParser &parser, ConvertOptions &o)
+{
     o.text = conversion::ConversionDefaults::customText();
     o.fontName = conversion::ConversionDefaults::fontName();
-    QString error = readOptions(parser, opt, o);
+    QString error = readOptions(parser, options(), o);
     if (error.isEmpty())
         error = readArguments(parser.positionalArguments(), o);
     if (error.isEmpty())
         error = complete(o);
-    if (!error.isEmpty()) {
-        tools::PrintError(info.name, error);
-        result.status = tools::ParseOutcome::ExitFailure;
-    }
-    return result;
+    return error;
 }
 
 QString batchOutputPath(const ConvertOptions &options, const QString &input)

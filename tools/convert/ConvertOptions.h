@@ -71,15 +71,11 @@ struct ConvertOptions {
     bool is(conversion::ArtFormat f) const { return format == f; }
 };
 
-struct ParsedCommandLine {
-    tools::ParseOutcome status = tools::ParseOutcome::ExitFailure;
-    ConvertOptions options;
-};
-
-// Reads the arguments (program name first). Prints the help or the version
-// on standard output, or one error line on standard error, as the status
-// says.
-ParsedCommandLine parseCommandLine(const QStringList &arguments);
+// The tool's help, its options, and how a parsed command line is read
+// into the values of its conversions ("" or why they are wrong).
+const tools::ToolInfo &toolInfo();
+void declareOptions(QCommandLineParser &parser);
+QString readCommandLine(const QCommandLineParser &parser, ConvertOptions &options);
 
 // The output file name of a picture in batch mode: its name with the
 // format's extension, in the output folder.

@@ -55,10 +55,7 @@ bool print(QString art, bool crlf)
 {
     if (!crlf)
         art.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    const QByteArray bytes = art.toUtf8();
-    return std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout) ==
-               static_cast<std::size_t>(bytes.size()) &&
-           std::fflush(stdout) == 0;
+    return tools::PrintToStandardOutput(kTool, art);
 }
 
 // As the window saves: code page 936 with CR LF, by the tools' output rules
@@ -107,10 +104,7 @@ int RunWordArt(const WordArtOptions &options)
     }
     // "-" is standard output, as with no --output.
     if (options.output.isEmpty() || options.output == u"-") {
-        if (print(art, options.crlf))
-            return tools::kExitSuccess;
-        tools::PrintError(kTool, QStringLiteral("cannot write to standard output"));
-        return tools::kExitFailure;
+        return print(art, options.crlf) ? tools::kExitSuccess : tools::kExitFailure;
     }
     return save(art, options.output);
 }

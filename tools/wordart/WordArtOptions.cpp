@@ -1,11 +1,16 @@
 #include "WordArtOptions.h"
 
+#include "tools/common/ToolNames.h"
 #include "tools/common/ToolValues.h"
 
 #include <gmr/CharFun.h>
 #include <gmr/Create.h>
 
+#include <QByteArrayView>
 #include <QCommandLineParser>
+#include <QFile>
+
+#include <unistd.h>
 
 #include <cmath>
 
@@ -39,12 +44,12 @@ QString readCharacters(const QCommandLineParser &parser, WordArtOptions &o)
     for (const auto &[name, into] : {std::pair<const char *, QString *>{"fg", &o.foreground}, {"bg", &o.background}}) {
         if (!parser.isSet(QLatin1String(name)))
             continue;
-        *into = parser.value(QLatin1String(name));
+        *into = tools::TextArgument(parser.value(QLatin1String(name)));
         if (!isHalfWidthCharacter(*into))
             return QStringLiteral("--%1 takes one half-width character (no control character), not '%2'")
                 .arg(QLatin1String(name), *into);
     }
-    o.cycleString = parser.value(QStringLiteral("cycle"));
+    o.cycleString = tools::TextArgument(parser.value(QStringLiteral("cycle")));
     for (const QString &ch : WordArtCharacters(o.cycleString))
         if (!isHalfWidthCharacter(ch))
             return QStringLiteral("--cycle takes half-width characters only, no control characters");
@@ -55,7 +60,7 @@ QString readCharacters(const QCommandLineParser &parser, WordArtOptions &o)
 
 QString readStyle(const QCommandLineParser &parser, WordArtOptions &o)
 {
-    o.fontName = parser.value(QStringLiteral("font")).trimmed();
+    o.fontName = tools::TextArgument(parser.value(QStringLiteral("font"))).trimmed();
     if (parser.isSet(QStringLiteral("size"))) {
         const std::optional<double> points = readPoints(parser.value(QStringLiteral("size")));
         if (!points)
@@ -75,9 +80,40 @@ QString readStyle(const QCommandLineParser &parser, WordArtOptions &o)
     return QString();
 }
 
+// Words piped in are refused past this, before they are drawn.
+constexpr qint64 kMaxStandardInputBytes = qint64(16) << 20;
+
+// The lines of standard input, as if each were one TEXT: "" when there are
+// none, or why they cannot be read.
+QString readStandardInput(QStringList &lines)
+{
+    QFile in;
+    if (!in.open(stdin, QIODevice::ReadOnly))
+        return QStringLiteral("cannot read standard input");
+    const QByteArray bytes = in.read(kMaxStandardInputBytes + 1);
+    if (bytes.size() > kMaxStandardInputBytes)
+        return QStringLiteral("the words on standard input pass %1 MiB").arg(kMaxStandardInputBytes >> 20);
+    if (!QByteArrayView(bytes).isValidUtf8())
+        return QStringLiteral("the words on standard input are not valid UTF-8");
+    for (QString line : QString::fromUtf8(bytes).split(u'\n')) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        // Blank lines hold no words.
+        if (!line.trimmed().isEmpty())
+            lines.append(line);
+    }
+    return QString();
+}
+
 QString readTexts(const QCommandLineParser &parser, WordArtOptions &o)
 {
-    o.texts = parser.positionalArguments();
+    for (const QString &text : parser.positionalArguments())
+        o.texts.append(tools::TextArgument(text));
+    // As word-art tools do: with no TEXT, the words come from a pipe or
+    // file, never from a terminal that would wait unseen.
+    if (o.texts.isEmpty() && !::isatty(STDIN_FILENO))
+        if (const QString error = readStandardInput(o.texts); !error.isEmpty())
+            return error;
     if (o.texts.isEmpty())
         return QStringLiteral("no words given; try --help");
     for (const QString &text : o.texts)
@@ -96,6 +132,8 @@ QString readTexts(const QCommandLineParser &parser, WordArtOptions &o)
     }
     o.crlf = parser.isSet(QStringLiteral("crlf"));
     o.output = parser.value(QStringLiteral("output"));
+    if (parser.isSet(QStringLiteral("output")) && o.output.isEmpty())
+        return QStringLiteral("--output needs a file name (- for standard output)");
     return QString();
 }
 
@@ -127,21 +165,36 @@ void AddWordArtOptions(QCommandLineParser &parser)
          QStringLiteral("Write the art to FILE in code page 936 with CR LF (- prints it as without --output)."),
          QStringLiteral("FILE")},
     });
-    parser.addPositionalArgument(QStringLiteral("TEXT"), QStringLiteral("The words to draw."),
-                                 QStringLiteral("TEXT..."));
+    parser.addPositionalArgument(QStringLiteral("TEXT"),
+                                 QStringLiteral("The words to draw. None: each line of standard input (UTF-8) is "
+                                                "one TEXT, unless it is a terminal."),
+                                 QStringLiteral("[TEXT...]"));
 }
 
-std::optional<WordArtOptions> ReadWordArtOptions(const QCommandLineParser &parser, QString &error)
+const tools::ToolInfo &WordArtToolInfo()
 {
-    WordArtOptions o;
-    error = readStyle(parser, o);
+    static const tools::ToolInfo info{
+        .name = QStringLiteral("gmr-wordart"),
+        .description = QStringLiteral("Draws the words in a font and prints them large in characters (UTF-8).\n"
+                                      "Art of more than %1 characters (its width times its height in pixels) is "
+                                      "refused.")
+                           .arg(kWordArtMaxCells),
+        .moreUsage = {QStringLiteral("[options] < WORDS.txt")},
+        .epilogue = QStringLiteral("FILE may also be a descriptor such as /dev/stdout or /dev/fd/3.\n\n"
+                                   "Exit status: 0 on success; 1 on a bad option, words that cannot be drawn or an "
+                                   "unwritable output;\n130 when interrupted; 141 when the reader of a pipe went "
+                                   "away.\n")};
+    return info;
+}
+
+QString ReadWordArtOptions(const QCommandLineParser &parser, WordArtOptions &o)
+{
+    QString error = readStyle(parser, o);
     if (error.isEmpty())
         error = readCharacters(parser, o);
     if (error.isEmpty())
         error = readTexts(parser, o);
-    if (!error.isEmpty())
-        return std::nullopt;
-    return o;
+    return error;
 }
 
 } // namespace wordart::tool

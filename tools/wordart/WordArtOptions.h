@@ -2,6 +2,7 @@
 
 // The command line of gmr-wordart, read into the values of one run.
 
+#include "tools/common/ToolCommandLine.h"
 #include "wordart/engine/modWordArt.h"
 
 #include <QString>
@@ -29,11 +30,14 @@ struct WordArtOptions {
     QString output; // empty: standard output
 };
 
+// The tool's help.
+const tools::ToolInfo &WordArtToolInfo();
+
 // Declares the tool's options and its TEXT arguments.
 void AddWordArtOptions(QCommandLineParser &parser);
 
-// The values of a parsed command line. On a bad value returns nothing and
-// puts one line saying why into error.
-std::optional<WordArtOptions> ReadWordArtOptions(const QCommandLineParser &parser, QString &error);
+// The values of a parsed command line (the words from standard input when
+// no TEXT is given); "" or why they are wrong.
+QString ReadWordArtOptions(const QCommandLineParser &parser, WordArtOptions &options);
 
 } // namespace wordart::tool

@@ -53,5 +53,28 @@ TEST(CommandLine, VersionAndHelpAreAnsweredBeforeAnyWindow)
     EXPECT_FALSE(AnswerInfoOptions(2, plainArgs));
 }
 
+// Read before the application exists, the command line must leave to Qt
+// what Qt takes (else a valid start is refused) and nothing more (else a
+// mistake slips through to abort on a missing display).
+TEST(CommandLine, QtsOwnOptionsAreLeftToQt)
+{
+    struct Case {
+        QStringList arguments;
+        QStringList left;
+    };
+    const Case cases[] = {
+        {{"-platform", "offscreen", "cat.jpg"}, {"cat.jpg"}},
+        {{"--platform", "xcb", "-reverse", "-style=Fusion", "-qwindowtitle", "T"}, {}},
+        {{"-stylesheet", "a.qss", "-widgetcount", "--quit-after-start"}, {"--quit-after-start"}},
+        {{"--bogus", "-platform"}, {"--bogus", "-platform"}}, // a value missing is no Qt option
+        {{"--", "-platform", "x"}, {"--", "-platform", "x"}}, // after --, file names
+        {{"-plat", "x"}, {"-plat", "x"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        EXPECT_EQ(WithoutQtOptions(QStringList{"Glyphmoor"} + c.arguments), QStringList{"Glyphmoor"} + c.left);
+    }
+}
+
 } // namespace
 } // namespace shell

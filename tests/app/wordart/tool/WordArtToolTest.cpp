@@ -25,6 +25,9 @@ ToolResult wordart(const QStringList &arguments)
 {
     QProcess process;
     process.start(QStringLiteral(GMR_WORDART_PATH), arguments);
+    // Nothing on standard input, where the words come from when no TEXT
+    // is given.
+    process.closeWriteChannel();
     ToolResult run;
     if (!process.waitForFinished(60000))
         return run;
