@@ -1,10 +1,10 @@
 #include "conversion/engine/DrawnArtWriter.h"
 
+#include "conversion/engine/ShapeGlyphs.h"
 #include "conversion/engine/ShapeRows.h"
 #include "conversion/engine/clsBMPJoin.h"
 
 #include <QFontMetrics>
-#include <QPainter>
 
 #include <algorithm>
 #include <cstring>
@@ -78,8 +78,10 @@ void DrawnArtWriter::sizeSurface()
     surface_.clear();
     pictureHeight_ = static_cast<std::int64_t>(height) * context().height;
     painter_ = std::make_unique<GlyphPainter>(surface_);
-    if (context().shapes)
+    if (context().shapes) {
         strip_ = QImage(width, height, QImage::Format_RGB32);
+        shapeGlyphs_ = std::make_unique<ShapeGlyphs>(shapeFont_, ascent_, height);
+    }
     // Background pixels and zero padding, as the cleared surface reads back.
     const platform::Colour back = request().BackColor;
     const auto rowBytes = static_cast<qsizetype>(stride());
@@ -155,13 +157,30 @@ void DrawnArtWriter::colorRow(const QRgb *line)
     endPass();
 }
 
-void DrawnArtWriter::paintSymbol(QPainter &painter, const ShapeChoice &cell, int left)
+namespace {
+
+// An opaque rectangle, cut at the strip's edges, as QPainter::fillRect
+// fills it.
+void fillRect(QImage &strip, int left, int top, int width, int height, QRgb colour)
+{
+    const int x0 = std::max(0, left);
+    const int x1 = std::min(strip.width(), left + width);
+    const int y1 = std::min(strip.height(), top + height);
+    if (x0 >= x1)
+        return;
+    for (int y = std::max(0, top); y < y1; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(strip.scanLine(y));
+        std::fill(line + x0, line + x1, colour | 0xFF000000u);
+    }
+}
+
+} // namespace
+
+void DrawnArtWriter::paintSymbol(const ShapeChoice &cell, int left)
 {
     const SymbolMask &mask = context().shapes->mask(cell);
-    const QColor ink = QColor::fromRgb(cell.ink);
     if (!mask.geometric) {
-        painter.setPen(ink);
-        painter.drawText(left, ascent_, QString(QChar(static_cast<char16_t>(mask.code))));
+        shapeGlyphs_->draw(strip_, left, mask.code, cell.ink);
         return;
     }
     // Each sample of the mask covers its share of the cell, edges rounded
@@ -174,7 +193,7 @@ void DrawnArtWriter::paintSymbol(QPainter &painter, const ShapeChoice &cell, int
             if (mask.test(x, y)) {
                 const int x0 = left + x * cellWidth_ / ShapeCell::kColumns;
                 const int x1 = left + (x + 1) * cellWidth_ / ShapeCell::kColumns;
-                painter.fillRect(x0, top, x1 - x0, bottom - top, ink);
+                fillRect(strip_, x0, top, x1 - x0, bottom - top, cell.ink);
             }
     }
 }
@@ -182,19 +201,15 @@ void DrawnArtWriter::paintSymbol(QPainter &painter, const ShapeChoice &cell, int
 void DrawnArtWriter::shapeRow(const std::vector<ShapeChoice> &cells)
 {
     const ShapeRows &shapes = *context().shapes;
-    {
-        QPainter painter(&strip_);
-        painter.setFont(shapeFont_);
-        const int count = static_cast<int>(cells.size());
-        for (int x = 0; x < count; ++x) {
-            const std::int64_t left = std::int64_t{cellWidth_} * x;
-            if (left >= strip_.width())
-                break;
-            const ShapeChoice &cell = cells[static_cast<std::size_t>(x)];
-            painter.fillRect(static_cast<int>(left), 0, cellWidth_, strip_.height(), QColor::fromRgb(cell.paper));
-            if (shapes.mask(cell).ink() > 0)
-                paintSymbol(painter, cell, static_cast<int>(left));
-        }
+    const int count = static_cast<int>(cells.size());
+    for (int x = 0; x < count; ++x) {
+        const std::int64_t left = std::int64_t{cellWidth_} * x;
+        if (left >= strip_.width())
+            break;
+        const ShapeChoice &cell = cells[static_cast<std::size_t>(x)];
+        fillRect(strip_, static_cast<int>(left), 0, cellWidth_, strip_.height(), cell.paper);
+        if (shapes.mask(cell).ink() > 0)
+            paintSymbol(cell, static_cast<int>(left));
     }
     writeStrip(strip_);
 }

@@ -21,9 +21,10 @@
 #include <memory>
 #include <vector>
 
-class QPainter;
 
 namespace conversion {
+
+class ShapeGlyphs;
 
 // The pixel size of one half-width column as the picture formats draw it:
 // the width and height of one "M" in the font (an empty name takes the
@@ -81,7 +82,7 @@ private:
     void sizeSurface();
     void beginPass();
     void endPass();
-    void paintSymbol(QPainter &painter, const ShapeChoice &cell, int left);
+    void paintSymbol(const ShapeChoice &cell, int left);
     // The shape strip as the file's bottom-up 24-bit lines.
     void copyStrip();
 
@@ -103,6 +104,7 @@ private:
     QImage strip_;
     QFont shapeFont_;
     int ascent_ = 0;
+    std::unique_ptr<ShapeGlyphs> shapeGlyphs_;
 };
 
 } // namespace conversion

@@ -41,6 +41,8 @@ inline QRgb blendPixel(const BlendTerms &t, QRgb dest, unsigned r, unsigned g, u
 
 } // namespace
 
+const std::uint8_t *GlyphPainter::blendRow(int coverage) { return terms().term[static_cast<std::size_t>(coverage)].data(); }
+
 int GlyphPainter::blend(int source, int dest, int coverage)
 {
     const auto &t = terms().term;

@@ -48,6 +48,9 @@ public:
 
     // One channel of text colour `source` over `dest` at coverage 0..255.
     static int blend(int source, int dest, int coverage);
+    // The table under blend(): row a holds x * a / 255 for every x, so that
+    // blend(s, d, a) = row(a)[s] + row(255 - a)[d].
+    static const std::uint8_t *blendRow(int coverage);
 
 private:
     using Glyph = PaintedGlyph;
