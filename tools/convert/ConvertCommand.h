@@ -24,6 +24,8 @@ class OutputTarget;
 
 namespace convert {
 
+class AnimatedPicture;
+
 class ConvertCommand {
 public:
     explicit ConvertCommand(ConvertOptions options);
@@ -58,6 +60,16 @@ private:
                        bool rowProgress);
     int convertTo(const conversion::ConversionRequest &request, const QString &output, bool rowProgress);
     int fail(const QString &message) const;
+    // The colour depth of terminal text, from the terminal when not given.
+    void completeColors(bool toTerminal);
+    // The box a picture is fitted into with no size given: the terminal's,
+    // or into a pipe COLUMNS and LINES, else 80 columns.
+    QSize defaultBox(bool toTerminal) const;
+    // An animated GIF: played in the terminal, or every frame written.
+    int playAnimation(AnimatedPicture &animation);
+    int writeAllFrames(AnimatedPicture &animation, const QString &output);
+    // One frame converted into `fd` (left open); the exit status.
+    int convertFrame(const QImage &frame, int fd, const QString &output);
     // "[3/100] name" on stderr in batch mode, erased before any other line.
     void showCount(qsizetype number, const QString &name);
     void clearCount() const;

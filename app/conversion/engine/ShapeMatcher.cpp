@@ -1,6 +1,7 @@
 #include "conversion/engine/ShapeMatcher.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -20,9 +21,59 @@ QRgb meanColor(const int sum[3], int count)
     return qRgb(mean(sum[0]), mean(sum[1]), mean(sum[2]));
 }
 
+// Per row, per channel: prefix[c][y * 9 + x] = sum of samples 0..x-1.
+inline void prefixSums(const QRgb *samples, int (&prefix)[3][kH * kStride], int (&total)[3])
+{
+    for (int y = 0; y < kH; ++y) {
+        int r = 0, g = 0, b = 0;
+        const QRgb *row = samples + y * kW;
+        int *pr = prefix[0] + y * kStride;
+        int *pg = prefix[1] + y * kStride;
+        int *pb = prefix[2] + y * kStride;
+        pr[0] = pg[0] = pb[0] = 0;
+        for (int x = 0; x < kW; ++x) {
+            r += qRed(row[x]);
+            g += qGreen(row[x]);
+            b += qBlue(row[x]);
+            pr[x + 1] = r;
+            pg[x + 1] = g;
+            pb[x + 1] = b;
+        }
+        total[0] += r;
+        total[1] += g;
+        total[2] += b;
+    }
+}
+
+// 1 / k for every ink count a cell can have.
+const std::array<float, kN + 1> &reciprocals()
+{
+    static const std::array<float, kN + 1> table = [] {
+        std::array<float, kN + 1> t{};
+        for (int k = 1; k <= kN; ++k)
+            t[static_cast<std::size_t>(k)] = 1.0f / static_cast<float>(k);
+        return t;
+    }();
+    return table;
+}
+
 } // namespace
 
 ShapeMatcher::ShapeMatcher(std::vector<SymbolMask> masks) : masks_(std::move(masks))
+{
+    keepOneOfEachNegativePair();
+    layOut();
+}
+
+ShapeMatcher::ShapeMatcher(std::vector<SymbolMask> masks, const TerminalPalette &palette)
+    : masks_(std::move(masks)), palette_(&palette)
+{
+    keepOneOfEachNegativePair();
+    layOut();
+    candidates_.resize(masks_.size());
+}
+
+void ShapeMatcher::keepOneOfEachNegativePair()
 {
     // With free colours a shape and its negative give the same error: only
     // the first of the two is worth scoring.
@@ -33,7 +84,6 @@ ShapeMatcher::ShapeMatcher(std::vector<SymbolMask> masks) : masks_(std::move(mas
             kept.push_back(m);
     }
     masks_ = std::move(kept);
-    layOut();
 }
 
 ShapeMatcher::ShapeMatcher(std::vector<SymbolMask> masks, QRgb ink, QRgb paper) : masks_(std::move(masks)), fixed_(true)
@@ -70,28 +120,11 @@ void ShapeMatcher::layOut()
 
 ShapeChoice ShapeMatcher::match(const QRgb *samples) const
 {
-    // Per row, per channel: prefix[c][y * 9 + x] = sum of samples 0..x-1.
+    if (palette_)
+        return matchPalette(samples);
     int prefix[3][kH * kStride];
     int total[3] = {0, 0, 0};
-    for (int y = 0; y < kH; ++y) {
-        int r = 0, g = 0, b = 0;
-        const QRgb *row = samples + y * kW;
-        int *pr = prefix[0] + y * kStride;
-        int *pg = prefix[1] + y * kStride;
-        int *pb = prefix[2] + y * kStride;
-        pr[0] = pg[0] = pb[0] = 0;
-        for (int x = 0; x < kW; ++x) {
-            r += qRed(row[x]);
-            g += qGreen(row[x]);
-            b += qBlue(row[x]);
-            pr[x + 1] = r;
-            pg[x + 1] = g;
-            pb[x + 1] = b;
-        }
-        total[0] += r;
-        total[1] += g;
-        total[2] += b;
-    }
+    prefixSums(samples, prefix, total);
 
     // Free colours: the error is sum |p|^2 - |S_ink|^2 / k - |S_paper|^2 / (N - k);
     // the best symbol has the largest of the last two terms.
@@ -148,6 +181,90 @@ ShapeChoice ShapeMatcher::match(const QRgb *samples) const
     choice.paper = k == kN ? choice.ink : meanColor(paperSum, kN - k);
     if (k == 0)
         choice.ink = choice.paper;
+    return choice;
+}
+
+double ShapeMatcher::paletteScore(const Candidate &candidate, int inked, const int total[3], int &inkEntry,
+                                  int &paperEntry) const
+{
+    // The error of drawing n samples of mean m in colour c grows by
+    // n |c - m|^2 over drawing them in m itself.
+    const std::array<float, kN + 1> &reciprocal = reciprocals();
+    const auto penalty = [&](const int sum[3], int n, int &entry) {
+        const float scale = reciprocal[static_cast<std::size_t>(n)];
+        const float m[3] = {static_cast<float>(sum[0]) * scale, static_cast<float>(sum[1]) * scale,
+                            static_cast<float>(sum[2]) * scale};
+        entry = palette_->nearest(static_cast<int>(m[0] + 0.5f), static_cast<int>(m[1] + 0.5f),
+                                  static_cast<int>(m[2] + 0.5f));
+        const QRgb c = palette_->colour(entry);
+        const float d0 = static_cast<float>(qRed(c)) - m[0], d1 = static_cast<float>(qGreen(c)) - m[1],
+                    d2 = static_cast<float>(qBlue(c)) - m[2];
+        return static_cast<double>(n) * (d0 * d0 + d1 * d1 + d2 * d2);
+    };
+    double score = candidate.score;
+    if (inked > 0)
+        score -= penalty(candidate.sum, inked, inkEntry);
+    if (inked < kN) {
+        const int paperSum[3] = {total[0] - candidate.sum[0], total[1] - candidate.sum[1],
+                                 total[2] - candidate.sum[2]};
+        score -= penalty(paperSum, kN - inked, paperEntry);
+    }
+    if (inked == 0)
+        inkEntry = paperEntry;
+    if (inked == kN)
+        paperEntry = inkEntry;
+    return score;
+}
+
+ShapeChoice ShapeMatcher::matchPalette(const QRgb *samples) const
+{
+    int prefix[3][kH * kStride];
+    int total[3] = {0, 0, 0};
+    prefixSums(samples, prefix, total);
+    const std::size_t count = masks_.size();
+    std::size_t bestFree = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        Candidate &c = candidates_[i];
+        int *s = c.sum;
+        s[0] = s[1] = s[2] = 0;
+        for (std::uint32_t r = runStart_[i], end = runStart_[i + 1]; r < end; ++r) {
+            const Run run = runs_[r];
+            s[0] += prefix[0][run.end] - prefix[0][run.begin];
+            s[1] += prefix[1][run.end] - prefix[1][run.begin];
+            s[2] += prefix[2][run.end] - prefix[2][run.begin];
+        }
+        const int k = inkCount_[i];
+        const double o0 = total[0] - s[0], o1 = total[1] - s[1], o2 = total[2] - s[2];
+        const double inkPart = k == 0 ? 0.0 : (double(s[0]) * s[0] + double(s[1]) * s[1] + double(s[2]) * s[2]) / k;
+        const double paperPart = k == kN ? 0.0 : (o0 * o0 + o1 * o1 + o2 * o2) / (kN - k);
+        c.score = inkPart + paperPart;
+        if (c.score > candidates_[bestFree].score)
+            bestFree = i;
+    }
+    // The palette only adds error, so a symbol whose free score is below
+    // the best palette score found so far cannot win; the best free symbol
+    // first makes that bound tight early.
+    int inkEntry = 0, paperEntry = 0;
+    std::size_t best = bestFree;
+    double bestScore = paletteScore(candidates_[bestFree], inkCount_[bestFree], total, inkEntry, paperEntry);
+    int bestInk = inkEntry, bestPaper = paperEntry;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i == bestFree || candidates_[i].score <= bestScore)
+            continue;
+        const double score = paletteScore(candidates_[i], inkCount_[i], total, inkEntry, paperEntry);
+        if (score > bestScore) {
+            bestScore = score;
+            best = i;
+            bestInk = inkEntry;
+            bestPaper = paperEntry;
+        }
+    }
+    ShapeChoice choice;
+    choice.symbol = static_cast<int>(best);
+    choice.inkIndex = static_cast<std::uint8_t>(bestInk);
+    choice.paperIndex = static_cast<std::uint8_t>(bestPaper);
+    choice.ink = palette_->colour(bestInk);
+    choice.paper = palette_->colour(bestPaper);
     return choice;
 }
 

@@ -8,6 +8,7 @@
 // laid out once per run.
 
 #include "conversion/engine/SymbolMasks.h"
+#include "conversion/engine/TerminalPalette.h"
 
 #include <QRgb>
 
@@ -21,6 +22,9 @@ struct ShapeChoice {
     int symbol = 0;
     QRgb ink = 0;
     QRgb paper = 0;
+    // The palette entries of ink and paper, when matched against a palette.
+    std::uint8_t inkIndex = 0;
+    std::uint8_t paperIndex = 0;
 };
 
 class ShapeMatcher {
@@ -29,6 +33,9 @@ public:
     explicit ShapeMatcher(std::vector<SymbolMask> masks);
     // Fixed colours (gray mode): ink and paper are always these (0x00RRGGBB).
     ShapeMatcher(std::vector<SymbolMask> masks, QRgb ink, QRgb paper);
+    // Free colours from a terminal's palette: the symbol is chosen with the
+    // palette colours it would be drawn in, not rounded afterwards.
+    ShapeMatcher(std::vector<SymbolMask> masks, const TerminalPalette &palette);
 
     const std::vector<SymbolMask> &masks() const { return masks_; }
 
@@ -36,6 +43,17 @@ public:
     ShapeChoice match(const QRgb *samples) const;
 
 private:
+    struct Candidate {
+        double score;
+        int sum[3];
+    };
+    ShapeChoice matchPalette(const QRgb *samples) const;
+    // The free-colour score less what drawing in the nearest palette
+    // colours adds to the error; sets the entries chosen.
+    double paletteScore(const Candidate &candidate, int inked, const int total[3], int &inkEntry,
+                        int &paperEntry) const;
+    void keepOneOfEachNegativePair();
+
     struct Run {
         std::uint8_t begin;
         std::uint8_t end;
@@ -49,6 +67,9 @@ private:
     std::vector<std::uint32_t> runStart_;
     std::vector<int> inkCount_;
     bool fixed_ = false;
+    const TerminalPalette *palette_ = nullptr;
+    // Per-symbol scores of the cell being matched against a palette.
+    mutable std::vector<Candidate> candidates_;
     int fixedInk_[3] = {0, 0, 0};
     int fixedPaper_[3] = {0, 0, 0};
 };
