@@ -231,6 +231,19 @@ TEST_F(TerminalToolTest, WidthCountsTheColumnsEveryRowTakes)
         for (const QString &row : rows)
             ASSERT_EQ(row.size(), c.columns) << row.toStdString();
     }
+    // A page's rows too: the default custom text has 7 letters, and the
+    // page doubles its cells.
+    const ToolRun page = RunConvert({QStringLiteral("--width=60"), path("wide.bmp"), path("art.html")});
+    ASSERT_EQ(page.exitCode, 0) << page.err.constData();
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    int rows = 0;
+    for (QString line : QString::fromLatin1(ReadAll(path("art.html"))).split(QStringLiteral("\r\n"))) {
+        if (!line.startsWith(QStringLiteral("<font color=")))
+            continue;
+        EXPECT_EQ(line.remove(tag).size(), 60) << line.toStdString();
+        ++rows;
+    }
+    EXPECT_EQ(rows, 15);
 }
 
 TEST_F(TerminalToolTest, AnAnimatedGifPlaysInPlaceAndLeavesTheTerminalAsItWas)

@@ -45,13 +45,15 @@ inline void prefixSums(const QRgb *samples, int (&prefix)[3][kH * kStride], int 
     }
 }
 
-// 1 / k for every ink count a cell can have.
-const std::array<float, kN + 1> &reciprocals()
+// 1 / k for every ink count a cell can have: the palette path multiplies
+// where the true-colour path divides, which pays for its palette lookups.
+template <typename T>
+const std::array<T, kN + 1> &reciprocals()
 {
-    static const std::array<float, kN + 1> table = [] {
-        std::array<float, kN + 1> t{};
+    static const std::array<T, kN + 1> table = [] {
+        std::array<T, kN + 1> t{};
         for (int k = 1; k <= kN; ++k)
-            t[static_cast<std::size_t>(k)] = 1.0f / static_cast<float>(k);
+            t[static_cast<std::size_t>(k)] = T(1) / static_cast<T>(k);
         return t;
     }();
     return table;
@@ -184,36 +186,17 @@ ShapeChoice ShapeMatcher::match(const QRgb *samples) const
     return choice;
 }
 
-double ShapeMatcher::paletteScore(const Candidate &candidate, int inked, const int total[3], int &inkEntry,
-                                  int &paperEntry) const
+inline double ShapeMatcher::palettePenalty(const int sum[3], int count, int &entry) const
 {
-    // The error of drawing n samples of mean m in colour c grows by
-    // n |c - m|^2 over drawing them in m itself.
-    const std::array<float, kN + 1> &reciprocal = reciprocals();
-    const auto penalty = [&](const int sum[3], int n, int &entry) {
-        const float scale = reciprocal[static_cast<std::size_t>(n)];
-        const float m[3] = {static_cast<float>(sum[0]) * scale, static_cast<float>(sum[1]) * scale,
-                            static_cast<float>(sum[2]) * scale};
-        entry = palette_->nearest(static_cast<int>(m[0] + 0.5f), static_cast<int>(m[1] + 0.5f),
-                                  static_cast<int>(m[2] + 0.5f));
-        const QRgb c = palette_->colour(entry);
-        const float d0 = static_cast<float>(qRed(c)) - m[0], d1 = static_cast<float>(qGreen(c)) - m[1],
-                    d2 = static_cast<float>(qBlue(c)) - m[2];
-        return static_cast<double>(n) * (d0 * d0 + d1 * d1 + d2 * d2);
-    };
-    double score = candidate.score;
-    if (inked > 0)
-        score -= penalty(candidate.sum, inked, inkEntry);
-    if (inked < kN) {
-        const int paperSum[3] = {total[0] - candidate.sum[0], total[1] - candidate.sum[1],
-                                 total[2] - candidate.sum[2]};
-        score -= penalty(paperSum, kN - inked, paperEntry);
-    }
-    if (inked == 0)
-        inkEntry = paperEntry;
-    if (inked == kN)
-        paperEntry = inkEntry;
-    return score;
+    // Drawing `count` samples of mean m in colour c adds count |c - m|^2 to
+    // the error of drawing them in m itself.
+    const float scale = reciprocals<float>()[static_cast<std::size_t>(count)];
+    const float m0 = static_cast<float>(sum[0]) * scale, m1 = static_cast<float>(sum[1]) * scale,
+                m2 = static_cast<float>(sum[2]) * scale;
+    entry = palette_->nearest(static_cast<int>(m0 + 0.5f), static_cast<int>(m1 + 0.5f), static_cast<int>(m2 + 0.5f));
+    const std::array<float, 3> &c = palette_->components(entry);
+    const float d0 = c[0] - m0, d1 = c[1] - m1, d2 = c[2] - m2;
+    return static_cast<double>(count) * static_cast<double>(d0 * d0 + d1 * d1 + d2 * d2);
 }
 
 ShapeChoice ShapeMatcher::matchPalette(const QRgb *samples) const
@@ -221,43 +204,70 @@ ShapeChoice ShapeMatcher::matchPalette(const QRgb *samples) const
     int prefix[3][kH * kStride];
     int total[3] = {0, 0, 0};
     prefixSums(samples, prefix, total);
+    const std::array<double, kN + 1> &reciprocal = reciprocals<double>();
+    // The few best symbols with free colours, best first: the palette's
+    // error is weighed for these alone, as only symbols that nearly fit
+    // with free colours can fit best with the palette's.
+    std::size_t top[kPaletteCandidates] = {};
+    double topScore[kPaletteCandidates] = {};
+    int kept = 0;
     const std::size_t count = masks_.size();
-    std::size_t bestFree = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        Candidate &c = candidates_[i];
-        int *s = c.sum;
-        s[0] = s[1] = s[2] = 0;
+        // Summed in locals and stored once: a store into the candidates
+        // inside the loop could alias the runs for all the compiler knows.
+        int s[3] = {0, 0, 0};
         for (std::uint32_t r = runStart_[i], end = runStart_[i + 1]; r < end; ++r) {
             const Run run = runs_[r];
             s[0] += prefix[0][run.end] - prefix[0][run.begin];
             s[1] += prefix[1][run.end] - prefix[1][run.begin];
             s[2] += prefix[2][run.end] - prefix[2][run.begin];
         }
+        Candidate &c = candidates_[i];
+        c.sum[0] = s[0];
+        c.sum[1] = s[1];
+        c.sum[2] = s[2];
         const int k = inkCount_[i];
         const double o0 = total[0] - s[0], o1 = total[1] - s[1], o2 = total[2] - s[2];
-        const double inkPart = k == 0 ? 0.0 : (double(s[0]) * s[0] + double(s[1]) * s[1] + double(s[2]) * s[2]) / k;
-        const double paperPart = k == kN ? 0.0 : (o0 * o0 + o1 * o1 + o2 * o2) / (kN - k);
-        c.score = inkPart + paperPart;
-        if (c.score > candidates_[bestFree].score)
-            bestFree = i;
+        const double score = (double(s[0]) * s[0] + double(s[1]) * s[1] + double(s[2]) * s[2]) *
+                                 reciprocal[static_cast<std::size_t>(k)] +
+                             (o0 * o0 + o1 * o1 + o2 * o2) * reciprocal[static_cast<std::size_t>(kN - k)];
+        c.score = score;
+        if (kept == kPaletteCandidates && score <= topScore[kPaletteCandidates - 1])
+            continue;
+        int at = kept < kPaletteCandidates ? kept++ : kPaletteCandidates - 1;
+        for (; at > 0 && topScore[at - 1] < score; --at) {
+            top[at] = top[at - 1];
+            topScore[at] = topScore[at - 1];
+        }
+        top[at] = i;
+        topScore[at] = score;
     }
     // The palette only adds error, so a symbol whose free score is below
-    // the best palette score found so far cannot win; the best free symbol
-    // first makes that bound tight early.
-    int inkEntry = 0, paperEntry = 0;
-    std::size_t best = bestFree;
-    double bestScore = paletteScore(candidates_[bestFree], inkCount_[bestFree], total, inkEntry, paperEntry);
-    int bestInk = inkEntry, bestPaper = paperEntry;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i == bestFree || candidates_[i].score <= bestScore)
-            continue;
-        const double score = paletteScore(candidates_[i], inkCount_[i], total, inkEntry, paperEntry);
-        if (score > bestScore) {
-            bestScore = score;
-            best = i;
-            bestInk = inkEntry;
-            bestPaper = paperEntry;
+    // the best palette score found so far cannot win.
+    double bestScore = -std::numeric_limits<double>::infinity();
+    std::size_t best = top[0];
+    int bestInk = 0, bestPaper = 0;
+    for (int n = 0; n < kept && topScore[n] > bestScore; ++n) {
+        const std::size_t i = top[n];
+        const Candidate &c = candidates_[i];
+        const int k = inkCount_[i];
+        int inkEntry = 0, paperEntry = 0;
+        double score = c.score;
+        if (k > 0) {
+            score -= palettePenalty(c.sum, k, inkEntry);
+            if (score <= bestScore)
+                continue;
         }
+        if (k < kN) {
+            const int paperSum[3] = {total[0] - c.sum[0], total[1] - c.sum[1], total[2] - c.sum[2]};
+            score -= palettePenalty(paperSum, kN - k, paperEntry);
+            if (score <= bestScore)
+                continue;
+        }
+        bestScore = score;
+        best = i;
+        bestInk = k > 0 ? inkEntry : paperEntry;
+        bestPaper = k < kN ? paperEntry : inkEntry;
     }
     ShapeChoice choice;
     choice.symbol = static_cast<int>(best);

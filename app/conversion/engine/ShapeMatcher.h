@@ -43,15 +43,17 @@ public:
     ShapeChoice match(const QRgb *samples) const;
 
 private:
+    // How many of the best free-colour symbols are weighed with the
+    // palette's colours.
+    static constexpr int kPaletteCandidates = 4;
     struct Candidate {
         double score;
         int sum[3];
     };
     ShapeChoice matchPalette(const QRgb *samples) const;
-    // The free-colour score less what drawing in the nearest palette
-    // colours adds to the error; sets the entries chosen.
-    double paletteScore(const Candidate &candidate, int inked, const int total[3], int &inkEntry,
-                        int &paperEntry) const;
+    // What drawing `count` samples summing to `sum` in the palette entry
+    // nearest their mean adds to the error; sets that entry.
+    double palettePenalty(const int sum[3], int count, int &entry) const;
     void keepOneOfEachNegativePair();
 
     struct Run {
@@ -70,6 +72,7 @@ private:
     const TerminalPalette *palette_ = nullptr;
     // Per-symbol scores of the cell being matched against a palette.
     mutable std::vector<Candidate> candidates_;
+
     int fixedInk_[3] = {0, 0, 0};
     int fixedPaper_[3] = {0, 0, 0};
 };

@@ -78,8 +78,11 @@ TerminalPalette::TerminalPalette(std::vector<QRgb> colours, std::vector<int> cod
     : colours_(std::move(colours)), codes_(std::move(codes)),
       table_(std::make_unique<std::atomic<std::uint8_t>[]>(std::size_t{1} << (3 * kBits)))
 {
-    for (const QRgb c : colours_)
+    for (const QRgb c : colours_) {
         lab_.push_back(labOf(c));
+        components_.push_back(
+            {static_cast<float>(qRed(c)), static_cast<float>(qGreen(c)), static_cast<float>(qBlue(c))});
+    }
     for (std::size_t i = 0, n = std::size_t{1} << (3 * kBits); i < n; ++i)
         table_[i].store(kUnknown, std::memory_order_relaxed);
 }

@@ -39,6 +39,8 @@ public:
     int size() const { return static_cast<int>(colours_.size()); }
     // Entry i as 0x00RRGGBB.
     QRgb colour(int i) const { return colours_[static_cast<std::size_t>(i)]; }
+    // Entry i's red, green and blue, for sums of squared differences.
+    const std::array<float, 3> &components(int i) const { return components_[static_cast<std::size_t>(i)]; }
     // The number the terminal knows entry i by (its index in the 256-colour
     // palette; 0-15 for the basic colours).
     int code(int i) const { return codes_[static_cast<std::size_t>(i)]; }
@@ -76,6 +78,7 @@ private:
 
     std::vector<QRgb> colours_;
     std::vector<int> codes_;
+    std::vector<std::array<float, 3>> components_;
     std::vector<std::array<float, 3>> lab_;
     std::unique_ptr<std::atomic<std::uint8_t>[]> table_;
 };
