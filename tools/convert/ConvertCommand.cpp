@@ -154,8 +154,13 @@ int ConvertCommand::run()
 {
     if (const QString error = loadCustomText(); !error.isEmpty())
         return fail(QStringLiteral("cannot read text file '%1': %2").arg(options_.textFile, error));
-    const bool toTerminal = !options_.batch() && tools::TerminalSize(options_.output).has_value();
-    completeColors(toTerminal);
+    // Only standard output and terminal text are looked at: a named page
+    // or picture is no terminal's.
+    const std::optional<QSize> terminal =
+        !options_.batch() && (options_.output == u"-" || options_.is(conversion::ArtFormat::Ansi))
+            ? tools::TerminalSize(options_.output)
+            : std::nullopt;
+    completeColors(terminal.has_value());
     graySet_ = graySet();
     // Messages are kept for the one line the tool prints; the only question
     // a run asks is whether to stop, which is what the user asked for.
@@ -176,7 +181,7 @@ int ConvertCommand::run()
     // With no size given, art for a terminal or a pipe fits it; files keep
     // one cell per pixel, as the window writes them.
     if (box_.isNull() && !options_.sizeCells.isValid() && !options_.batch())
-        box_ = defaultBox(toTerminal);
+        box_ = defaultBox(terminal);
     if (options_.batch())
         return runBatch();
     // A bar would mix with the art on a terminal.
@@ -199,12 +204,10 @@ void ConvertCommand::completeColors(bool toTerminal)
     }
 }
 
-QSize ConvertCommand::defaultBox(bool toTerminal) const
+QSize ConvertCommand::defaultBox(std::optional<QSize> terminal) const
 {
-    if (toTerminal) {
-        const QSize terminal = tools::TerminalSize(options_.output).value_or(QSize(80, 24));
-        return QSize(terminal.width(), std::max(1, terminal.height() - 1)); // the prompt keeps its line
-    }
+    if (terminal)
+        return QSize(terminal->width(), std::max(1, terminal->height() - 1)); // the prompt keeps its line
     if (options_.output != u"-")
         return QSize(0, 0);
     bool ok = false;

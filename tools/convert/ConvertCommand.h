@@ -14,6 +14,8 @@
 #include <QSize>
 #include <QString>
 
+#include <optional>
+
 namespace platform {
 class HeadlessUi;
 }
@@ -64,7 +66,7 @@ private:
     void completeColors(bool toTerminal);
     // The box a picture is fitted into with no size given: the terminal's,
     // or into a pipe COLUMNS and LINES, else 80 columns.
-    QSize defaultBox(bool toTerminal) const;
+    QSize defaultBox(std::optional<QSize> terminal) const;
     // An animated GIF: played in the terminal, or every frame written.
     int playAnimation(AnimatedPicture &animation);
     int writeAllFrames(AnimatedPicture &animation, const QString &output);
