@@ -4,6 +4,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace convert {
 
 AnimatedPicture::AnimatedPicture(const QString &input) : file_(input)

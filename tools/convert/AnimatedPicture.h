@@ -4,15 +4,12 @@
 // one at a time as they are needed, with their delays and the number of
 // times the picture asks to be played.
 
-#include <QBuffer>
-#include <QByteArray>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QString>
 
 #include <chrono>
-#include <memory>
 
 namespace convert {
 

@@ -8,6 +8,8 @@
 // colours its picture holds.
 
 #include <QRgb>
+#include <QString>
+#include <QStringView>
 
 #include <array>
 #include <atomic>
@@ -15,9 +17,6 @@
 #include <memory>
 #include <optional>
 #include <vector>
-
-#include <QString>
-#include <QStringView>
 
 namespace conversion {
 
