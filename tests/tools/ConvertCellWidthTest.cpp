@@ -85,6 +85,8 @@ protected:
                 QStringLiteral("--text"),
                 QString::fromUtf8(c.text),
                 c.doubled ? QStringLiteral("--double-width") : QStringLiteral("--no-double-width"),
+                // One cell per pixel into the pipe too.
+                QStringLiteral("--size-cells=%1x%2").arg(kCells).arg(kRows),
                 QStringLiteral("-q"),
                 input(),
                 output};

@@ -57,7 +57,7 @@ TEST_F(ConvertCliTest, OptionsTakeTheirValueInBothFormsAndHelpListsThem)
 
     const ToolRun help = RunConvert({QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_TRUE(help.out.startsWith("Usage: gmr-convert [options] INPUT OUTPUT\n"
+    EXPECT_TRUE(help.out.startsWith("Usage: gmr-convert [options] INPUT [OUTPUT]\n"
                                     "       gmr-convert [options] INPUT... --output-dir DIR\n"))
         << help.out.constData();
     for (const char *option : {"--format <FORMAT>", "-s, --size-cells <WxH>", "-d, --output-dir <DIR>",
@@ -140,8 +140,10 @@ TEST_F(ConvertCliTest, DashReadsStandardInputAndWritesStandardOutput)
 
 TEST_F(ConvertCliTest, AnsiIsTwentyFourBitColourWithMergedRunsAndOneResetPerRow)
 {
+    // One cell per pixel, also into the pipe.
+    const QString perPixel = QStringLiteral("--size-cells=3x2");
     const ToolRun colour = RunConvert({QStringLiteral("--format=ansi"), QStringLiteral("--no-double-width"),
-                                       QStringLiteral("--bg=102030"), picture_, QStringLiteral("-")});
+                                       QStringLiteral("--bg=102030"), perPixel, picture_, QStringLiteral("-")});
     ASSERT_EQ(colour.exitCode, 0) << colour.err.constData();
     // The first call checks the custom text and takes its "V".
     EXPECT_EQ(colour.out, QByteArray("\x1b[48;2;16;32;48;38;2;255;0;0mAN\x1b[38;2;0;0;255mT\x1b[0m\n"
@@ -149,7 +151,7 @@ TEST_F(ConvertCliTest, AnsiIsTwentyFourBitColourWithMergedRunsAndOneResetPerRow)
 
     const ToolRun gray = RunConvert({QStringLiteral("--format=ansi"), QStringLiteral("--mode=gray"),
                                      QStringLiteral("--double-width"), QStringLiteral("--gray-chars"), kGray,
-                                     QStringLiteral("--fg=FFFFFF"), picture_, QStringLiteral("-")});
+                                     QStringLiteral("--fg=FFFFFF"), perPixel, picture_, QStringLiteral("-")});
     ASSERT_EQ(gray.exitCode, 0) << gray.err.constData();
     // White on the black background: the densest character for white.
     EXPECT_EQ(gray.out, QByteArray("\x1b[48;2;0;0;0;38;2;255;255;255m......\x1b[0m\n"
@@ -157,13 +159,13 @@ TEST_F(ConvertCliTest, AnsiIsTwentyFourBitColourWithMergedRunsAndOneResetPerRow)
     // Terminal text is one column per cell unless asked otherwise.
     const ToolRun single =
         RunConvert({QStringLiteral("--format=ansi"), QStringLiteral("--mode=gray"), QStringLiteral("--gray-chars"),
-                    kGray, QStringLiteral("--fg=FFFFFF"), picture_, QStringLiteral("-")});
+                    kGray, QStringLiteral("--fg=FFFFFF"), perPixel, picture_, QStringLiteral("-")});
     EXPECT_EQ(single.out, QByteArray("\x1b[48;2;0;0;0;38;2;255;255;255m...\x1b[0m\n"
                                      "\x1b[48;2;0;0;0;38;2;255;255;255m.##\x1b[0m\n"));
 
     // Full-width text in UTF-8; control characters never reach the terminal.
     const ToolRun text = RunConvert({QStringLiteral("--format=ansi"), QStringLiteral("--text"),
-                                     QString::fromUtf8("猫\x1b"), picture_, QStringLiteral("-")});
+                                     QString::fromUtf8("猫\x1b"), perPixel, picture_, QStringLiteral("-")});
     ASSERT_EQ(text.exitCode, 0) << text.err.constData();
     EXPECT_TRUE(text.out.contains("猫")) << text.out.constData();
     EXPECT_EQ(text.out.count('\x1b'), 6) << "only the colour escapes and resets";

@@ -60,7 +60,7 @@ TEST_F(ConvertToolTest, FailuresGiveOneLineAndLeaveNoFile)
         {{QStringLiteral("--bogus"), picture_, out}, "unknown option '--bogus'"},
         {{QStringLiteral("--mode"), QStringLiteral("sparkle"), picture_, out}, "unknown mode"},
         {{QStringLiteral("--bg"), QStringLiteral("red"), picture_, out}, "--bg"},
-        {{picture_}, "INPUT and OUTPUT"},
+        {{}, "no INPUT given"},
         {{dir_ + QStringLiteral("/missing.jpg"), out}, "no such file"},
         {{QStringLiteral(GMR_CONVERT_PATH), out}, "cannot read picture"},
         {{picture_, dir_ + QStringLiteral("/no folder/x.html")}, "cannot write"},
@@ -118,7 +118,7 @@ TEST_F(ConvertToolTest, HelpAndVersionGoToStandardOutput)
 {
     ToolRun run = convert({QStringLiteral("--help")});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_TRUE(run.out.startsWith("Usage: gmr-convert [options] INPUT OUTPUT"));
+    EXPECT_TRUE(run.out.startsWith("Usage: gmr-convert [options] INPUT [OUTPUT]"));
     run = convert({QStringLiteral("--version")});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.out.startsWith("gmr-convert (Glyphmoor) "));

@@ -60,7 +60,7 @@ QByteArray convertInTerminal(const QString &setup, const QStringList &arguments,
 
 } // namespace
 
-TEST_F(ToolCommandLinesTest, TerminalTextFitsTheTerminalAndAPipeKeepsOneCellPerPixel)
+TEST_F(ToolCommandLinesTest, TerminalTextFitsTheTerminalAndAPipeTakesEightyColumns)
 {
     if (QProcess::execute(QStringLiteral("script"),
                           {QStringLiteral("-qec"), QStringLiteral("true"), QStringLiteral("/dev/null")}) != 0)
@@ -86,9 +86,15 @@ TEST_F(ToolCommandLinesTest, TerminalTextFitsTheTerminalAndAPipeKeepsOneCellPerP
         SCOPED_TRACE(c.name);
         EXPECT_EQ(textSize(convertInTerminal(c.setup, {path("wide.bmp"), QStringLiteral("-")}, c.env)), c.expected);
     }
-    // Into a pipe nothing is fitted: one cell per pixel, one column per cell.
-    const ToolRun piped = RunConvert({path("wide.bmp"), QStringLiteral("-")});
-    EXPECT_EQ(textSize(piped.out), QSize(40, 20));
+    // Into a pipe with no COLUMNS: 80 columns, and a smaller picture is not
+    // enlarged; a named file keeps one cell per pixel.
+    QProcessEnvironment unset;
+    unset.insert(QStringLiteral("COLUMNS"), QString());
+    unset.insert(QStringLiteral("LINES"), QString());
+    const ToolRun piped = RunConvert({path("wide.bmp"), QStringLiteral("-")}, {}, unset);
+    EXPECT_EQ(textSize(piped.out), QSize(40, 10));
+    ASSERT_EQ(RunConvert({path("wide.bmp"), path("art.ans")}, {}, unset).exitCode, 0);
+    EXPECT_EQ(textSize(ReadAll(path("art.ans"))), QSize(40, 20));
 }
 
 TEST_F(ToolCommandLinesTest, WidthAndHeightCountTerminalColumnsAndRows)

@@ -1,8 +1,11 @@
 #include "ConvertCommand.h"
 #include "DrawnCharacters.h"
 
+#include "AnimatedPicture.h"
 #include "ConsoleHost.h"
+#include "FramePlayer.h"
 #include "PictureInput.h"
+#include "TerminalColorChoice.h"
 
 #include "common/GrayCharSorter.h"
 #include "conversion/engine/CellTextSource.h"
@@ -30,10 +33,15 @@
 #include <QStringDecoder>
 #include <QTemporaryFile>
 
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <utility>
+#include <vector>
 
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace convert {
@@ -58,6 +66,24 @@ QString decodeText(const QByteArray &bytes)
 }
 
 bool stderrIsTerminal() { return ::isatty(STDERR_FILENO) != 0; }
+
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    const char *at = bytes.constData();
+    for (qsizetype left = bytes.size(); left > 0;) {
+        const ssize_t n = ::write(fd, at, static_cast<std::size_t>(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        at += n;
+        left -= n;
+    }
+    return true;
+}
+
+// What the terminal gets when an interrupt ends a played animation.
+constexpr char kPlayInterrupted[] = "\x1b[0m\x1b[?25h\n";
 
 } // namespace
 
@@ -125,6 +151,7 @@ conversion::ConversionSettings ConvertCommand::settings() const
     s.GrayMode = options_.gray;
     s.GrayChars = graySet_;
     s.Utf8Text = options_.utf8;
+    s.AnsiColors = options_.colors.value_or(conversion::TerminalColors::TrueColor);
     return s;
 }
 
@@ -132,6 +159,13 @@ int ConvertCommand::run()
 {
     if (const QString error = loadCustomText(); !error.isEmpty())
         return fail(QStringLiteral("cannot read text file '%1': %2").arg(options_.textFile, error));
+    // Only standard output and terminal text are looked at: a named page
+    // or picture is no terminal's.
+    const std::optional<QSize> terminal =
+        !options_.batch() && (options_.output == u"-" || options_.is(conversion::ArtFormat::Ansi))
+            ? tools::TerminalSize(options_.output)
+            : std::nullopt;
+    completeColors(terminal.has_value());
     graySet_ = graySet();
     // Messages are kept for the one line the tool prints; the only question
     // a run asks is whether to stop, which is what the user asked for.
@@ -149,17 +183,44 @@ int ConvertCommand::run()
         tools::PrintError(QStringLiteral("gmr-convert"),
                           QStringLiteral("note: rtf has no page colour; --bg is not used (the page stays white)"));
     box_ = QSize(options_.columns, options_.rows);
-    // Terminal text with no size given fits the terminal it goes to.
-    if (box_.isNull() && !options_.sizeCells.isValid() && !options_.batch() &&
-        options_.is(conversion::ArtFormat::Ansi))
-        if (const std::optional<QSize> terminal = tools::TerminalSize(options_.output))
-            box_ = QSize(terminal->width(), std::max(1, terminal->height() - 1)); // the prompt keeps its line
+    // With no size given, art for a terminal or a pipe fits it; files keep
+    // one cell per pixel, as the window writes them.
+    if (box_.isNull() && !options_.sizeCells.isValid() && !options_.batch())
+        box_ = defaultBox(terminal);
     if (options_.batch())
         return runBatch();
     // A bar would mix with the art on a terminal.
     const bool rowProgress = !options_.quiet && options_.output != u"-" &&
                              !tools::NamedDescriptor(options_.output) && stderrIsTerminal();
     return convertOne(options_.inputs.constFirst(), options_.output, rowProgress);
+}
+
+void ConvertCommand::completeColors(bool toTerminal)
+{
+    if (!options_.is(conversion::ArtFormat::Ansi))
+        return;
+    if (!options_.colors)
+        options_.colors = toTerminal ? DetectTerminalColors() : conversion::TerminalColors::TrueColor;
+    // With no colours the picture can only be told by its characters'
+    // gray levels (or shapes).
+    if (*options_.colors == conversion::TerminalColors::None) {
+        options_.gray = true;
+        if (!options_.shape)
+            options_.mode = conversion::CharMode::None;
+    }
+}
+
+QSize ConvertCommand::defaultBox(std::optional<QSize> terminal) const
+{
+    if (terminal)
+        return QSize(terminal->width(), std::max(1, terminal->height() - 1)); // the prompt keeps its line
+    if (options_.output != u"-")
+        return QSize(0, 0);
+    bool ok = false;
+    const int columns = qEnvironmentVariableIntValue("COLUMNS", &ok);
+    const int width = ok && columns > 0 ? columns : 80;
+    const int lines = qEnvironmentVariableIntValue("LINES", &ok);
+    return QSize(width, ok && lines > 0 ? std::max(1, lines - 1) : 0);
 }
 
 int ConvertCommand::runBatch()
@@ -287,6 +348,22 @@ int ConvertCommand::convertOne(const QString &input, const QString &output, bool
     if (const QString error = target.check({input}, options_.textFile); !error.isEmpty())
         return fail(QStringLiteral("cannot write '%1': %2").arg(output, error));
     const QString openable = input == u"-" ? input : tools::OpenablePath(input);
+    if (!options_.batch()) {
+        AnimatedPicture animation(openable);
+        if (animation.animated()) {
+            const bool play = options_.animate && output == u"-" && options_.is(conversion::ArtFormat::Ansi) &&
+                              ::isatty(STDOUT_FILENO);
+            if (play)
+                return playAnimation(animation);
+            if (options_.allFrames)
+                return writeAllFrames(animation, output);
+            if (!options_.quiet && options_.animate)
+                tools::PrintError(QStringLiteral("gmr-convert"),
+                                  QStringLiteral("note: '%1' is animated; only its first frame is written "
+                                                 "(--all-frames writes every frame)")
+                                      .arg(input));
+        }
+    }
     platform::Surface picture;
     QSize cells = cellsBefore(input, cellAspect);
     // Shape cells sample 8 x 16 pixels each (as square samples, of cells half
@@ -396,6 +473,104 @@ int ConvertCommand::convertTo(const conversion::ConversionRequest &request, cons
                         ? QStringLiteral("Some errors have occurred in the writing process!")
                         : QStringLiteral("Some errors have occurred in the converting process!"));
     return fail(QStringLiteral("cannot write '%1': %2").arg(output, result.detail));
+}
+
+int ConvertCommand::convertFrame(const QImage &frame, int fd, const QString &output)
+{
+    const double cellAspect = cellAspectOf();
+    platform::Surface picture;
+    picture.setImage(frame);
+    platform::Surface source;
+    if (options_.shape)
+        source.setImage(picture.image());
+    ScaleToCells(picture, cellsAfter(QSize(), picture.image().size(), cellAspect), cellAspect);
+    conversion::ConversionRequest request = makeRequest(picture);
+    if (options_.shape)
+        request.ShapeSource = &source;
+    request.OutputDescriptor = fd;
+    return convertTo(request, output, false);
+}
+
+int ConvertCommand::playAnimation(AnimatedPicture &animation)
+{
+    // Each frame is converted once, on its first showing, into memory.
+    const int memory = ::memfd_create("gmr-convert-frame", MFD_CLOEXEC);
+    if (memory < 0)
+        return fail(QStringLiteral("cannot hold the frames: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+    std::vector<PlayedFrame> frames;
+    bool allRead = false;
+    int status = tools::kExitSuccess;
+    const auto frame = [&](int index) -> std::optional<PlayedFrame> {
+        const auto i = static_cast<std::size_t>(index);
+        if (i < frames.size())
+            return frames[i];
+        if (allRead || status != tools::kExitSuccess)
+            return std::nullopt;
+        PlayedFrame played;
+        const QImage image = animation.next(played.delay);
+        if (image.isNull()) {
+            allRead = true;
+            return std::nullopt;
+        }
+        if (::ftruncate(memory, 0) != 0 || ::lseek(memory, 0, SEEK_SET) != 0) {
+            status = fail(QStringLiteral("cannot hold the frames"));
+            return std::nullopt;
+        }
+        status = convertFrame(image, memory, QStringLiteral("-"));
+        if (status != tools::kExitSuccess)
+            return std::nullopt;
+        const off_t size = ::lseek(memory, 0, SEEK_CUR);
+        played.text.resize(static_cast<qsizetype>(size));
+        if (::pread(memory, played.text.data(), static_cast<std::size_t>(size), 0) != size) {
+            status = fail(QStringLiteral("cannot hold the frames"));
+            return std::nullopt;
+        }
+        frames.push_back(played);
+        return played;
+    };
+    PlayLimits limits;
+    // A duration alone plays the animation over and over until it ends.
+    limits.loops = options_.loops > 0 ? options_.loops : options_.durationSeconds > 0 ? 0 : animation.loops();
+    limits.duration = std::chrono::milliseconds(std::llround(options_.durationSeconds * 1000));
+    SystemFrameClock clock;
+    tools::SetInterruptTrailer(STDOUT_FILENO, kPlayInterrupted);
+    FramePlayer player(clock, frame, [](const QByteArray &bytes) { return writeAll(STDOUT_FILENO, bytes); });
+    const FramePlayer::Outcome outcome = player.play(limits);
+    ::close(memory);
+    if (status != tools::kExitSuccess)
+        return status;
+    if (outcome == FramePlayer::Outcome::WriteFailed)
+        return fail(QStringLiteral("cannot write to standard output"));
+    return outcome == FramePlayer::Outcome::NoFrames ? fail(QStringLiteral("the animation has no frame to show"))
+                                                     : tools::kExitSuccess;
+}
+
+int ConvertCommand::writeAllFrames(AnimatedPicture &animation, const QString &output)
+{
+    tools::OutputTarget target(output, QStringLiteral("gmr-convert"));
+    QFile part;
+    QString error;
+    if (!target.toStandardOutput()) {
+        if (!target.prepare(error, tools::OutputTarget::Writing::Streamed))
+            return fail(error);
+        part.setFileName(target.partPath());
+        if (!part.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+            return fail(QStringLiteral("cannot write '%1': %2").arg(output, part.errorString()));
+    }
+    const int fd = target.toStandardOutput() ? STDOUT_FILENO : part.handle();
+    std::chrono::milliseconds delay{0};
+    int frames = 0;
+    for (QImage image = animation.next(delay); !image.isNull(); image = animation.next(delay), ++frames)
+        if (const int status = convertFrame(image, fd, output); status != tools::kExitSuccess)
+            return status;
+    if (frames == 0)
+        return fail(QStringLiteral("the animation has no frame to show"));
+    if (target.toStandardOutput())
+        return tools::kExitSuccess;
+    part.close();
+    if (part.error() != QFileDevice::NoError)
+        return fail(QStringLiteral("cannot write '%1': %2").arg(output, part.errorString()));
+    return target.commit(error) ? tools::kExitSuccess : fail(error);
 }
 
 } // namespace convert

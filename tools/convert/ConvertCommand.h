@@ -14,6 +14,8 @@
 #include <QSize>
 #include <QString>
 
+#include <optional>
+
 namespace platform {
 class HeadlessUi;
 }
@@ -23,6 +25,8 @@ class OutputTarget;
 }
 
 namespace convert {
+
+class AnimatedPicture;
 
 class ConvertCommand {
 public:
@@ -58,6 +62,16 @@ private:
                        bool rowProgress);
     int convertTo(const conversion::ConversionRequest &request, const QString &output, bool rowProgress);
     int fail(const QString &message) const;
+    // The colour depth of terminal text, from the terminal when not given.
+    void completeColors(bool toTerminal);
+    // The box a picture is fitted into with no size given: the terminal's,
+    // or into a pipe COLUMNS and LINES, else 80 columns.
+    QSize defaultBox(std::optional<QSize> terminal) const;
+    // An animated GIF: played in the terminal, or every frame written.
+    int playAnimation(AnimatedPicture &animation);
+    int writeAllFrames(AnimatedPicture &animation, const QString &output);
+    // One frame converted into `fd` (left open); the exit status.
+    int convertFrame(const QImage &frame, int fd, const QString &output);
     // "[3/100] name" on stderr in batch mode, erased before any other line.
     void showCount(qsizetype number, const QString &name);
     void clearCount() const;

@@ -115,6 +115,10 @@ QString complete(ConvertOptions &o)
                 o.grayChars.isEmpty() ? conversion::ConversionDefaults::grayChars() : o.grayChars, 1, 256);
             !e.isEmpty())
             return e;
+    if (o.colors && !o.is(ArtFormat::Ansi))
+        return QStringLiteral("--colors is for ansi");
+    if (o.allFrames && !o.is(ArtFormat::Ansi) && !o.is(ArtFormat::Txt))
+        return QStringLiteral("--all-frames is for ansi and txt");
     if (o.utf8 && !o.is(ArtFormat::Html) && !o.is(ArtFormat::Txt) && !o.is(ArtFormat::Ansi))
         return QStringLiteral("--encoding utf-8 is for html and txt (ansi is always UTF-8)");
     return QString();
@@ -122,7 +126,7 @@ QString complete(ConvertOptions &o)
 
 struct Options {
     QCommandLineOption format{QStringLiteral("format"),
-                              QStringLiteral("Output format: html, rtf, txt, bmp, png or ansi (24-bit colour terminal "
+                              QStringLiteral("Output format: html, rtf, txt, bmp, png or ansi (colour terminal "
                                              "text). Default: from OUTPUT's extension (.rtf .txt .bmp .png .ans), "
                                              "ansi for -, else html."),
                               QStringLiteral("FORMAT")};
@@ -131,13 +135,14 @@ struct Options {
                                                 "proportions. Default: one cell per pixel."),
                                  QStringLiteral("WxH")};
     QCommandLineOption width{QStringLiteral("width"),
-                             QStringLiteral("Art N columns wide, as a terminal counts them (a doubled cell takes "
-                                            "two); the height follows the picture."),
+                             QStringLiteral("Art N columns wide, as a terminal counts them; the height follows the "
+                                            "picture. A doubled cell (and a cell of a custom text with full-width "
+                                            "characters) takes two columns, so an odd N gives N - 1."),
                              QStringLiteral("N")};
     QCommandLineOption height{QStringLiteral("height"),
                               QStringLiteral("Art N rows high; the width follows the picture. With --width: the "
-                                             "largest art within both that keeps the proportions. Default for "
-                                             "ansi into a terminal: fit the terminal."),
+                                             "largest art within both that keeps the proportions. Default: fit "
+                                             "the terminal or pipe (see below)."),
                               QStringLiteral("N")};
     QCommandLineOption outputDir{{QStringLiteral("d"), QStringLiteral("output-dir")},
                                  QStringLiteral("Convert every INPUT into DIR, each output named after its picture "
@@ -196,13 +201,32 @@ struct Options {
                                 QStringLiteral("html and txt: cp936 (default, as the window writes) or utf-8."),
                                 QStringLiteral("NAME")};
     QCommandLineOption quiet{{QStringLiteral("q"), QStringLiteral("quiet")}, QStringLiteral("No progress on stderr.")};
+    QCommandLineOption colors{QStringLiteral("colors"),
+                              QStringLiteral("ansi: truecolor, 256, 16, 8 or none (also 2, mono). Default into a "
+                                             "terminal: what it says it shows (NO_COLOR or TERM=dumb: none; "
+                                             "COLORTERM=truecolor or 24bit: truecolor; TERM with 256color: 256; "
+                                             "other terminals: 16); into a pipe or file: truecolor."),
+                              QStringLiteral("DEPTH")};
+    QCommandLineOption animate{QStringLiteral("animate"),
+                               QStringLiteral("on (default) plays an animated GIF in a terminal; off shows its "
+                                              "first frame."),
+                               QStringLiteral("on|off")};
+    QCommandLineOption loops{QStringLiteral("loops"),
+                             QStringLiteral("Play the animation N times (default: as the GIF says; Ctrl+C ends it)."),
+                             QStringLiteral("N")};
+    QCommandLineOption duration{QStringLiteral("duration"),
+                                QStringLiteral("End the animation after S seconds."), QStringLiteral("S")};
+    QCommandLineOption allFrames{QStringLiteral("all-frames"),
+                                 QStringLiteral("ansi and txt into a pipe or file: every frame of an animated GIF, "
+                                                "one after another (default: the first only).")};
 
     void addTo(QCommandLineParser &parser) const
     {
         parser.addOptions({format,     sizeCells, width,     height,   outputDir, mode,        symbols,
                            text,       textFile,  grayChars, sortGray, font,      size,        css,
                            lineHeight, align,     bg,        fg,       caption,   doubleWidth, noDoubleWidth,
-                           bold,       italic,    encoding,  quiet});
+                           bold,       italic,    encoding,  quiet,    colors,    animate,     loops,
+                           duration,   allFrames});
     }
 };
 
@@ -222,15 +246,25 @@ const tools::ToolInfo &toolInfo()
                        "a BMP or PNG picture, or colour text for the terminal."),
         {QStringLiteral("[options] INPUT... --output-dir DIR")},
         QStringLiteral("INPUT - reads the picture from standard input; OUTPUT - writes to standard output, as do\n"
-                       "/dev/stdout and /dev/fd/N into their descriptor. A file named -x goes after --.\n"
-                       "Ansi into a terminal with no size given fits the terminal (its size, else COLUMNS and\n"
-                       "LINES, else 80x24; the last line stays free); into a pipe or file, one cell per pixel.\n"
+                       "/dev/stdout and /dev/fd/N into their descriptor; no OUTPUT is - as terminal text (ansi).\n"
+                       "A file named -x goes after --.\n"
+                       "Into a terminal with no size given, the art fits the terminal (its size, else COLUMNS\n"
+                       "and LINES, else 80x24; the last line stays free); into a pipe, every format fits COLUMNS\n"
+                       "and LINES when set, else 80 columns. A picture smaller than that is not enlarged.\n"
+                       "Files named as OUTPUT and --output-dir keep one cell per pixel. --size-cells, --width\n"
+                       "and --height decide where given.\n"
+                       "Terminal colours: --colors, else what the terminal says (NO_COLOR, TERM, COLORTERM);\n"
+                       "into a pipe or file, 24-bit colour.\n"
+                       "An animated GIF into a terminal plays in place until its loops end (Ctrl+C stops it);\n"
+                       "into a pipe or file only its first frame is written unless --all-frames.\n"
                        "Pictures over 256 MiB, from a file or standard input, are refused.\n"
                        "Every output is written beside its target first and moved into place when complete.\n"
                        "\n"
                        "Examples:\n"
-                       "  gmr-convert photo.jpg -                          colour text that fits the terminal\n"
+                       "  gmr-convert photo.jpg                            colour text that fits the terminal\n"
                        "  gmr-convert --width 60 photo.jpg -               60 columns wide\n"
+                       "  gmr-convert --colors 256 photo.jpg | less -R     256 colours, 80 columns\n"
+                       "  gmr-convert --loops 2 cat.gif                    play an animation twice\n"
                        "  gmr-convert -s 200x0 photo.jpg art.html          a web page\n"
                        "  gmr-convert -s 120x0 --encoding utf-8 photo.jpg art.txt\n"
                        "  gmr-convert -s 100x0 --format png photo.jpg art.png\n"
@@ -243,6 +277,38 @@ const tools::ToolInfo &toolInfo()
 }
 
 namespace {
+
+// --colors and the animation's options.
+QString readTerminalOptions(const QCommandLineParser &parser, const Options &opt, ConvertOptions &o)
+{
+    if (parser.isSet(opt.colors)) {
+        o.colors = conversion::ParseTerminalColors(parser.value(opt.colors));
+        if (!o.colors)
+            return QStringLiteral("unknown colour depth '%1' (truecolor, 256, 16, 8 or none)")
+                .arg(parser.value(opt.colors));
+    }
+    if (parser.isSet(opt.animate)) {
+        const QString v = parser.value(opt.animate).toLower();
+        if (v != u"on" && v != u"off")
+            return QStringLiteral("--animate takes on or off, not '%1'").arg(parser.value(opt.animate));
+        o.animate = v == u"on";
+    }
+    if (parser.isSet(opt.loops)) {
+        bool ok = false;
+        o.loops = parser.value(opt.loops).trimmed().toInt(&ok);
+        if (!ok || o.loops < 1)
+            return QStringLiteral("--loops takes a whole number from 1, not '%1'").arg(parser.value(opt.loops));
+    }
+    if (parser.isSet(opt.duration)) {
+        bool ok = false;
+        o.durationSeconds = parser.value(opt.duration).trimmed().toDouble(&ok);
+        if (!ok || !(o.durationSeconds > 0) || o.durationSeconds > 1e6)
+            return QStringLiteral("--duration takes a number of seconds above 0, not '%1'")
+                .arg(parser.value(opt.duration));
+    }
+    o.allFrames = parser.isSet(opt.allFrames);
+    return QString();
+}
 
 // The values of the options, unchecked.
 QString readOptions(const QCommandLineParser &parser, const Options &opt, ConvertOptions &o)
@@ -334,6 +400,8 @@ QString readOptions(const QCommandLineParser &parser, const Options &opt, Conver
     }
     if ((o.columns > 0 || o.rows > 0) && parser.isSet(opt.sizeCells))
         return QStringLiteral("--size-cells cannot be used with --width or --height");
+    if (const QString e = readTerminalOptions(parser, opt, o); !e.isEmpty())
+        return e;
     o.outputDir = parser.value(opt.outputDir);
     if (parser.isSet(opt.outputDir) && o.outputDir.isEmpty())
         return QStringLiteral("--output-dir needs a folder");
@@ -350,8 +418,14 @@ QString readArguments(const QStringList &positional, ConvertOptions &o)
         o.inputs = positional;
         return QString();
     }
-    if (positional.size() < 2)
-        return QStringLiteral("INPUT and OUTPUT are needed (see --help)");
+    if (positional.isEmpty())
+        return QStringLiteral("no INPUT given (see --help)");
+    // A picture alone is shown on standard output, as terminal text.
+    if (positional.size() == 1) {
+        o.inputs = positional;
+        o.output = QStringLiteral("-");
+        return QString();
+    }
     if (positional.size() > 2)
         return QStringLiteral("too many arguments: %1 (several pictures need --output-dir)")
             .arg(positional.mid(2).join(u' '));
@@ -375,7 +449,9 @@ void declareOptions(QCommandLineParser &parser)
     options().addTo(parser);
     parser.addPositionalArgument(QStringLiteral("INPUT"), QStringLiteral("Picture to convert (- for standard input)."));
     parser.addPositionalArgument(QStringLiteral("OUTPUT"),
-                                 QStringLiteral("File to write (- for standard output); none with --output-dir."));
+                                 QStringLiteral("File to write (- or none: standard output); none with "
+                                                "--output-dir."),
+                                 QStringLiteral("[OUTPUT]"));
 }
 
 QString readCommandLine(const QCommandLineParser &parser, ConvertOptions &o)

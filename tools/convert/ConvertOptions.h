@@ -4,6 +4,7 @@
 
 #include "conversion/engine/ArtCodes.h"
 #include "conversion/engine/ShapeSymbols.h"
+#include "conversion/engine/TerminalPalette.h"
 #include "tools/common/ToolCommandLine.h"
 
 #include <QSize>
@@ -57,6 +58,16 @@ struct ConvertOptions {
     // --width/--height: terminal columns and rows (0: follows the picture).
     int columns = 0;
     int rows = 0;
+    // Terminal text's colour depth; none: what the terminal says, or true
+    // colour into a pipe or file.
+    std::optional<conversion::TerminalColors> colors;
+    // An animated GIF into a terminal plays (--animate off: its first
+    // frame); loops 0: as the picture asks; duration 0: no limit.
+    bool animate = true;
+    int loops = 0;
+    double durationSeconds = 0;
+    // Into a pipe or file: every frame, one after another.
+    bool allFrames = false;
 
     bool batch() const { return !outputDir.isEmpty(); }
     // BMP and PNG draw text, and so do sorting a gray set by ink and ASCII

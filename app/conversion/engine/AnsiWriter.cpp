@@ -26,20 +26,83 @@ char *putBytes(const QByteArray &bytes, char *at)
 
 AnsiWriter::AnsiWriter(const WriterContext &context) : TextArtWriter(context, &Utf8Escapes::appendTerminal) {}
 
+char *AnsiWriter::Sgr::put(char *at) const
+{
+    std::memcpy(at, bytes.data(), static_cast<std::size_t>(size));
+    return at + size;
+}
+
 bool AnsiWriter::open(QFileDevice &scratch)
 {
-    char bytes[32];
-    char *end = ColorDigits::putDecimalRgb(static_cast<QRgb>(request().BackColor.toRgb()), bytes);
-    rowStart_ = QByteArray("\x1b[48;2;") + QByteArray(bytes, end - bytes) + QByteArray(";38;2;");
+    plain_ = settings().AnsiColors == TerminalColors::None;
+    palette_ = TerminalPalette::of(settings().AnsiColors);
+    if (palette_) {
+        // Every entry's escapes are written out once.
+        const bool basic = palette_->size() <= 16;
+        for (int i = 0; i < palette_->size(); ++i) {
+            const int code = palette_->code(i);
+            for (const bool ink : {true, false}) {
+                Sgr sgr;
+                const QByteArray text =
+                    basic ? QByteArray::number((ink ? 30 : 40) + (code < 8 ? code : 60 + code - 8))
+                          : (ink ? QByteArray("38;5;") : QByteArray("48;5;")) + QByteArray::number(code);
+                std::memcpy(sgr.bytes.data(), text.constData(), static_cast<std::size_t>(text.size()));
+                sgr.size = static_cast<int>(text.size());
+                (ink ? ink_ : paper_).push_back(sgr);
+            }
+        }
+        const int back = palette_->nearest(static_cast<QRgb>(request().BackColor.toRgb()));
+        charEntry_ = palette_->nearest(static_cast<QRgb>(request().CharColor.toRgb()));
+        const Sgr &paper = paper_[static_cast<std::size_t>(back)];
+        rowStart_ = QByteArray("\x1b[") + QByteArray(paper.bytes.data(), paper.size) + ';';
+    } else {
+        char bytes[32];
+        char *end = ColorDigits::putDecimalRgb(static_cast<QRgb>(request().BackColor.toRgb()), bytes);
+        rowStart_ = QByteArray("\x1b[48;2;") + QByteArray(bytes, end - bytes) + QByteArray(";38;2;");
+    }
     return TextArtWriter::open(scratch);
+}
+
+char *AnsiWriter::endRow(char *at)
+{
+    if (plain_) {
+        *at++ = '\n';
+        return at;
+    }
+    std::memcpy(at, kRowEnd, sizeof kRowEnd - 1);
+    return at + sizeof kRowEnd - 1;
+}
+
+void AnsiWriter::plainRow(const QRgb *line)
+{
+    char *at = reserveRow(0);
+    if (settings().GrayMode) {
+        const GrayLevelTable &table = grayTable();
+        for (const QRgb *end = line + context().width; line < end; ++line)
+            at = table.put(GrayLevelTable::grayOf(*line), at);
+    } else {
+        CellTextSource &cells = context().cells;
+        CellPick pick;
+        for (int x = 0; x < context().width; ++x) {
+            cells.next(pick);
+            at = putCell(pick, at);
+        }
+    }
+    out().commit(endRow(at));
+    out().flushIfLarge();
 }
 
 void AnsiWriter::grayRow(const QRgb *line)
 {
+    if (plain_)
+        return plainRow(line);
     const GrayLevelTable &table = grayTable();
     char *at = reserveRow(0);
     at = putBytes(rowStart_, at);
-    at = ColorDigits::putDecimalRgb(static_cast<QRgb>(request().CharColor.toRgb()), at);
+    if (palette_)
+        at = ink_[static_cast<std::size_t>(charEntry_)].put(at);
+    else
+        at = ColorDigits::putDecimalRgb(static_cast<QRgb>(request().CharColor.toRgb()), at);
     *at++ = 'm';
     for (const QRgb *end = line + context().width; line < end; ++line)
         at = table.put(GrayLevelTable::grayOf(*line), at);
@@ -50,6 +113,10 @@ void AnsiWriter::grayRow(const QRgb *line)
 
 void AnsiWriter::colorRow(const QRgb *line)
 {
+    if (plain_)
+        return plainRow(line);
+    if (palette_)
+        return paletteColorRow(line);
     CellTextSource &cells = context().cells;
     CellPick pick;
     char *at = reserveRow(kSwitchBytes);
@@ -81,6 +148,10 @@ namespace conversion {
 
 void AnsiWriter::shapeRow(const std::vector<ShapeChoice> &cells)
 {
+    if (plain_)
+        return plainShapeRow(cells);
+    if (palette_)
+        return paletteShapeRow(cells);
     const ShapeRows &shapes = *context().shapes;
     char *at = out().reserve(static_cast<qsizetype>(cells.size()) * (kShapeSwitchBytes + symbols().maxLength()) + 64);
     // Nothing is known of the terminal's colours at a row start.
@@ -113,6 +184,76 @@ void AnsiWriter::shapeRow(const std::vector<ShapeChoice> &cells)
     }
     std::memcpy(at, kRowEnd, sizeof kRowEnd - 1);
     out().commit(at + sizeof kRowEnd - 1);
+    out().flushIfLarge();
+}
+
+} // namespace conversion
+
+namespace conversion {
+
+void AnsiWriter::paletteColorRow(const QRgb *line)
+{
+    CellTextSource &cells = context().cells;
+    CellPick pick;
+    char *at = reserveRow(kSwitchBytes);
+    int current = palette_->nearest(*line);
+    at = putBytes(rowStart_, at);
+    at = ink_[static_cast<std::size_t>(current)].put(at);
+    *at++ = 'm';
+    for (const QRgb *end = line + context().width; line < end; ++line) {
+        const int entry = palette_->nearest(*line);
+        if (entry != current) {
+            current = entry;
+            std::memcpy(at, "\x1b[", 2);
+            at = ink_[static_cast<std::size_t>(current)].put(at + 2);
+            *at++ = 'm';
+        }
+        cells.next(pick);
+        at = putCell(pick, at);
+    }
+    out().commit(endRow(at));
+    out().flushIfLarge();
+}
+
+void AnsiWriter::paletteShapeRow(const std::vector<ShapeChoice> &cells)
+{
+    const ShapeRows &shapes = *context().shapes;
+    char *at = out().reserve(static_cast<qsizetype>(cells.size()) * (kShapeSwitchBytes + symbols().maxLength()) + 64);
+    bool haveInk = false, havePaper = false;
+    int ink = 0, paper = 0;
+    for (const ShapeChoice &cell : cells) {
+        const int inked = shapes.mask(cell).ink();
+        const bool needInk = inked > 0 && (!haveInk || cell.inkIndex != ink);
+        const bool needPaper = inked < ShapeCell::kSamples && (!havePaper || cell.paperIndex != paper);
+        if (needInk || needPaper) {
+            std::memcpy(at, "\x1b[", 2);
+            at += 2;
+            if (needInk) {
+                ink = cell.inkIndex;
+                at = ink_[static_cast<std::size_t>(ink)].put(at);
+                haveInk = true;
+            }
+            if (needPaper) {
+                if (needInk)
+                    *at++ = ';';
+                paper = cell.paperIndex;
+                at = paper_[static_cast<std::size_t>(paper)].put(at);
+                havePaper = true;
+            }
+            *at++ = 'm';
+        }
+        at = symbols().put(cell.symbol, at);
+    }
+    out().commit(endRow(at));
+    out().flushIfLarge();
+}
+
+void AnsiWriter::plainShapeRow(const std::vector<ShapeChoice> &cells)
+{
+    char *at = out().reserve(static_cast<qsizetype>(cells.size()) * symbols().maxLength() + 64);
+    for (const ShapeChoice &cell : cells)
+        at = symbols().put(cell.symbol, at);
+    out().commit(endRow(at));
     out().flushIfLarge();
 }
 

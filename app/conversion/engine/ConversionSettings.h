@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conversion/engine/ArtCodes.h"
+#include "conversion/engine/TerminalPalette.h"
 
 #include <QString>
 
@@ -18,6 +19,8 @@ struct ConversionSettings {
     // HTML and TXT in UTF-8 instead of code page 936 (the command-line
     // tool's --encoding; the window never sets it).
     bool Utf8Text = false;
+    // Terminal text: the colour depth of its escapes (the tool's --colors).
+    TerminalColors AnsiColors = TerminalColors::TrueColor;
 };
 
 } // namespace conversion

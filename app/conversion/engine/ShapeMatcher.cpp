@@ -1,6 +1,7 @@
 #include "conversion/engine/ShapeMatcher.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -43,9 +44,37 @@ QRgb meanColor(const int sum[3], int count)
     return qRgb(mean(sum[0]), mean(sum[1]), mean(sum[2]));
 }
 
+// 1 / k for every ink count a cell can have: the palette path multiplies
+// where the true-colour path divides, which pays for its palette lookups.
+template <typename T>
+const std::array<T, kN + 1> &reciprocals()
+{
+    static const std::array<T, kN + 1> table = [] {
+        std::array<T, kN + 1> t{};
+        for (int k = 1; k <= kN; ++k)
+            t[static_cast<std::size_t>(k)] = T(1) / static_cast<T>(k);
+        return t;
+    }();
+    return table;
+}
+
 } // namespace
 
 ShapeMatcher::ShapeMatcher(std::vector<SymbolMask> masks) : masks_(std::move(masks))
+{
+    keepOneOfEachNegativePair();
+    layOut();
+}
+
+ShapeMatcher::ShapeMatcher(std::vector<SymbolMask> masks, const TerminalPalette &palette)
+    : masks_(std::move(masks)), palette_(&palette)
+{
+    keepOneOfEachNegativePair();
+    layOut();
+    candidates_.resize(masks_.size());
+}
+
+void ShapeMatcher::keepOneOfEachNegativePair()
 {
     // With free colours a shape and its negative give the same error: only
     // the first of the two is worth scoring.
@@ -56,7 +85,6 @@ ShapeMatcher::ShapeMatcher(std::vector<SymbolMask> masks) : masks_(std::move(mas
             kept.push_back(m);
     }
     masks_ = std::move(kept);
-    layOut();
 }
 
 ShapeMatcher::ShapeMatcher(std::vector<SymbolMask> masks, QRgb ink, QRgb paper) : masks_(std::move(masks)), fixed_(true)
@@ -168,6 +196,8 @@ std::size_t ShapeMatcher::bestFixed(const std::uint64_t *inkSums) const
 
 ShapeChoice ShapeMatcher::match(const QRgb *samples) const
 {
+    if (palette_)
+        return matchPalette(samples);
     // In a flat cell every symbol scores the same but for rounding, so no
     // bound spares any division; its choice depends on its colour alone.
     const QRgb first = samples[0];
@@ -182,7 +212,7 @@ ShapeChoice ShapeMatcher::match(const QRgb *samples) const
     return choice;
 }
 
-ShapeChoice ShapeMatcher::matchCell(const QRgb *samples) const
+void ShapeMatcher::inkSumsOf(const QRgb *samples, std::uint64_t *inkSums, int total[3]) const
 {
     // Per row: prefix[y * 9 + x] = the sums of samples 0..x-1, the three
     // channels packed in one word (red, green, blue in 21-bit fields). A
@@ -202,7 +232,6 @@ ShapeChoice ShapeMatcher::matchCell(const QRgb *samples) const
         }
         all += sum;
     }
-    int total[3];
     unpack(all, total);
     const std::size_t pieceCount = runStart_.size() - 1;
     std::uint64_t pieceSum[kH * 256];
@@ -215,13 +244,19 @@ ShapeChoice ShapeMatcher::matchCell(const QRgb *samples) const
 
     // Each symbol's ink sums, packed.
     const std::size_t count = masks_.size();
-    std::uint64_t inkSums[kMaxSymbols];
     for (std::size_t i = 0; i < count; ++i) {
         std::uint64_t packed = 0;
         for (std::uint32_t p = pieceStart_[i], end = pieceStart_[i + 1]; p < end; ++p)
             packed += pieceSum[pieces_[p]];
         inkSums[i] = packed;
     }
+}
+
+ShapeChoice ShapeMatcher::matchCell(const QRgb *samples) const
+{
+    std::uint64_t inkSums[kMaxSymbols];
+    int total[3];
+    inkSumsOf(samples, inkSums, total);
     const std::size_t bestSymbol = fixed_ ? bestFixed(inkSums) : bestFree(inkSums, total);
     int bestSum[3];
     unpack(inkSums[bestSymbol], bestSum);
@@ -239,6 +274,91 @@ ShapeChoice ShapeMatcher::matchCell(const QRgb *samples) const
     choice.paper = k == kN ? choice.ink : meanColor(paperSum, kN - k);
     if (k == 0)
         choice.ink = choice.paper;
+    return choice;
+}
+
+inline double ShapeMatcher::palettePenalty(const int sum[3], int count, int &entry) const
+{
+    // Drawing `count` samples of mean m in colour c adds count |c - m|^2 to
+    // the error of drawing them in m itself.
+    const float scale = reciprocals<float>()[static_cast<std::size_t>(count)];
+    const float m0 = static_cast<float>(sum[0]) * scale, m1 = static_cast<float>(sum[1]) * scale,
+                m2 = static_cast<float>(sum[2]) * scale;
+    entry = palette_->nearest(static_cast<int>(m0 + 0.5f), static_cast<int>(m1 + 0.5f), static_cast<int>(m2 + 0.5f));
+    const std::array<float, 3> &c = palette_->components(entry);
+    const float d0 = c[0] - m0, d1 = c[1] - m1, d2 = c[2] - m2;
+    return static_cast<double>(count) * static_cast<double>(d0 * d0 + d1 * d1 + d2 * d2);
+}
+
+ShapeChoice ShapeMatcher::matchPalette(const QRgb *samples) const
+{
+    std::uint64_t inkSums[kMaxSymbols];
+    int total[3];
+    inkSumsOf(samples, inkSums, total);
+    const std::array<double, kN + 1> &reciprocal = reciprocals<double>();
+    // The few best symbols with free colours, best first: the palette's
+    // error is weighed for these alone, as only symbols that nearly fit
+    // with free colours can fit best with the palette's.
+    std::size_t top[kPaletteCandidates] = {};
+    double topScore[kPaletteCandidates] = {};
+    int kept = 0;
+    const std::size_t count = masks_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        int s[3];
+        unpack(inkSums[i], s);
+        Candidate &c = candidates_[i];
+        c.sum[0] = s[0];
+        c.sum[1] = s[1];
+        c.sum[2] = s[2];
+        const int k = inkCount_[i];
+        const double o0 = total[0] - s[0], o1 = total[1] - s[1], o2 = total[2] - s[2];
+        const double score = (double(s[0]) * s[0] + double(s[1]) * s[1] + double(s[2]) * s[2]) *
+                                 reciprocal[static_cast<std::size_t>(k)] +
+                             (o0 * o0 + o1 * o1 + o2 * o2) * reciprocal[static_cast<std::size_t>(kN - k)];
+        c.score = score;
+        if (kept == kPaletteCandidates && score <= topScore[kPaletteCandidates - 1])
+            continue;
+        int at = kept < kPaletteCandidates ? kept++ : kPaletteCandidates - 1;
+        for (; at > 0 && topScore[at - 1] < score; --at) {
+            top[at] = top[at - 1];
+            topScore[at] = topScore[at - 1];
+        }
+        top[at] = i;
+        topScore[at] = score;
+    }
+    // The palette only adds error, so a symbol whose free score is below
+    // the best palette score found so far cannot win.
+    double bestScore = -std::numeric_limits<double>::infinity();
+    std::size_t best = top[0];
+    int bestInk = 0, bestPaper = 0;
+    for (int n = 0; n < kept && topScore[n] > bestScore; ++n) {
+        const std::size_t i = top[n];
+        const Candidate &c = candidates_[i];
+        const int k = inkCount_[i];
+        int inkEntry = 0, paperEntry = 0;
+        double score = c.score;
+        if (k > 0) {
+            score -= palettePenalty(c.sum, k, inkEntry);
+            if (score <= bestScore)
+                continue;
+        }
+        if (k < kN) {
+            const int paperSum[3] = {total[0] - c.sum[0], total[1] - c.sum[1], total[2] - c.sum[2]};
+            score -= palettePenalty(paperSum, kN - k, paperEntry);
+            if (score <= bestScore)
+                continue;
+        }
+        bestScore = score;
+        best = i;
+        bestInk = k > 0 ? inkEntry : paperEntry;
+        bestPaper = k < kN ? paperEntry : inkEntry;
+    }
+    ShapeChoice choice;
+    choice.symbol = static_cast<int>(best);
+    choice.inkIndex = static_cast<std::uint8_t>(bestInk);
+    choice.paperIndex = static_cast<std::uint8_t>(bestPaper);
+    choice.ink = palette_->colour(bestInk);
+    choice.paper = palette_->colour(bestPaper);
     return choice;
 }
 

@@ -8,6 +8,7 @@
 // laid out once per run.
 
 #include "conversion/engine/SymbolMasks.h"
+#include "conversion/engine/TerminalPalette.h"
 
 #include <QRgb>
 
@@ -22,6 +23,9 @@ struct ShapeChoice {
     int symbol = 0;
     QRgb ink = 0;
     QRgb paper = 0;
+    // The palette entries of ink and paper, when matched against a palette.
+    std::uint8_t inkIndex = 0;
+    std::uint8_t paperIndex = 0;
 };
 
 class ShapeMatcher {
@@ -33,6 +37,9 @@ public:
     explicit ShapeMatcher(std::vector<SymbolMask> masks);
     // Fixed colours (gray mode): ink and paper are always these (0x00RRGGBB).
     ShapeMatcher(std::vector<SymbolMask> masks, QRgb ink, QRgb paper);
+    // Free colours from a terminal's palette: the symbol is chosen with the
+    // palette colours it would be drawn in, not rounded afterwards.
+    ShapeMatcher(std::vector<SymbolMask> masks, const TerminalPalette &palette);
 
     const std::vector<SymbolMask> &masks() const { return masks_; }
 
@@ -41,12 +48,27 @@ public:
     ShapeChoice match(const QRgb *samples) const;
 
 private:
+    // How many of the best free-colour symbols are weighed with the
+    // palette's colours.
+    static constexpr int kPaletteCandidates = 4;
+    struct Candidate {
+        double score;
+        int sum[3];
+    };
+    ShapeChoice matchPalette(const QRgb *samples) const;
+    // What drawing `count` samples summing to `sum` in the palette entry
+    // nearest their mean adds to the error; sets that entry.
+    double palettePenalty(const int sum[3], int count, int &entry) const;
+    void keepOneOfEachNegativePair();
+
     struct Run {
         std::uint8_t begin;
         std::uint8_t end;
     };
     void layOut();
     ShapeChoice matchCell(const QRgb *samples) const;
+    // Every symbol's ink sums, packed, and the cell's channel totals.
+    void inkSumsOf(const QRgb *samples, std::uint64_t *inkSums, int total[3]) const;
     // The best symbol by its ink sums (packed as the pieces are).
     std::size_t bestFree(const std::uint64_t *inkSums, const int total[3]) const;
     std::size_t bestFixed(const std::uint64_t *inkSums) const;
@@ -70,6 +92,10 @@ private:
     // The choices of flat cells by their colour.
     mutable std::unordered_map<QRgb, ShapeChoice> flatCells_;
     bool fixed_ = false;
+    const TerminalPalette *palette_ = nullptr;
+    // Per-symbol scores of the cell being matched against a palette.
+    mutable std::vector<Candidate> candidates_;
+
     int fixedInk_[3] = {0, 0, 0};
     int fixedPaper_[3] = {0, 0, 0};
 };

@@ -21,11 +21,25 @@ ShapeRows::ShapeRows(const WriterContext &context)
     // Only ASCII needs the font (and so a GUI application).
     const bool ascii = context.request.Symbols == ShapeSymbols::Ascii || context.request.Symbols == ShapeSymbols::All;
     std::vector<SymbolMask> masks = SymbolMasks(context.request.Symbols, ascii ? artFont(context) : QFont()).masks();
-    if (fixed_)
-        matcher_ = std::make_unique<ShapeMatcher>(std::move(masks), RgbOf(context.request.CharColor),
-                                                  RgbOf(context.request.BackColor));
-    else
+    // Terminal text of a reduced depth is drawn in its palette's colours.
+    const TerminalPalette *palette = context.settings.OutputFormat == ArtFormat::Ansi
+                                         ? TerminalPalette::of(context.settings.AnsiColors)
+                                         : nullptr;
+    if (fixed_) {
+        QRgb ink = RgbOf(context.request.CharColor);
+        QRgb paper = RgbOf(context.request.BackColor);
+        if (palette) {
+            fixedInk_ = static_cast<std::uint8_t>(palette->nearest(ink));
+            fixedPaper_ = static_cast<std::uint8_t>(palette->nearest(paper));
+            ink = palette->colour(fixedInk_);
+            paper = palette->colour(fixedPaper_);
+        }
+        matcher_ = std::make_unique<ShapeMatcher>(std::move(masks), ink, paper);
+    } else if (palette) {
+        matcher_ = std::make_unique<ShapeMatcher>(std::move(masks), *palette);
+    } else {
         matcher_ = std::make_unique<ShapeMatcher>(std::move(masks));
+    }
     cells_.resize(static_cast<std::size_t>(columns_));
 }
 
@@ -36,6 +50,11 @@ const std::vector<ShapeChoice> &ShapeRows::row(int row)
     sampler_->sampleRow(row);
     for (int x = 0; x < columns_; ++x)
         cells_[static_cast<std::size_t>(x)] = matcher_->match(sampler_->cell(x));
+    if (fixed_)
+        for (ShapeChoice &cell : cells_) {
+            cell.inkIndex = fixedInk_;
+            cell.paperIndex = fixedPaper_;
+        }
     return cells_;
 }
 
