@@ -550,14 +550,14 @@ int ConvertCommand::writeAllFrames(AnimatedPicture &animation, const QString &ou
     tools::OutputTarget target(output, QStringLiteral("gmr-convert"));
     QFile part;
     QString error;
-    if (!target.toStandardOutput()) {
+    if (!target.toDescriptor()) {
         if (!target.prepare(error, tools::OutputTarget::Writing::Streamed))
             return fail(error);
         part.setFileName(target.partPath());
         if (!part.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
             return fail(QStringLiteral("cannot write '%1': %2").arg(output, part.errorString()));
     }
-    const int fd = target.toStandardOutput() ? STDOUT_FILENO : part.handle();
+    const int fd = target.toDescriptor() ? target.descriptor() : part.handle();
     std::chrono::milliseconds delay{0};
     int frames = 0;
     for (QImage image = animation.next(delay); !image.isNull(); image = animation.next(delay), ++frames)
@@ -565,7 +565,7 @@ int ConvertCommand::writeAllFrames(AnimatedPicture &animation, const QString &ou
             return status;
     if (frames == 0)
         return fail(QStringLiteral("the animation has no frame to show"));
-    if (target.toStandardOutput())
+    if (target.toDescriptor())
         return tools::kExitSuccess;
     part.close();
     if (part.error() != QFileDevice::NoError)
