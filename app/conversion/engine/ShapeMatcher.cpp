@@ -71,7 +71,6 @@ ShapeMatcher::ShapeMatcher(std::vector<SymbolMask> masks, const TerminalPalette 
 {
     keepOneOfEachNegativePair();
     layOut();
-    candidates_.resize(masks_.size());
 }
 
 void ShapeMatcher::keepOneOfEachNegativePair()
@@ -196,8 +195,6 @@ std::size_t ShapeMatcher::bestFixed(const std::uint64_t *inkSums) const
 
 ShapeChoice ShapeMatcher::match(const QRgb *samples) const
 {
-    if (palette_)
-        return matchPalette(samples);
     // In a flat cell every symbol scores the same but for rounding, so no
     // bound spares any division; its choice depends on its colour alone.
     const QRgb first = samples[0];
@@ -254,6 +251,8 @@ void ShapeMatcher::inkSumsOf(const QRgb *samples, std::uint64_t *inkSums, int to
 
 ShapeChoice ShapeMatcher::matchCell(const QRgb *samples) const
 {
+    if (palette_)
+        return matchPalette(samples);
     std::uint64_t inkSums[kMaxSymbols];
     int total[3];
     inkSumsOf(samples, inkSums, total);
@@ -301,30 +300,28 @@ ShapeChoice ShapeMatcher::matchPalette(const QRgb *samples) const
     // with free colours can fit best with the palette's.
     std::size_t top[kPaletteCandidates] = {};
     double topScore[kPaletteCandidates] = {};
+    int topSum[kPaletteCandidates][3] = {};
     int kept = 0;
     const std::size_t count = masks_.size();
     for (std::size_t i = 0; i < count; ++i) {
         int s[3];
         unpack(inkSums[i], s);
-        Candidate &c = candidates_[i];
-        c.sum[0] = s[0];
-        c.sum[1] = s[1];
-        c.sum[2] = s[2];
         const int k = inkCount_[i];
         const double o0 = total[0] - s[0], o1 = total[1] - s[1], o2 = total[2] - s[2];
         const double score = (double(s[0]) * s[0] + double(s[1]) * s[1] + double(s[2]) * s[2]) *
                                  reciprocal[static_cast<std::size_t>(k)] +
                              (o0 * o0 + o1 * o1 + o2 * o2) * reciprocal[static_cast<std::size_t>(kN - k)];
-        c.score = score;
         if (kept == kPaletteCandidates && score <= topScore[kPaletteCandidates - 1])
             continue;
         int at = kept < kPaletteCandidates ? kept++ : kPaletteCandidates - 1;
         for (; at > 0 && topScore[at - 1] < score; --at) {
             top[at] = top[at - 1];
             topScore[at] = topScore[at - 1];
+            std::copy_n(topSum[at - 1], 3, topSum[at]);
         }
         top[at] = i;
         topScore[at] = score;
+        std::copy_n(s, 3, topSum[at]);
     }
     // The palette only adds error, so a symbol whose free score is below
     // the best palette score found so far cannot win.
@@ -333,17 +330,17 @@ ShapeChoice ShapeMatcher::matchPalette(const QRgb *samples) const
     int bestInk = 0, bestPaper = 0;
     for (int n = 0; n < kept && topScore[n] > bestScore; ++n) {
         const std::size_t i = top[n];
-        const Candidate &c = candidates_[i];
+        const int *sum = topSum[n];
         const int k = inkCount_[i];
         int inkEntry = 0, paperEntry = 0;
-        double score = c.score;
+        double score = topScore[n];
         if (k > 0) {
-            score -= palettePenalty(c.sum, k, inkEntry);
+            score -= palettePenalty(sum, k, inkEntry);
             if (score <= bestScore)
                 continue;
         }
         if (k < kN) {
-            const int paperSum[3] = {total[0] - c.sum[0], total[1] - c.sum[1], total[2] - c.sum[2]};
+            const int paperSum[3] = {total[0] - sum[0], total[1] - sum[1], total[2] - sum[2]};
             score -= palettePenalty(paperSum, kN - k, paperEntry);
             if (score <= bestScore)
                 continue;

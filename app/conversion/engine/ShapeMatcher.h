@@ -51,10 +51,6 @@ private:
     // How many of the best free-colour symbols are weighed with the
     // palette's colours.
     static constexpr int kPaletteCandidates = 4;
-    struct Candidate {
-        double score;
-        int sum[3];
-    };
     ShapeChoice matchPalette(const QRgb *samples) const;
     // What drawing `count` samples summing to `sum` in the palette entry
     // nearest their mean adds to the error; sets that entry.
@@ -93,8 +89,6 @@ private:
     mutable std::unordered_map<QRgb, ShapeChoice> flatCells_;
     bool fixed_ = false;
     const TerminalPalette *palette_ = nullptr;
-    // Per-symbol scores of the cell being matched against a palette.
-    mutable std::vector<Candidate> candidates_;
 
     int fixedInk_[3] = {0, 0, 0};
     int fixedPaper_[3] = {0, 0, 0};
