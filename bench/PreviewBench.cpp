@@ -72,6 +72,7 @@ platform::Surface &cellsPicture(int cells)
 enum class Kept {
     Nothing,  // a new picture or grid size
     Samples,  // bold switched on and off: the symbols measured again, every cell matched again
+    Grids,    // double width switched on and off: each of the two grids kept, its cells matched again
     Everything, // a change of the art's look only (format, size, colours)
 };
 
@@ -135,6 +136,8 @@ void BM_Preview(benchmark::State &state, Style style)
     for (auto _ : state) {
         if (style.kept == Kept::Samples)
             request.Bold = !request.Bold;
+        if (style.kept == Kept::Grids)
+            request.Settings.DoubleWidth = !request.Settings.DoubleWidth;
         std::optional<conversion::ArtPreview> preview =
             conversion::MakeArtPreview(request, nullptr, style.kept == Kept::Nothing ? nullptr : &grid);
         if (!preview) {
@@ -155,6 +158,7 @@ void registerAll()
         {"BMP/colour", conversion::ArtFormat::Bmp, conversion::CharMode::User, false},
         {"HTML/shape/look", conversion::ArtFormat::Html, conversion::CharMode::Shape, false, Kept::Everything},
         {"HTML/shape/matching", conversion::ArtFormat::Html, conversion::CharMode::Shape, false, Kept::Samples},
+        {"HTML/shape/double width", conversion::ArtFormat::Html, conversion::CharMode::Shape, false, Kept::Grids},
         {"HTML/shape/new grid", conversion::ArtFormat::Html, conversion::CharMode::Shape, false, Kept::Nothing},
     };
     for (const Style &style : styles) {

@@ -4,13 +4,21 @@
 #include "conversion/engine/ShapeSampler.h"
 
 #include <cstring>
+#include <utility>
 
 namespace conversion {
 
 const QImage &ShapeGridCache::samples(const QImage &source, int columns, int rows)
 {
-    if (!samples_.isNull() && source.cacheKey() == sourceKey_ && columns == columns_ && rows == rows_)
-        return samples_;
+    const auto holds = [&](const Grid &grid) {
+        return !grid.samples.isNull() && grid.sourceKey == source.cacheKey() && grid.columns == columns &&
+               grid.rows == rows;
+    };
+    if (holds(grids_[0]))
+        return grids_[0].samples;
+    std::swap(grids_[0], grids_[1]);
+    if (holds(grids_[0]))
+        return grids_[0].samples;
     constexpr int kW = ShapeCell::kColumns;
     constexpr int kH = ShapeCell::kRows;
     QImage made(columns * kW, rows * kH, QImage::Format_RGB32);
@@ -26,12 +34,8 @@ const QImage &ShapeGridCache::samples(const QImage &source, int columns, int row
                             cell + y * kW, kW * sizeof(QRgb));
         }
     }
-    samples_ = std::move(made);
-    cells_.clear();
-    sourceKey_ = source.cacheKey();
-    columns_ = columns;
-    rows_ = rows;
-    return samples_;
+    grids_[0] = Grid{source.cacheKey(), columns, rows, std::move(made), {}, {}};
+    return grids_[0].samples;
 }
 
 ShapeGridCache::Matching ShapeGridCache::matchingOf(const ConversionRequest &request)
@@ -53,13 +57,14 @@ ShapeGridCache::Matching ShapeGridCache::matchingOf(const ConversionRequest &req
 
 const std::vector<ShapeChoice> *ShapeGridCache::cells(const Matching &matching) const
 {
-    return !cells_.empty() && matching == matching_ ? &cells_ : nullptr;
+    const Grid &grid = grids_[0];
+    return !grid.cells.empty() && matching == grid.matching ? &grid.cells : nullptr;
 }
 
 void ShapeGridCache::keepCells(const Matching &matching, std::vector<ShapeChoice> cells)
 {
-    matching_ = matching;
-    cells_ = std::move(cells);
+    grids_[0].matching = matching;
+    grids_[0].cells = std::move(cells);
 }
 
 } // namespace conversion

@@ -211,9 +211,13 @@ TEST(PipelineTest, ShapePreviewsFromKeptSamplesAreTheFilesPixels)
     QTemporaryDir dir;
     conversion::ShapeGridCache samples;
     using conversion::ShapeSymbols;
-    // Each second step keeps the grid of the one before it.
-    const std::pair<bool, ShapeSymbols> steps[] = {
-        {false, ShapeSymbols::Blocks}, {false, ShapeSymbols::All}, {true, ShapeSymbols::All}, {true, ShapeSymbols::Ascii}};
+    // Each second step keeps the grid of the one before it; the last goes
+    // back to the first grid.
+    const std::pair<bool, ShapeSymbols> steps[] = {{false, ShapeSymbols::Blocks},
+                                                   {false, ShapeSymbols::All},
+                                                   {true, ShapeSymbols::All},
+                                                   {true, ShapeSymbols::Ascii},
+                                                   {false, ShapeSymbols::Ascii}};
     for (const int detailWidth : {90, 16}) {
         platform::Surface detail;
         conversion::testing::paint(detail, detailWidth, detailWidth / 2, photo);
