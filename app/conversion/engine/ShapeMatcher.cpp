@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <utility>
@@ -44,8 +43,9 @@ QRgb meanColor(const int sum[3], int count)
     return qRgb(mean(sum[0]), mean(sum[1]), mean(sum[2]));
 }
 
-// 1 / k for every ink count a cell can have: the palette path multiplies
-// where the true-colour path divides, which pays for its palette lookups.
+// 1 / k for every ink count a cell can have (0 for none): the palette path
+// multiplies where the true-colour path divides, and the true-colour path
+// bounds its scores with them.
 template <typename T>
 const std::array<T, kN + 1> &reciprocals()
 {
@@ -132,11 +132,6 @@ void ShapeMatcher::layOut()
         }
         pieceStart_.push_back(static_cast<std::uint32_t>(pieces_.size()));
         inkCount_.push_back(m.ink());
-        const int k = m.ink();
-        inkDivisor_.push_back(std::max(k, 1));
-        paperDivisor_.push_back(std::max(kN - k, 1));
-        inkReciprocal_.push_back(1.0 / inkDivisor_.back());
-        paperReciprocal_.push_back(1.0 / paperDivisor_.back());
     }
 }
 
@@ -144,7 +139,8 @@ std::size_t ShapeMatcher::bestFree(const std::uint64_t *inkSums, const int total
 {
     // The error is sum |p|^2 - |S_ink|^2 / k - |S_paper|^2 / (N - k): the
     // best symbol has the largest of the last two terms (a symbol without
-    // ink or without paper has a square of 0, divided by 1).
+    // ink or without paper has a square of 0 and no part).
+    const std::array<double, kN + 1> &reciprocal = reciprocals<double>();
     double best = -std::numeric_limits<double>::infinity();
     std::size_t bestSymbol = 0;
     const std::size_t count = masks_.size();
@@ -157,9 +153,11 @@ std::size_t ShapeMatcher::bestFree(const std::uint64_t *inkSums, const int total
         // Most symbols cannot win: a bound from reciprocals, a little above
         // any rounding of the score, spares them the divisions. Scores are
         // compared as divided, so near ties go as they always went.
-        if ((inkSquares * inkReciprocal_[i] + paperSquares * paperReciprocal_[i]) * kBoundMargin <= best)
+        const int k = inkCount_[i];
+        const auto inkCount = static_cast<std::size_t>(k);
+        if ((inkSquares * reciprocal[inkCount] + paperSquares * reciprocal[kN - inkCount]) * kBoundMargin <= best)
             continue;
-        const double score = inkSquares / inkDivisor_[i] + paperSquares / paperDivisor_[i];
+        const double score = (k == 0 ? 0.0 : inkSquares / k) + (k == kN ? 0.0 : paperSquares / (kN - k));
         if (score > best) {
             best = score;
             bestSymbol = i;

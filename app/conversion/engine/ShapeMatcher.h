@@ -80,11 +80,6 @@ private:
     std::vector<std::uint16_t> pieces_;
     std::vector<std::uint32_t> pieceStart_;
     std::vector<int> inkCount_;
-    // The ink and paper counts as divisors (1 for none).
-    std::vector<double> inkDivisor_;
-    std::vector<double> paperDivisor_;
-    std::vector<double> inkReciprocal_;
-    std::vector<double> paperReciprocal_;
     // The choices of flat cells by their colour.
     mutable std::unordered_map<QRgb, ShapeChoice> flatCells_;
     bool fixed_ = false;
