@@ -1,5 +1,7 @@
 #include "conversion/engine/GlyphPainter.h"
 
+#include "conversion/engine/GlyphCoverage.h"
+
 #include <platform/FontForText.h>
 
 #include <array>
@@ -27,16 +29,6 @@ const BlendTerms &terms()
 {
     static const BlendTerms instance;
     return instance;
-}
-
-inline QRgb blendPixel(const BlendTerms &t, QRgb dest, unsigned r, unsigned g, unsigned b, unsigned coverage)
-{
-    if (coverage == 255)
-        return 0xFF000000u | r << 16 | g << 8 | b;
-    const auto &ink = t.term[coverage];
-    const auto &rest = t.term[255 - coverage];
-    return 0xFF000000u | static_cast<QRgb>(ink[r] + rest[qRed(dest)]) << 16 |
-           static_cast<QRgb>(ink[g] + rest[qGreen(dest)]) << 8 | static_cast<QRgb>(ink[b] + rest[qBlue(dest)]);
 }
 
 } // namespace
@@ -107,30 +99,10 @@ GlyphPainter::Glyph GlyphPainter::analyse(QStringView text)
     const int height = surface_.height();
     const int width = 2 * margin_ + probe_.textWidth(text.toString()) + 1;
     probe_.resize(width, height);
-    // White on black gives the coverage of every pixel as its value.
-    const QImage &coverage = renderProbe(text, 0xFFFFFF, 0x000000);
-    bool sameOnAllChannels = true;
-    bool atEdge = false;
-    g.inkLeft = width;
-    g.inkRight = -width;
-    for (int y = 0; y < height; ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(coverage.constScanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const QRgb p = line[x] & 0xFFFFFF;
-            if (p == 0)
-                continue;
-            sameOnAllChannels = sameOnAllChannels && qRed(p) == qGreen(p) && qGreen(p) == qBlue(p);
-            atEdge = atEdge || x == 0 || x == width - 1;
-            g.ink.push_back({static_cast<std::int16_t>(x - margin_), static_cast<std::int16_t>(y),
-                             static_cast<std::uint8_t>(qRed(p))});
-            g.inkLeft = std::min(g.inkLeft, x - margin_);
-            g.inkRight = std::max(g.inkRight, x - margin_ + 1);
-        }
-    }
-    // Two drawings with every channel different check the blending.
-    g.bounded = !atEdge;
-    g.blendable = sameOnAllChannels && !atEdge && matchesDrawing(text, g, 0x1E90C8, 0x3CA05A) &&
-                  matchesDrawing(text, g, 0xF0643C, 0x14D2B4);
+    // White on black gives the coverage of every pixel as its value; two
+    // drawings with every channel different check the blending.
+    g.blendable = ReadCoverage(renderProbe(text, 0xFFFFFF, 0x000000), margin_, g) &&
+                  matchesDrawing(text, g, 0x1E90C8, 0x3CA05A) && matchesDrawing(text, g, 0xF0643C, 0x14D2B4);
     if (!fallback.isEmpty()) {
         g.blendable = true;
         probe_.setFont(surface_.fontName(), surface_.fontSize(), surface_.fontBold(), surface_.fontItalic());
@@ -140,22 +112,8 @@ GlyphPainter::Glyph GlyphPainter::analyse(QStringView text)
 
 bool GlyphPainter::matchesDrawing(QStringView text, const Glyph &g, int foreground, int background)
 {
-    const QImage &drawn = renderProbe(text, foreground, background);
-    QImage expected(drawn.size(), QImage::Format_RGB32);
-    expected.fill(platform::Surface::toRgb(background));
-    const QRgb fore = platform::Surface::toRgb(foreground);
-    for (const InkPixel &p : g.ink) {
-        auto *at = reinterpret_cast<QRgb *>(expected.scanLine(p.dy)) + p.dx + margin_;
-        *at = blendPixel(terms(), *at, qRed(fore), qGreen(fore), qBlue(fore), p.coverage);
-    }
-    for (int y = 0; y < drawn.height(); ++y) {
-        const auto *a = reinterpret_cast<const QRgb *>(drawn.constScanLine(y));
-        const auto *b = reinterpret_cast<const QRgb *>(expected.constScanLine(y));
-        for (int x = 0; x < drawn.width(); ++x)
-            if ((a[x] & 0xFFFFFF) != (b[x] & 0xFFFFFF))
-                return false;
-    }
-    return true;
+    return BlendsAsDrawn(renderProbe(text, foreground, background), g, margin_, platform::Surface::toRgb(foreground),
+                         platform::Surface::toRgb(background));
 }
 
 void GlyphPainter::drawDirect(int x, QStringView text, int color, const Glyph &g)

@@ -1,5 +1,6 @@
 #include "conversion/engine/ShapeGlyphs.h"
 
+#include "conversion/engine/GlyphCoverage.h"
 #include "conversion/engine/GlyphPainter.h"
 
 #include <QPainter>
@@ -45,39 +46,18 @@ ShapeGlyphs::Symbol &ShapeGlyphs::symbol(char32_t code)
 void ShapeGlyphs::analyse(Symbol &symbol, char32_t code)
 {
     symbol.analysed = true;
-    // White on black gives the coverage of every pixel as its value.
-    const QImage &coverage = drawProbe(code, 0xFFFFFFFF, 0xFF000000);
-    const int width = coverage.width();
-    bool gray = true;
-    bool atEdge = false;
-    for (int y = 0; y < height_; ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(coverage.constScanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const QRgb p = line[x] & 0xFFFFFF;
-            if (p == 0)
-                continue;
-            gray = gray && qRed(p) == qGreen(p) && qGreen(p) == qBlue(p);
-            atEdge = atEdge || x == 0 || x == width - 1;
-            symbol.ink.push_back({static_cast<std::int16_t>(x - margin_), static_cast<std::int16_t>(y),
-                                  static_cast<std::uint8_t>(qRed(p))});
-        }
-    }
-    // Two drawings with every channel different check the blending.
-    symbol.blendable = gray && !atEdge && matchesDrawing(symbol, code, 0xFF1E90C8, 0xFF3CA05A) &&
-                       matchesDrawing(symbol, code, 0xFFF0643C, 0xFF14D2B4);
+    // White on black gives the coverage of every pixel as its value; two
+    // drawings with every channel different check the blending.
+    PaintedGlyph &glyph = symbol.glyph;
+    glyph.blendable = ReadCoverage(drawProbe(code, 0xFFFFFFFF, 0xFF000000), margin_, glyph) &&
+                      matchesDrawing(glyph, code, 0x1E90C8, 0x3CA05A) &&
+                      matchesDrawing(glyph, code, 0xF0643C, 0x14D2B4);
 }
 
-bool ShapeGlyphs::matchesDrawing(const Symbol &symbol, char32_t code, QRgb foreground, QRgb background)
+bool ShapeGlyphs::matchesDrawing(const PaintedGlyph &glyph, char32_t code, QRgb foreground, QRgb background)
 {
-    QImage expected(probe_.size(), QImage::Format_RGB32);
-    expected.fill(background);
-    for (const PaintedGlyph::InkPixel &p : symbol.ink) {
-        auto *at = reinterpret_cast<QRgb *>(expected.scanLine(p.dy)) + margin_ + p.dx;
-        *at = qRgb(GlyphPainter::blend(qRed(foreground), qRed(*at), p.coverage),
-                   GlyphPainter::blend(qGreen(foreground), qGreen(*at), p.coverage),
-                   GlyphPainter::blend(qBlue(foreground), qBlue(*at), p.coverage));
-    }
-    return drawProbe(code, foreground, background) == expected;
+    return BlendsAsDrawn(drawProbe(code, foreground | 0xFF000000u, background | 0xFF000000u), glyph, margin_,
+                         foreground, background);
 }
 
 void ShapeGlyphs::draw(QImage &strip, int left, char32_t code, QRgb ink)
@@ -90,7 +70,7 @@ void ShapeGlyphs::draw(QImage &strip, int left, char32_t code, QRgb ink)
     uchar *const pixels = strip.bits();
     const qsizetype lineBytes = strip.bytesPerLine();
     const int r = qRed(ink), g = qGreen(ink), b = qBlue(ink);
-    for (const PaintedGlyph::InkPixel &p : ascii_[code].ink) {
+    for (const PaintedGlyph::InkPixel &p : ascii_[code].glyph.ink) {
         const int x = left + p.dx;
         if (x < 0 || x >= width)
             continue;

@@ -25,18 +25,17 @@ public:
     // Draws `code` at `left` on `strip` in `ink` (0xAARRGGBB, opaque).
     void draw(QImage &strip, int left, char32_t code, QRgb ink);
     // Whether `code` is blended rather than drawn by QPainter.
-    bool blends(char32_t code) { return code < ascii_.size() && symbol(code).blendable; }
+    bool blends(char32_t code) { return code < ascii_.size() && symbol(code).glyph.blendable; }
 
 private:
     struct Symbol {
         bool analysed = false;
-        bool blendable = false;
-        std::vector<PaintedGlyph::InkPixel> ink;
+        PaintedGlyph glyph;
     };
     Symbol &symbol(char32_t code);
     void analyse(Symbol &symbol, char32_t code);
     const QImage &drawProbe(char32_t code, QRgb foreground, QRgb background);
-    bool matchesDrawing(const Symbol &symbol, char32_t code, QRgb foreground, QRgb background);
+    bool matchesDrawing(const PaintedGlyph &glyph, char32_t code, QRgb foreground, QRgb background);
     void drawText(QImage &strip, int left, char32_t code, QRgb ink) const;
 
     QFont font_;
