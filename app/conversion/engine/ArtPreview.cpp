@@ -80,6 +80,50 @@ private:
 // The formats that have no page colour show their characters on white.
 bool onWhitePaper(ArtFormat format) { return format == ArtFormat::Rtf || format == ArtFormat::Txt; }
 
+// The rows of shape cells a preview draws: the cells the grid cache kept
+// for the same grid and matching, or those the run's shape rows match,
+// gathered for the cache and handed to it once the preview is whole.
+class PreviewShapeCells {
+public:
+    // `grid` is nullptr when the grid is not kept.
+    PreviewShapeCells(ShapeRows &shapes, ShapeGridCache *grid, const ConversionRequest &request)
+        : shapes_(shapes), grid_(grid), matching_(ShapeGridCache::matchingOf(request)),
+          known_(grid ? grid->cells(matching_) : nullptr), columns_(static_cast<std::size_t>(shapes.columns()))
+    {
+        if (grid_ && !known_)
+            gathered_.resize(columns_ * static_cast<std::size_t>(shapes.rows()));
+    }
+
+    const std::vector<ShapeChoice> &row(int row)
+    {
+        const auto first = static_cast<std::ptrdiff_t>(columns_ * static_cast<std::size_t>(row));
+        if (known_) {
+            knownRow_.assign(known_->begin() + first, known_->begin() + first + static_cast<std::ptrdiff_t>(columns_));
+            return knownRow_;
+        }
+        const std::vector<ShapeChoice> &matched = shapes_.row(row);
+        if (!gathered_.empty())
+            std::copy(matched.begin(), matched.end(), gathered_.begin() + first);
+        return matched;
+    }
+
+    // Every row was asked for.
+    void keep()
+    {
+        if (!gathered_.empty())
+            grid_->keepCells(matching_, std::move(gathered_));
+    }
+
+private:
+    ShapeRows &shapes_;
+    ShapeGridCache *grid_;
+    ShapeGridCache::Matching matching_;
+    const std::vector<ShapeChoice> *known_;
+    std::size_t columns_;
+    std::vector<ShapeChoice> gathered_;
+    std::vector<ShapeChoice> knownRow_;
+};
+
 } // namespace
 
 double PreviewPoints(const ConversionRequest &request)
@@ -102,7 +146,7 @@ double PreviewPoints(const ConversionRequest &request)
 }
 
 std::optional<ArtPreview> MakeArtPreview(const ConversionRequest &original, const gmr::StopRequest *stop,
-                                         ShapeGridCache *samples)
+                                         ShapeGridCache *grid)
 {
     const auto stopped = [stop] { return stop != nullptr && stop->requested(); };
     if (original.Picture == nullptr || original.Picture->image().isNull() || stopped())
@@ -135,18 +179,19 @@ std::optional<ArtPreview> MakeArtPreview(const ConversionRequest &original, cons
 
     WriterContext context{request, settings, gmr::shared<gmr::Tesslo>(), cells, width, height, image.pixel(0, 0)};
     std::unique_ptr<ShapeRows> shapes;
+    std::optional<PreviewShapeCells> shapeCells;
     platform::Surface sampled;
-    bool keptGrid = false;
     if (request.CharMode == CharMode::Shape) {
         const int columns = width * (settings.DoubleWidth ? 2 : 1);
-        keptGrid = samples != nullptr && ShapeGridCache::keeps(columns, height);
-        if (keptGrid) {
+        ShapeGridCache *kept = grid != nullptr && ShapeGridCache::keeps(columns, height) ? grid : nullptr;
+        if (kept) {
             const platform::Surface *source = request.ShapeSource ? request.ShapeSource : request.Picture;
-            sampled.setImage(samples->samples(source->image(), columns, height));
+            sampled.setImage(kept->samples(source->image(), columns, height));
             request.ShapeSource = &sampled;
         }
         shapes = std::make_unique<ShapeRows>(context);
         context.shapes = shapes.get();
+        shapeCells.emplace(*shapes, kept, request);
     }
     PreviewDrawing drawing(context);
     drawing.prepare();
@@ -155,27 +200,6 @@ std::optional<ArtPreview> MakeArtPreview(const ConversionRequest &original, cons
         return std::nullopt;
     if (settings.GrayMode)
         drawing.grayPrelude();
-
-    // The cells the grid cache kept for these matching options, or the
-    // matched rows gathered for it.
-    const ShapeGridCache::Matching matching = ShapeGridCache::matchingOf(request);
-    const std::vector<ShapeChoice> *knownCells = keptGrid ? samples->cells(matching) : nullptr;
-    std::vector<ShapeChoice> gathered;
-    if (keptGrid && knownCells == nullptr)
-        gathered.resize(static_cast<std::size_t>(shapes->columns()) * static_cast<std::size_t>(height));
-    std::vector<ShapeChoice> knownRow;
-    const auto shapeRow = [&](int row) -> const std::vector<ShapeChoice> & {
-        const auto columns = static_cast<std::size_t>(shapes->columns());
-        const auto first = static_cast<std::ptrdiff_t>(columns * static_cast<std::size_t>(row));
-        if (knownCells != nullptr) {
-            knownRow.assign(knownCells->begin() + first, knownCells->begin() + first + static_cast<std::ptrdiff_t>(columns));
-            return knownRow;
-        }
-        const std::vector<ShapeChoice> &matched = shapes->row(row);
-        if (!gathered.empty())
-            std::copy(matched.begin(), matched.end(), gathered.begin() + first);
-        return matched;
-    };
 
     PreviewText text(request, width, height);
     // The picture formats take their rows from the bottom up, as the files
@@ -188,7 +212,7 @@ std::optional<ArtPreview> MakeArtPreview(const ConversionRequest &original, cons
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(row));
         drawing.setRow(row);
         if (shapes) {
-            const std::vector<ShapeChoice> &choices = shapeRow(row);
+            const std::vector<ShapeChoice> &choices = shapeCells->row(row);
             drawing.shapeRow(choices);
             text.shapeRow(row, choices, *shapes);
         } else if (settings.GrayMode) {
@@ -200,8 +224,8 @@ std::optional<ArtPreview> MakeArtPreview(const ConversionRequest &original, cons
         }
     }
     drawing.finish(height);
-    if (!gathered.empty())
-        samples->keepCells(matching, std::move(gathered));
+    if (shapeCells)
+        shapeCells->keep();
 
     ArtPreview preview;
     preview.picture = drawing.takePicture();

@@ -41,9 +41,9 @@ double PreviewPoints(const ConversionRequest &request);
 
 class ShapeGridCache;
 
-// `samples`, when given, keeps the shape grid's samples for the next
+// `grid`, when given, keeps the shape grid's samples and cells for the next
 // preview of the same picture.
 std::optional<ArtPreview> MakeArtPreview(const ConversionRequest &request, const gmr::StopRequest *stop = nullptr,
-                                         ShapeGridCache *samples = nullptr);
+                                         ShapeGridCache *grid = nullptr);
 
 } // namespace conversion

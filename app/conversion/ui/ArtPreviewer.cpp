@@ -61,7 +61,7 @@ void ArtPreviewer::make(const std::shared_ptr<Job> &job)
         if (job->generation != latest_.load() || job->stop.requested())
             return;
         try {
-            preview = MakeArtPreview(job->request, &job->stop, &samples_);
+            preview = MakeArtPreview(job->request, &job->stop, &grid_);
         } catch (const std::exception &) {
             preview.reset(); // no art to show; the next change tries again
         }

@@ -63,7 +63,7 @@ private:
     // Held while a preview is made: cancel() waits on it.
     std::mutex making_;
     // Used only while making_ is held.
-    ShapeGridCache samples_;
+    ShapeGridCache grid_;
     std::mutex currentLock_;
     std::shared_ptr<Job> current_;
     std::uint64_t shownGeneration_ = 0;
