@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -57,6 +58,39 @@ const std::array<T, kN + 1> &reciprocals()
     }();
     return table;
 }
+
+// The `size` highest scores offered and their indices, highest first; of
+// equal scores the one offered first. In noisy cells the best few change
+// at nearly every offer, which no branch predicts, so each offer is a fixed
+// chain of min/max: the index rides in the lowest bits of its score (a
+// score >= 0 orders as its bits do), which only merges scores that differ
+// by rounding.
+template <int size>
+class BestFew {
+public:
+    static constexpr std::uint64_t kIndexBits = 0x1FF;
+    static_assert(ShapeMatcher::kMaxSymbols == kIndexBits + 1);
+
+    BestFew() { std::fill_n(keys_, size, -std::numeric_limits<double>::infinity()); }
+
+    void offer(double score, std::uint32_t i)
+    {
+        double key = std::bit_cast<double>((std::bit_cast<std::uint64_t>(score) & ~kIndexBits) | (kIndexBits - i));
+        for (double &kept : keys_) {
+            const double higher = std::max(kept, key);
+            key = std::min(kept, key);
+            kept = higher;
+        }
+    }
+    // Index of the n-th best; n below the number offered.
+    std::uint32_t index(int n) const
+    {
+        return static_cast<std::uint32_t>(kIndexBits - (std::bit_cast<std::uint64_t>(keys_[n]) & kIndexBits));
+    }
+
+private:
+    double keys_[size];
+};
 
 } // namespace
 
@@ -296,42 +330,33 @@ ShapeChoice ShapeMatcher::matchPalette(const QRgb *samples) const
     // The few best symbols with free colours, best first: the palette's
     // error is weighed for these alone, as only symbols that nearly fit
     // with free colours can fit best with the palette's.
-    std::size_t top[kPaletteCandidates] = {};
-    double topScore[kPaletteCandidates] = {};
-    int topSum[kPaletteCandidates][3] = {};
-    int kept = 0;
+    BestFew<kPaletteCandidates> top;
+    double freeScore[kMaxSymbols];
     const std::size_t count = masks_.size();
     for (std::size_t i = 0; i < count; ++i) {
         int s[3];
         unpack(inkSums[i], s);
-        const int k = inkCount_[i];
+        const auto k = static_cast<std::size_t>(inkCount_[i]);
         const double o0 = total[0] - s[0], o1 = total[1] - s[1], o2 = total[2] - s[2];
-        const double score = (double(s[0]) * s[0] + double(s[1]) * s[1] + double(s[2]) * s[2]) *
-                                 reciprocal[static_cast<std::size_t>(k)] +
-                             (o0 * o0 + o1 * o1 + o2 * o2) * reciprocal[static_cast<std::size_t>(kN - k)];
-        if (kept == kPaletteCandidates && score <= topScore[kPaletteCandidates - 1])
-            continue;
-        int at = kept < kPaletteCandidates ? kept++ : kPaletteCandidates - 1;
-        for (; at > 0 && topScore[at - 1] < score; --at) {
-            top[at] = top[at - 1];
-            topScore[at] = topScore[at - 1];
-            std::copy_n(topSum[at - 1], 3, topSum[at]);
-        }
-        top[at] = i;
-        topScore[at] = score;
-        std::copy_n(s, 3, topSum[at]);
+        freeScore[i] = (double(s[0]) * s[0] + double(s[1]) * s[1] + double(s[2]) * s[2]) * reciprocal[k] +
+                       (o0 * o0 + o1 * o1 + o2 * o2) * reciprocal[kN - k];
+        top.offer(freeScore[i], static_cast<std::uint32_t>(i));
     }
+    const int kept = std::min(static_cast<int>(count), kPaletteCandidates);
     // The palette only adds error, so a symbol whose free score is below
     // the best palette score found so far cannot win.
     double bestScore = -std::numeric_limits<double>::infinity();
-    std::size_t best = top[0];
+    std::size_t best = top.index(0);
     int bestInk = 0, bestPaper = 0;
-    for (int n = 0; n < kept && topScore[n] > bestScore; ++n) {
-        const std::size_t i = top[n];
-        const int *sum = topSum[n];
+    for (int n = 0; n < kept; ++n) {
+        const std::size_t i = top.index(n);
+        if (freeScore[i] <= bestScore)
+            break;
+        int sum[3];
+        unpack(inkSums[i], sum);
         const int k = inkCount_[i];
         int inkEntry = 0, paperEntry = 0;
-        double score = topScore[n];
+        double score = freeScore[i];
         if (k > 0) {
             score -= palettePenalty(sum, k, inkEntry);
             if (score <= bestScore)
