@@ -1,15 +1,44 @@
 #include "conversion/engine/ShapeSampler.h"
 
+#include <platform/VectorState.h>
+
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <cmath>
 
 namespace conversion {
 
+namespace {
+
+// A pixel's four bytes, in the order they lie in memory, widened to the
+// four float lanes of Channels by two unpacks and one conversion.
+using Words = std::uint32_t __attribute__((vector_size(16)));
+using Halves = std::uint16_t __attribute__((vector_size(16)));
+using Bytes = std::uint8_t __attribute__((vector_size(16)));
+using Ints = std::int32_t __attribute__((vector_size(16)));
+constexpr bool kLittle = std::endian::native == std::endian::little;
+constexpr int kRedLane = kLittle ? 2 : 1;
+constexpr int kGreenLane = kLittle ? 1 : 2;
+constexpr int kBlueLane = kLittle ? 0 : 3;
+
+inline ShapeSampler::Channels widen(QRgb pixel)
+{
+    const auto bytes = std::bit_cast<Bytes>(Words{pixel, 0, 0, 0});
+    const auto halves = std::bit_cast<Halves>(
+        __builtin_shufflevector(bytes, Bytes{}, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
+    const auto ints = std::bit_cast<Ints>(__builtin_shufflevector(halves, Halves{}, 0, 8, 1, 9, 2, 10, 3, 11));
+    return __builtin_convertvector(ints, ShapeSampler::Channels);
+}
+
+} // namespace
+
 ShapeSampler::ShapeSampler(const QImage &source, int columns, int rows)
     : source_(source), columns_(columns), outWidth_(columns * ShapeCell::kColumns),
-      xTaps_(tapsFor(source.width(), columns * ShapeCell::kColumns)),
-      yTaps_(tapsFor(source.height(), rows * ShapeCell::kRows)), cache_(static_cast<std::size_t>(outWidth_) * 3 * 4),
-      accumulated_(static_cast<std::size_t>(outWidth_) * 3),
+      xTaps_(padded(tapsFor(source.width(), columns * ShapeCell::kColumns))),
+      yTaps_(tapsFor(source.height(), rows * ShapeCell::kRows)), cache_(static_cast<std::size_t>(outWidth_) * 4),
+      accumulated_(static_cast<std::size_t>(outWidth_)),
       band_(static_cast<std::size_t>(columns) * ShapeCell::kSamples),
       exact_(source.width() == outWidth_ && source.height() == rows * ShapeCell::kRows)
 {}
@@ -44,37 +73,54 @@ ShapeSampler::Taps ShapeSampler::tapsFor(int sourceSize, int outputSize)
         }
     }
     taps.first.push_back(static_cast<int>(taps.index.size()));
+    for (std::size_t o = 0; o + 1 < taps.first.size(); ++o)
+        taps.widest = std::max(taps.widest, taps.first[o + 1] - taps.first[o]);
     return taps;
 }
 
-const float *ShapeSampler::horizontal(int y)
+ShapeSampler::Taps ShapeSampler::padded(const Taps &taps)
+{
+    Taps even;
+    even.widest = taps.widest;
+    for (std::size_t o = 0; o + 1 < taps.first.size(); ++o) {
+        even.first.push_back(static_cast<int>(even.index.size()));
+        const auto begin = static_cast<std::size_t>(taps.first[o]), end = static_cast<std::size_t>(taps.first[o + 1]);
+        even.index.insert(even.index.end(), taps.index.begin() + begin, taps.index.begin() + end);
+        even.weight.insert(even.weight.end(), taps.weight.begin() + begin, taps.weight.begin() + end);
+        for (auto t = end - begin; t < static_cast<std::size_t>(taps.widest); ++t) {
+            even.index.push_back(taps.index[end - 1]);
+            even.weight.push_back(0.0f);
+        }
+    }
+    even.first.push_back(static_cast<int>(even.index.size()));
+    return even;
+}
+
+const ShapeSampler::Channels *ShapeSampler::horizontal(int y)
 {
     for (int slot = 0; slot < 4; ++slot)
         if (cachedRows_[slot] == y)
-            return cache_.data() + static_cast<std::size_t>(slot) * outWidth_ * 3;
+            return cache_.data() + static_cast<std::size_t>(slot) * outWidth_;
     const int slot = nextSlot_;
     nextSlot_ = (nextSlot_ + 1) % 4;
     cachedRows_[slot] = y;
-    float *out = cache_.data() + static_cast<std::size_t>(slot) * outWidth_ * 3;
+    Channels *out = cache_.data() + static_cast<std::size_t>(slot) * outWidth_;
     const auto *line = reinterpret_cast<const QRgb *>(source_.constScanLine(y));
+    const int *index = xTaps_.index.data();
+    const float *weight = xTaps_.weight.data();
+    const int taps = xTaps_.widest;
     for (int o = 0; o < outWidth_; ++o) {
-        float r = 0, g = 0, b = 0;
-        for (int t = xTaps_.first[o], end = xTaps_.first[o + 1]; t < end; ++t) {
-            const QRgb p = line[xTaps_.index[t]];
-            const float w = xTaps_.weight[t];
-            r += w * static_cast<float>(qRed(p));
-            g += w * static_cast<float>(qGreen(p));
-            b += w * static_cast<float>(qBlue(p));
-        }
-        out[3 * o] = r;
-        out[3 * o + 1] = g;
-        out[3 * o + 2] = b;
+        Channels sum = {0, 0, 0, 0};
+        for (int t = 0; t < taps; ++t, ++index, ++weight)
+            sum += *weight * widen(line[*index]);
+        out[o] = sum;
     }
     return out;
 }
 
 void ShapeSampler::sampleRow(int row)
 {
+    platform::ClearUpperVectorState();
     constexpr int kW = ShapeCell::kColumns;
     constexpr int kH = ShapeCell::kRows;
     if (exact_) {
@@ -82,25 +128,29 @@ void ShapeSampler::sampleRow(int row)
         for (int sy = 0; sy < kH; ++sy) {
             const auto *line = reinterpret_cast<const QRgb *>(source_.constScanLine(row * kH + sy));
             for (int x = 0; x < columns_; ++x)
-                std::copy_n(line + x * kW, kW, band_.data() + static_cast<std::size_t>(x) * ShapeCell::kSamples + sy * kW);
+                // A fixed size the compiler copies inline, not one library
+                // call per eight pixels.
+                std::memcpy(band_.data() + static_cast<std::size_t>(x) * ShapeCell::kSamples + sy * kW, line + x * kW,
+                            kW * sizeof(QRgb));
         }
         return;
     }
     for (int sy = 0; sy < kH; ++sy) {
         const int o = row * kH + sy;
-        std::fill(accumulated_.begin(), accumulated_.end(), 0.0f);
+        std::fill(accumulated_.begin(), accumulated_.end(), Channels{0, 0, 0, 0});
         for (int t = yTaps_.first[o], end = yTaps_.first[o + 1]; t < end; ++t) {
-            const float *h = horizontal(yTaps_.index[t]);
+            const Channels *h = horizontal(yTaps_.index[t]);
             const float w = yTaps_.weight[t];
-            for (int i = 0; i < outWidth_ * 3; ++i)
-                accumulated_[i] += w * h[i];
+            Channels *sum = accumulated_.data();
+            for (int x = 0; x < outWidth_; ++x)
+                sum[x] += w * h[x];
         }
         for (int x = 0; x < outWidth_; ++x) {
             const auto channel = [&](int c) {
-                return std::clamp(static_cast<int>(accumulated_[3 * x + c] + 0.5f), 0, 255);
+                return std::clamp(static_cast<int>(accumulated_[static_cast<std::size_t>(x)][c] + 0.5f), 0, 255);
             };
             band_[static_cast<std::size_t>(x / kW) * ShapeCell::kSamples + sy * kW + x % kW] =
-                qRgb(channel(0), channel(1), channel(2));
+                qRgb(channel(kRedLane), channel(kGreenLane), channel(kBlueLane));
         }
     }
 }

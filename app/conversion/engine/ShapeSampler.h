@@ -24,25 +24,35 @@ public:
     void sampleRow(int row);
     const QRgb *cell(int x) const { return band_.data() + static_cast<std::size_t>(x) * ShapeCell::kSamples; }
 
+    // One sample's channels (red, green, blue and alpha, in the order of a
+    // pixel's bytes in memory), weighed and summed lane by lane in one
+    // instruction each.
+    using Channels = float __attribute__((vector_size(16)));
+
 private:
     struct Taps {
         std::vector<int> first; // per output sample: index into index/weight
         std::vector<int> index;
         std::vector<float> weight;
+        int widest = 0;
     };
     static Taps tapsFor(int sourceSize, int outputSize);
+    // The same taps, each sample's padded with weights of 0 to the widest
+    // count: adding 0 changes no sum, and a loop that always runs as often
+    // is one the processor predicts.
+    static Taps padded(const Taps &taps);
     // Source row `y` resampled to the output width, cached for reuse.
-    const float *horizontal(int y);
+    const Channels *horizontal(int y);
 
     const QImage &source_;
     int columns_;
     int outWidth_;
     Taps xTaps_;
     Taps yTaps_;
-    std::vector<float> cache_;
+    std::vector<Channels> cache_;
     int cachedRows_[4] = {-1, -1, -1, -1};
     int nextSlot_ = 0;
-    std::vector<float> accumulated_;
+    std::vector<Channels> accumulated_;
     std::vector<QRgb> band_;
     // The source already has one pixel per sample.
     bool exact_;

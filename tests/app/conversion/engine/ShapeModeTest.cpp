@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 
 using conversion::ShapeCell;
@@ -151,6 +152,59 @@ TEST(ShapeSamplerTest, ShrinkingAveragesAndEnlargingInterpolates)
         EXPECT_GE(qRed(enlarge.cell(0)[x]), qRed(enlarge.cell(0)[x - 1]));
     EXPECT_LT(qRed(enlarge.cell(0)[0]), 40);
     EXPECT_GT(qRed(enlarge.cell(0)[7]), 215);
+}
+
+namespace {
+
+// The mean of `channel` over the source area [x0, x1) x [y0, y1), partial
+// pixels weighed by how much of them it covers.
+double areaMean(const QImage &image, int (*channel)(QRgb), double x0, double x1, double y0, double y1)
+{
+    double sum = 0;
+    for (int y = static_cast<int>(y0); y < y1; ++y)
+        for (int x = static_cast<int>(x0); x < x1; ++x) {
+            const double w = (std::min(x + 1.0, x1) - std::max<double>(x, x0)) *
+                             (std::min(y + 1.0, y1) - std::max<double>(y, y0));
+            sum += w * channel(image.pixel(x, y));
+        }
+    return sum / ((x1 - x0) * (y1 - y0));
+}
+
+} // namespace
+
+// Each channel keeps its own values, also where a sample covers a varying
+// number of source pixels (scales that are not whole numbers) and where
+// the picture already has one pixel a sample.
+TEST(ShapeSamplerTest, EverySampleIsItsAreasMeanChannelByChannel)
+{
+    struct Case {
+        int width, height, columns, rows;
+    };
+    for (const Case c : {Case{43, 37, 2, 1}, Case{100, 29, 3, 1}, Case{16, 32, 2, 2}}) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " to " << c.columns << "x" << c.rows);
+        QImage picture(c.width, c.height, QImage::Format_RGB32);
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x)
+                picture.setPixel(x, y, qRgb(x * 255 / c.width, (x * 7 + y * 13) % 256, y * 255 / c.height));
+        conversion::ShapeSampler sampler(picture, c.columns, c.rows);
+        const double sx = static_cast<double>(c.width) / (c.columns * ShapeCell::kColumns);
+        const double sy = static_cast<double>(c.height) / (c.rows * ShapeCell::kRows);
+        for (int row = 0; row < c.rows; ++row) {
+            sampler.sampleRow(row);
+            for (int column = 0; column < c.columns; ++column)
+                for (int i = 0; i < ShapeCell::kSamples; ++i) {
+                    const int ox = column * ShapeCell::kColumns + i % ShapeCell::kColumns;
+                    const int oy = row * ShapeCell::kRows + i / ShapeCell::kColumns;
+                    const QRgb got = sampler.cell(column)[i];
+                    const auto expect = [&](int (*channel)(QRgb)) {
+                        return areaMean(picture, channel, ox * sx, (ox + 1) * sx, oy * sy, (oy + 1) * sy);
+                    };
+                    ASSERT_NEAR(qRed(got), expect(qRed), 0.51) << "sample " << ox << "," << oy;
+                    ASSERT_NEAR(qGreen(got), expect(qGreen), 0.51) << "sample " << ox << "," << oy;
+                    ASSERT_NEAR(qBlue(got), expect(qBlue), 0.51) << "sample " << ox << "," << oy;
+                }
+        }
+    }
 }
 
 namespace {
