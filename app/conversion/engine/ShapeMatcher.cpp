@@ -343,36 +343,34 @@ ShapeChoice ShapeMatcher::matchPalette(const QRgb *samples) const
         top.offer(freeScore[i], static_cast<std::uint32_t>(i));
     }
     const int kept = std::min(static_cast<int>(count), kPaletteCandidates);
-    // The palette only adds error, so a symbol whose free score is below
-    // the best palette score found so far cannot win.
-    double bestScore = -std::numeric_limits<double>::infinity();
-    std::size_t best = top.index(0);
-    int bestInk = 0, bestPaper = 0;
+    // Each candidate's score with the palette's colours, all worked out
+    // before any is compared: they do not depend on each other, so their
+    // table lookups overlap. Of equal scores the better free fit wins.
+    double score[kPaletteCandidates];
+    int inkEntry[kPaletteCandidates] = {}, paperEntry[kPaletteCandidates] = {};
     for (int n = 0; n < kept; ++n) {
         const std::size_t i = top.index(n);
-        if (freeScore[i] <= bestScore)
-            break;
         int sum[3];
         unpack(inkSums[i], sum);
         const int k = inkCount_[i];
-        int inkEntry = 0, paperEntry = 0;
-        double score = freeScore[i];
-        if (k > 0) {
-            score -= palettePenalty(sum, k, inkEntry);
-            if (score <= bestScore)
-                continue;
-        }
+        score[n] = freeScore[i];
+        if (k > 0)
+            score[n] -= palettePenalty(sum, k, inkEntry[n]);
         if (k < kN) {
             const int paperSum[3] = {total[0] - sum[0], total[1] - sum[1], total[2] - sum[2]};
-            score -= palettePenalty(paperSum, kN - k, paperEntry);
-            if (score <= bestScore)
-                continue;
+            score[n] -= palettePenalty(paperSum, kN - k, paperEntry[n]);
         }
-        bestScore = score;
-        best = i;
-        bestInk = k > 0 ? inkEntry : paperEntry;
-        bestPaper = k < kN ? paperEntry : inkEntry;
+        if (k == 0)
+            inkEntry[n] = paperEntry[n];
+        if (k == kN)
+            paperEntry[n] = inkEntry[n];
     }
+    int chosen = 0;
+    for (int n = 1; n < kept; ++n)
+        if (score[n] > score[chosen])
+            chosen = n;
+    const std::size_t best = top.index(chosen);
+    const int bestInk = inkEntry[chosen], bestPaper = paperEntry[chosen];
     ShapeChoice choice;
     choice.symbol = static_cast<int>(best);
     choice.inkIndex = static_cast<std::uint8_t>(bestInk);
