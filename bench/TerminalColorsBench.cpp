@@ -5,6 +5,9 @@
 // as any run longer than a few rows warms it.
 //
 //   bench_terminal_colors [benchmark options]
+//
+// On a machine whose speed drifts, interleave repeated runs for steadier
+// ratios: --benchmark_repetitions=8 --benchmark_enable_random_interleaving=true
 
 #include "BenchMain.h"
 
