@@ -1,6 +1,8 @@
 #include "conversion/engine/TerminalPalette.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace conversion {
@@ -10,11 +12,17 @@ namespace {
 // sRGB to CIELAB (D65).
 std::array<float, 3> labOf(QRgb rgb)
 {
-    const auto linear = [](int c) {
-        const double v = c / 255.0;
-        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    const double r = linear(qRed(rgb)), g = linear(qGreen(rgb)), b = linear(qBlue(rgb));
+    // The sRGB curve undone, worked out once for each of the 256 levels.
+    static const std::array<double, 256> linear = [] {
+        std::array<double, 256> table{};
+        for (std::size_t c = 0; c < table.size(); ++c) {
+            const double v = static_cast<double>(c) / 255.0;
+            table[c] = v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        }
+        return table;
+    }();
+    const double r = linear[static_cast<std::size_t>(qRed(rgb))], g = linear[static_cast<std::size_t>(qGreen(rgb))],
+                 b = linear[static_cast<std::size_t>(qBlue(rgb))];
     const double x = (0.4124564 * r + 0.3575761 * g + 0.1804375 * b) / 0.95047;
     const double y = 0.2126729 * r + 0.7151522 * g + 0.0721750 * b;
     const double z = (0.0193339 * r + 0.1191920 * g + 0.9503041 * b) / 1.08883;
@@ -23,6 +31,9 @@ std::array<float, 3> labOf(QRgb rgb)
     return {static_cast<float>(116.0 * fy - 16.0), static_cast<float>(500.0 * (fx - fy)),
             static_cast<float>(200.0 * (fy - fz))};
 }
+
+// Far from every colour, but with a square well within a float's range.
+constexpr float kFar = 1e15f;
 
 // The basic colours as xterm shows them by default; most terminals are close.
 constexpr QRgb kBasic[16] = {0x000000, 0xCD0000, 0x00CD00, 0xCDCD00, 0x0000EE, 0xCD00CD, 0x00CDCD, 0xE5E5E5,
@@ -78,10 +89,17 @@ TerminalPalette::TerminalPalette(std::vector<QRgb> colours, std::vector<int> cod
     : colours_(std::move(colours)), codes_(std::move(codes)),
       table_(std::make_unique<std::atomic<std::uint8_t>[]>(std::size_t{1} << (3 * kBits)))
 {
-    for (const QRgb c : colours_) {
-        lab_.push_back(labOf(c));
+    constexpr Lanes far = {kFar, kFar, kFar, kFar};
+    for (std::size_t i = 0; i < colours_.size(); ++i) {
+        const QRgb c = colours_[i];
         components_.push_back(
             {static_cast<float>(qRed(c)), static_cast<float>(qGreen(c)), static_cast<float>(qBlue(c))});
+        if (i % 4 == 0)
+            lab_.push_back(LabGroup{far, far, far});
+        const std::array<float, 3> lab = labOf(c);
+        lab_.back().l[i % 4] = lab[0];
+        lab_.back().a[i % 4] = lab[1];
+        lab_.back().b[i % 4] = lab[2];
     }
     for (std::size_t i = 0, n = std::size_t{1} << (3 * kBits); i < n; ++i)
         table_[i].store(kUnknown, std::memory_order_relaxed);
@@ -99,18 +117,29 @@ int TerminalPalette::fill(std::uint32_t bin) const
 
 int TerminalPalette::searchNearest(QRgb rgb) const
 {
+    using Indices = std::int32_t __attribute__((vector_size(16)));
     const std::array<float, 3> lab = labOf(rgb);
-    float best = std::numeric_limits<float>::max();
-    int bestIndex = 0;
-    for (std::size_t i = 0; i < lab_.size(); ++i) {
-        const float dl = lab[0] - lab_[i][0], da = lab[1] - lab_[i][1], db = lab[2] - lab_[i][2];
-        const float d = dl * dl + da * da + db * db;
-        if (d < best) {
-            best = d;
-            bestIndex = static_cast<int>(i);
-        }
+    const Lanes l = {lab[0], lab[0], lab[0], lab[0]}, a = {lab[1], lab[1], lab[1], lab[1]},
+                b = {lab[2], lab[2], lab[2], lab[2]};
+    // Per lane: the nearest entry so far and its distance; a lane keeps the
+    // first of equal distances, as a scan in order would.
+    constexpr float kNone = std::numeric_limits<float>::max();
+    Lanes best = {kNone, kNone, kNone, kNone};
+    Indices bestIndex = {0, 1, 2, 3};
+    Indices index = {0, 1, 2, 3};
+    for (const LabGroup &group : lab_) {
+        const Lanes dl = l - group.l, da = a - group.a, db = b - group.b;
+        const Lanes d = dl * dl + da * da + db * db;
+        const Indices closer = d < best;
+        best = std::bit_cast<Lanes>((std::bit_cast<Indices>(d) & closer) | (std::bit_cast<Indices>(best) & ~closer));
+        bestIndex = (index & closer) | (bestIndex & ~closer);
+        index += 4;
     }
-    return bestIndex;
+    int lane = 0;
+    for (int i = 1; i < 4; ++i)
+        if (best[i] < best[lane] || (best[i] == best[lane] && bestIndex[i] < bestIndex[lane]))
+            lane = i;
+    return bestIndex[lane];
 }
 
 const TerminalPalette *TerminalPalette::of(TerminalColors colors)

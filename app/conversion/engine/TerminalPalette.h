@@ -78,7 +78,14 @@ private:
     std::vector<QRgb> colours_;
     std::vector<int> codes_;
     std::vector<std::array<float, 3>> components_;
-    std::vector<std::array<float, 3>> lab_;
+    // The entries' CIELAB coordinates, four entries a group, each
+    // coordinate in its own vector, so one instruction weighs four; the
+    // last group is padded with entries too far to be chosen.
+    using Lanes = float __attribute__((vector_size(16)));
+    struct LabGroup {
+        Lanes l, a, b;
+    };
+    std::vector<LabGroup> lab_;
     std::unique_ptr<std::atomic<std::uint8_t>[]> table_;
 };
 
