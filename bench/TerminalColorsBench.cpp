@@ -2,7 +2,8 @@
 // depths look each colour up in a table built as colours are met, so their
 // CPU time must stay within 10 % of the true-colour run's (the ratios at
 // the end say whether it does). The table is warmed before the clock runs,
-// as any run longer than a few rows warms it.
+// as any run longer than a few rows warms it. "TerminalPalette/every bin"
+// measures the other end: every bin of a cold table filled.
 //
 //   bench_terminal_colors [benchmark options]
 //
@@ -14,6 +15,7 @@
 #include "common/RunHost.h"
 #include "conversion/engine/ConversionDefaults.h"
 #include "conversion/engine/modTesslo.h"
+#include "conversion/engine/TerminalPalette.h"
 
 #include <platform/Surface.h>
 
@@ -27,6 +29,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -105,6 +108,29 @@ void run(benchmark::State &state, TerminalColors depth, bool shape)
     QFile::remove(outputPath());
 }
 
+// A fresh copy of a depth's palette asked for every bin of its table once:
+// what a run pays at most for colours it meets for the first time.
+void fillTable(benchmark::State &state, TerminalColors depth)
+{
+    const conversion::TerminalPalette &shared = *conversion::TerminalPalette::of(depth);
+    std::vector<QRgb> colours;
+    std::vector<int> codes;
+    for (int i = 0; i < shared.size(); ++i) {
+        colours.push_back(shared.colour(i));
+        codes.push_back(shared.code(i));
+    }
+    for (auto _ : state) {
+        const conversion::TerminalPalette fresh(colours, codes);
+        int sum = 0;
+        for (int r = 2; r < 256; r += 4)
+            for (int g = 2; g < 256; g += 4)
+                for (int b = 2; b < 256; b += 4)
+                    sum += fresh.nearest(r, g, b);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * 64 * 64 * 64);
+}
+
 const char *name(TerminalColors depth)
 {
     switch (depth) {
@@ -126,6 +152,10 @@ void registerAll()
                 ->Arg(shape ? 1600 : 1000)
                 ->Unit(benchmark::kMillisecond);
         }
+    for (const TerminalColors depth : {TerminalColors::Colors256, TerminalColors::Colors16})
+        benchmark::RegisterBenchmark((std::string("TerminalPalette/every bin/") + name(depth)).c_str(),
+                                     [depth](benchmark::State &s) { fillTable(s, depth); })
+            ->Unit(benchmark::kMillisecond);
 }
 
 [[maybe_unused]] const bool kStarted = bench::onStart(registerAll);
