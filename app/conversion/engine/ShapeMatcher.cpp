@@ -38,6 +38,21 @@ inline void unpack(std::uint64_t packed, int channels[3])
     channels[2] = static_cast<int>(packed >> 2 * kFieldBits & kFieldMask);
 }
 
+// |S_ink|^2 and |S_paper|^2 of a symbol whose ink sums to `inkSum`
+// (packed) in a cell whose channels total `total`.
+struct Squares {
+    double ink;
+    double paper;
+};
+
+inline Squares squaresOf(std::uint64_t inkSum, const int total[3])
+{
+    int s[3];
+    unpack(inkSum, s);
+    const double o0 = total[0] - s[0], o1 = total[1] - s[1], o2 = total[2] - s[2];
+    return {double(s[0]) * s[0] + double(s[1]) * s[1] + double(s[2]) * s[2], o0 * o0 + o1 * o1 + o2 * o2};
+}
+
 QRgb meanColor(const int sum[3], int count)
 {
     const auto mean = [count](int s) { return (2 * s + count) / (2 * count); };
@@ -120,14 +135,18 @@ void ShapeMatcher::keepOneOfEachNegativePair()
     masks_ = std::move(kept);
 }
 
-ShapeMatcher::ShapeMatcher(std::vector<SymbolMask> masks, QRgb ink, QRgb paper) : masks_(std::move(masks)), fixed_(true)
+ShapeMatcher::ShapeMatcher(std::vector<SymbolMask> masks, QRgb ink, QRgb paper)
+    : masks_(std::move(masks)), fixed_(true), fixedInk_(ink & 0xFFFFFF), fixedPaper_(paper & 0xFFFFFF)
 {
-    fixedInk_[0] = qRed(ink);
-    fixedInk_[1] = qGreen(ink);
-    fixedInk_[2] = qBlue(ink);
-    fixedPaper_[0] = qRed(paper);
-    fixedPaper_[1] = qGreen(paper);
-    fixedPaper_[2] = qBlue(paper);
+    // Relative to all paper the error changes by
+    // k (|F|^2 - |B|^2) - 2 (F - B) . S_ink: the terms of the two colours
+    // alone are worked out once.
+    const int inkChannels[3] = {qRed(ink), qGreen(ink), qBlue(ink)};
+    const int paperChannels[3] = {qRed(paper), qGreen(paper), qBlue(paper)};
+    for (int c = 0; c < 3; ++c) {
+        fixedBase_ += inkChannels[c] * inkChannels[c] - paperChannels[c] * paperChannels[c];
+        fixedDiff_[c] = inkChannels[c] - paperChannels[c];
+    }
     layOut();
 }
 
@@ -179,19 +198,15 @@ std::size_t ShapeMatcher::bestFree(const std::uint64_t *inkSums, const int total
     std::size_t bestSymbol = 0;
     const std::size_t count = masks_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        int s[3];
-        unpack(inkSums[i], s);
-        const double o0 = total[0] - s[0], o1 = total[1] - s[1], o2 = total[2] - s[2];
-        const double inkSquares = double(s[0]) * s[0] + double(s[1]) * s[1] + double(s[2]) * s[2];
-        const double paperSquares = o0 * o0 + o1 * o1 + o2 * o2;
+        const Squares squares = squaresOf(inkSums[i], total);
         // Most symbols cannot win: a bound from reciprocals, a little above
         // any rounding of the score, spares them the divisions. Scores are
         // compared as divided, so near ties go as they always went.
         const int k = inkCount_[i];
         const auto inkCount = static_cast<std::size_t>(k);
-        if ((inkSquares * reciprocal[inkCount] + paperSquares * reciprocal[kN - inkCount]) * kBoundMargin <= best)
+        if ((squares.ink * reciprocal[inkCount] + squares.paper * reciprocal[kN - inkCount]) * kBoundMargin <= best)
             continue;
-        const double score = (k == 0 ? 0.0 : inkSquares / k) + (k == kN ? 0.0 : paperSquares / (kN - k));
+        const double score = (k == 0 ? 0.0 : squares.ink / k) + (k == kN ? 0.0 : squares.paper / (kN - k));
         if (score > best) {
             best = score;
             bestSymbol = i;
@@ -202,21 +217,15 @@ std::size_t ShapeMatcher::bestFree(const std::uint64_t *inkSums, const int total
 
 std::size_t ShapeMatcher::bestFixed(const std::uint64_t *inkSums) const
 {
-    // Relative to all paper the error changes by
-    // k (|F|^2 - |B|^2) - 2 (F - B) . S_ink; the best symbol has the least.
-    double fixedBase = 0;
-    int diff[3] = {0, 0, 0};
-    for (int c = 0; c < 3; ++c) {
-        fixedBase += fixedInk_[c] * fixedInk_[c] - fixedPaper_[c] * fixedPaper_[c];
-        diff[c] = fixedInk_[c] - fixedPaper_[c];
-    }
+    // The best symbol changes the error least (see the constructor).
     double best = -std::numeric_limits<double>::infinity();
     std::size_t bestSymbol = 0;
     for (std::size_t i = 0; i < masks_.size(); ++i) {
         int s[3];
         unpack(inkSums[i], s);
         const double score =
-            2.0 * (double(diff[0]) * s[0] + double(diff[1]) * s[1] + double(diff[2]) * s[2]) - inkCount_[i] * fixedBase;
+            2.0 * (double(fixedDiff_[0]) * s[0] + double(fixedDiff_[1]) * s[1] + double(fixedDiff_[2]) * s[2]) -
+            inkCount_[i] * fixedBase_;
         if (score > best) {
             best = score;
             bestSymbol = i;
@@ -295,8 +304,8 @@ ShapeChoice ShapeMatcher::matchCell(const QRgb *samples) const
     ShapeChoice choice;
     choice.symbol = static_cast<int>(bestSymbol);
     if (fixed_) {
-        choice.ink = qRgb(fixedInk_[0], fixedInk_[1], fixedInk_[2]);
-        choice.paper = qRgb(fixedPaper_[0], fixedPaper_[1], fixedPaper_[2]);
+        choice.ink = qRgb(qRed(fixedInk_), qGreen(fixedInk_), qBlue(fixedInk_));
+        choice.paper = qRgb(qRed(fixedPaper_), qGreen(fixedPaper_), qBlue(fixedPaper_));
         return choice;
     }
     const int k = inkCount_[bestSymbol];
@@ -334,12 +343,9 @@ ShapeChoice ShapeMatcher::matchPalette(const QRgb *samples) const
     double freeScore[kMaxSymbols];
     const std::size_t count = masks_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        int s[3];
-        unpack(inkSums[i], s);
+        const Squares squares = squaresOf(inkSums[i], total);
         const auto k = static_cast<std::size_t>(inkCount_[i]);
-        const double o0 = total[0] - s[0], o1 = total[1] - s[1], o2 = total[2] - s[2];
-        freeScore[i] = (double(s[0]) * s[0] + double(s[1]) * s[1] + double(s[2]) * s[2]) * reciprocal[k] +
-                       (o0 * o0 + o1 * o1 + o2 * o2) * reciprocal[kN - k];
+        freeScore[i] = squares.ink * reciprocal[k] + squares.paper * reciprocal[kN - k];
         top.offer(freeScore[i], static_cast<std::uint32_t>(i));
     }
     const int kept = std::min(static_cast<int>(count), kPaletteCandidates);

@@ -85,8 +85,12 @@ private:
     bool fixed_ = false;
     const TerminalPalette *palette_ = nullptr;
 
-    int fixedInk_[3] = {0, 0, 0};
-    int fixedPaper_[3] = {0, 0, 0};
+    // Fixed colours: the colours, and the terms of the error that depend
+    // on them alone.
+    QRgb fixedInk_ = 0;
+    QRgb fixedPaper_ = 0;
+    double fixedBase_ = 0;
+    int fixedDiff_[3] = {0, 0, 0};
 };
 
 } // namespace conversion
