@@ -31,18 +31,8 @@ bool copyInto(const QString &path, int fd)
         const QByteArray block = in.read(1 << 20);
         if (block.isEmpty())
             return false;
-        qsizetype done = 0;
-        while (done < block.size()) {
-            const ssize_t n = ::write(fd, block.constData() + done, static_cast<std::size_t>(block.size() - done));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0) {
-                if (n == 0)
-                    errno = ENOSPC;
-                return false;
-            }
-            done += n;
-        }
+        if (!WriteAll(fd, block))
+            return false;
     }
     return true;
 }

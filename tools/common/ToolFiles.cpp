@@ -34,6 +34,24 @@ QFileDevice::Permissions DefaultFilePermissions()
     return p;
 }
 
+bool WriteAll(int fd, QByteArrayView bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, static_cast<std::size_t>(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            // A write that takes nothing without a reason is a full disk.
+            if (n == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
 bool WriteWholeFile(const QString &path, QByteArrayView bytes, QString &cause)
 {
     const auto failed = [&cause](int error) {
@@ -43,18 +61,10 @@ bool WriteWholeFile(const QString &path, QByteArrayView bytes, QString &cause)
     const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0)
         return failed(errno);
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, static_cast<std::size_t>(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            // A write that takes nothing without a reason is a full disk.
-            const int error = n < 0 ? errno : ENOSPC;
-            ::close(fd);
-            return failed(error);
-        }
-        done += n;
+    if (!WriteAll(fd, bytes)) {
+        const int error = errno;
+        ::close(fd);
+        return failed(error);
     }
     if (::close(fd) != 0)
         return failed(errno);

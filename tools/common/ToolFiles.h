@@ -12,6 +12,11 @@ namespace tools {
 // the umask), for a new output that is renamed into place.
 QFileDevice::Permissions DefaultFilePermissions();
 
+// Writes every byte of `bytes` to `fd`, again where a signal cut a write
+// short; false with errno set (ENOSPC for a write that took nothing) when
+// a write fails.
+bool WriteAll(int fd, QByteArrayView bytes);
+
 // Creates or empties path and writes bytes, every write and the close
 // checked; false with the system's reason in cause ("No space left on
 // device") when any of them fails.

@@ -1,10 +1,12 @@
 #include "tools/common/ToolNames.h"
 
 #include <QByteArrayView>
+#include <QHash>
 #include <QRegularExpression>
 
+#include <mutex>
+
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tools {
@@ -120,12 +122,18 @@ QString OpenablePath(const QString &name)
 {
     if (!HasRawBytes(name))
         return name;
+    // One descriptor a name, however often it is asked for.
+    static std::mutex guard;
+    static QHash<QString, QString> opened;
+    const std::lock_guard lock(guard);
+    if (const auto known = opened.constFind(name); known != opened.constEnd())
+        return *known;
     // O_PATH opens nothing for reading (a FIFO does not block); the name
     // under /proc opens the file itself again.
     const int fd = ::open(NativeName(name).constData(), O_PATH | O_CLOEXEC);
     if (fd < 0)
         return name;
-    return QStringLiteral("/proc/self/fd/%1").arg(fd);
+    return *opened.insert(name, QStringLiteral("/proc/self/fd/%1").arg(fd));
 }
 
 std::optional<int> NamedDescriptor(const QString &name)
@@ -141,14 +149,6 @@ std::optional<int> NamedDescriptor(const QString &name)
     if (fd < 0 || ::fcntl(fd, F_GETFD) < 0)
         return std::nullopt;
     return fd;
-}
-
-bool SameFile(const QString &a, const QString &b)
-{
-    struct stat first {};
-    struct stat second {};
-    return ::stat(NativeName(a).constData(), &first) == 0 && ::stat(NativeName(b).constData(), &second) == 0 &&
-           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
 } // namespace tools

@@ -33,15 +33,13 @@ bool HasRawBytes(const QString &name);
 
 // A name Qt's file classes open as the file `name` names: `name` itself,
 // or for a name with raw bytes "/proc/self/fd/N" of a descriptor that
-// holds it (held open until the process ends). A name that cannot be
+// holds it (held open until the process ends; one descriptor a name,
+// however often it is asked for). A name that cannot be
 // opened is given back as it is, for the open to report.
 QString OpenablePath(const QString &name);
 
 // The descriptor a name such as /dev/stdout, /dev/fd/3 or /proc/self/fd/3
 // stands for, when that descriptor is open in this process.
 std::optional<int> NamedDescriptor(const QString &name);
-
-// True when both names lead to one file (same device and inode).
-bool SameFile(const QString &a, const QString &b);
 
 } // namespace tools

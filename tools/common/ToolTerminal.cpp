@@ -8,21 +8,21 @@
 
 namespace tools {
 
-namespace {
-
-int fromEnvironment(const char *name, int fallback)
+int EnvironmentCount(const char *name, int fallback)
 {
     bool ok = false;
     const int value = qEnvironmentVariableIntValue(name, &ok);
     return ok && value > 0 ? value : fallback;
 }
 
+namespace {
+
 QSize sizeOf(int fd)
 {
     winsize window = {};
     if (::ioctl(fd, TIOCGWINSZ, &window) == 0 && window.ws_col > 0 && window.ws_row > 0)
         return QSize(window.ws_col, window.ws_row);
-    return QSize(fromEnvironment("COLUMNS", 80), fromEnvironment("LINES", 24));
+    return QSize(EnvironmentCount("COLUMNS", 80), EnvironmentCount("LINES", 24));
 }
 
 } // namespace

@@ -14,4 +14,8 @@ namespace tools {
 // is the window's, else COLUMNS and LINES, else 80 x 24.
 std::optional<QSize> TerminalSize(const QString &output);
 
+// The whole number above 0 that the environment variable `name` (such as
+// COLUMNS) holds; else `fallback`.
+int EnvironmentCount(const char *name, int fallback);
+
 } // namespace tools

@@ -67,21 +67,6 @@ QString decodeText(const QByteArray &bytes)
 
 bool stderrIsTerminal() { return ::isatty(STDERR_FILENO) != 0; }
 
-bool writeAll(int fd, const QByteArray &bytes)
-{
-    const char *at = bytes.constData();
-    for (qsizetype left = bytes.size(); left > 0;) {
-        const ssize_t n = ::write(fd, at, static_cast<std::size_t>(left));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        at += n;
-        left -= n;
-    }
-    return true;
-}
-
 // What the terminal gets when an interrupt ends a played animation.
 constexpr char kPlayInterrupted[] = "\x1b[0m\x1b[?25h\n";
 
@@ -216,11 +201,8 @@ QSize ConvertCommand::defaultBox(std::optional<QSize> terminal) const
         return QSize(terminal->width(), std::max(1, terminal->height() - 1)); // the prompt keeps its line
     if (options_.output != u"-")
         return QSize(0, 0);
-    bool ok = false;
-    const int columns = qEnvironmentVariableIntValue("COLUMNS", &ok);
-    const int width = ok && columns > 0 ? columns : 80;
-    const int lines = qEnvironmentVariableIntValue("LINES", &ok);
-    return QSize(width, ok && lines > 0 ? std::max(1, lines - 1) : 0);
+    const int lines = tools::EnvironmentCount("LINES", 0);
+    return QSize(tools::EnvironmentCount("COLUMNS", 80), lines > 0 ? std::max(1, lines - 1) : 0);
 }
 
 int ConvertCommand::runBatch()
@@ -290,13 +272,13 @@ conversion::ConversionRequest ConvertCommand::makeRequest(const platform::Surfac
     return request;
 }
 
-QSize ConvertCommand::cellsBefore(const QString &input, double cellAspect) const
+QSize ConvertCommand::cellsBefore(const QString &openable, double cellAspect) const
 {
     if (box_.isNull())
         return options_.sizeCells;
-    if (input == u"-")
+    if (openable == u"-")
         return QSize(); // the size is known once the picture is read
-    QImageReader reader(tools::OpenablePath(input));
+    QImageReader reader(openable);
     if (reader.format() == "ico")
         return QSize(); // the largest entry is chosen while loading
     const QSize declared = platform::OrientedSize(reader);
@@ -365,7 +347,7 @@ int ConvertCommand::convertOne(const QString &input, const QString &output, bool
         }
     }
     platform::Surface picture;
-    QSize cells = cellsBefore(input, cellAspect);
+    QSize cells = cellsBefore(openable, cellAspect);
     // Shape cells sample 8 x 16 pixels each (as square samples, of cells half
     // as tall for the proportions): the picture is decoded with that much
     // detail and kept beside the grid.
@@ -534,7 +516,7 @@ int ConvertCommand::playAnimation(AnimatedPicture &animation)
     limits.duration = std::chrono::milliseconds(std::llround(options_.durationSeconds * 1000));
     SystemFrameClock clock;
     tools::SetInterruptTrailer(STDOUT_FILENO, kPlayInterrupted);
-    FramePlayer player(clock, frame, [](const QByteArray &bytes) { return writeAll(STDOUT_FILENO, bytes); });
+    FramePlayer player(clock, frame, [](const QByteArray &bytes) { return tools::WriteAll(STDOUT_FILENO, bytes); });
     const FramePlayer::Outcome outcome = player.play(limits);
     ::close(memory);
     if (status != tools::kExitSuccess)

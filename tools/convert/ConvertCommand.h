@@ -39,9 +39,9 @@ private:
     int runBatch();
     // One picture; the exit status. `rowProgress`: a bar on stderr.
     int convertOne(const QString &input, const QString &output, bool rowProgress);
-    // The cells `input` is scaled to: concrete when a box is to be fitted
+    // The cells `openable` (the input as Qt opens it) is scaled to: concrete when a box is to be fitted
     // and the picture's size is known from its header; else --size-cells.
-    QSize cellsBefore(const QString &input, double cellAspect) const;
+    QSize cellsBefore(const QString &openable, double cellAspect) const;
     // The box (--width/--height, or the terminal) fitted to the loaded picture.
     QSize cellsAfter(QSize cells, QSize picture, double cellAspect) const;
     // Whether every cell takes two columns: doubled, or filled by a custom

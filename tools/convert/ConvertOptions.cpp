@@ -110,11 +110,6 @@ QString complete(ConvertOptions &o)
         return e;
     if (o.lineHeight != u"0" && !isCssLength(o.lineHeight))
         return QStringLiteral("--line-height must be 0 or a CSS length such as 1px, 1pt or 10%");
-    if (!o.grayChars.isEmpty() || o.sortGray)
-        if (const QString e = tools::CheckGrayChars(
-                o.grayChars.isEmpty() ? conversion::ConversionDefaults::grayChars() : o.grayChars, 1, 256);
-            !e.isEmpty())
-            return e;
     if (o.colors && !o.is(ArtFormat::Ansi))
         return QStringLiteral("--colors is for ansi");
     if (o.allFrames && !o.is(ArtFormat::Ansi) && !o.is(ArtFormat::Txt))
