@@ -353,8 +353,7 @@ TEST(ConvertReadme, ExamplesRunAsWritten)
     ASSERT_GE(script.count(u'\n'), 8) << "the README lost its examples";
 
     QProcess shell;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    QProcessEnvironment env = ToolEnvironment();
     env.insert(QStringLiteral("PATH"),
                QFileInfo(QStringLiteral(GMR_CONVERT_PATH)).absolutePath() + u':' + env.value(QStringLiteral("PATH")));
     shell.setProcessEnvironment(env);

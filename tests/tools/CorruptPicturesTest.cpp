@@ -5,6 +5,8 @@
 // gmr-convert ends with exit 1 and one line, leaving nothing behind, within
 // a bounded time and address space.
 
+#include "ToolRun.h"
+
 #include <platform/Surface.h>
 
 #include <QBuffer>
@@ -48,9 +50,7 @@ ConvertRun convert(const QStringList &arguments)
 #endif
     args << QStringLiteral(GMR_CONVERT_PATH) << arguments;
     QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    process.setProcessEnvironment(env);
+    process.setProcessEnvironment(ToolEnvironment());
     process.start(QStringLiteral("bash"), args);
     process.closeWriteChannel();
     ConvertRun run;

@@ -36,12 +36,10 @@ protected:
     // The program with every write past 1 KiB refused, as on a full disk
     // (for root too).
     static ToolRun onAFullDisk(const QString &program, const QStringList &arguments,
-                               const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
+                               const QProcessEnvironment &env = ToolEnvironment())
     {
         QProcess tool;
-        QProcessEnvironment withoutPlatform = env;
-        withoutPlatform.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        tool.setProcessEnvironment(withoutPlatform);
+        tool.setProcessEnvironment(env);
         tool.start(QStringLiteral("bash"), QStringList{QStringLiteral("-c"),
                                                        QStringLiteral("trap '' XFSZ; ulimit -f 1; exec \"$0\" \"$@\""),
                                                        program} +
@@ -111,7 +109,7 @@ TEST_F(ToolFailureCausesTest, AnimateSaysWhyAPictureCannotBeReadAndNoDecoderSpea
 
 TEST_F(ToolFailureCausesTest, RegsvrNamesTheRegistryAndTheCause)
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = ToolEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config")));
     const QString registry = path(QStringLiteral("config/Glyphmoor/components.ini"));
     ASSERT_TRUE(QDir().mkpath(QFileInfo(registry).path()));

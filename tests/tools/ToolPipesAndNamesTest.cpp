@@ -34,13 +34,12 @@ protected:
     void TearDown() override { QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-rf"), dir_}); }
 
     // `script` in bash, in the test's folder, the tools named by
-    // $CONVERT, $ANIMATE, $WORDART, $REGSVR and $GLYPHMOOR. Qt's platform
-    // is left for each tool to choose.
+    // $CONVERT, $ANIMATE, $WORDART, $REGSVR and $GLYPHMOOR, in
+    // ToolEnvironment().
     ShellRun shell(const QString &script, const QStringList &unset = {}) const
     {
         QProcess bash;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        QProcessEnvironment env = ToolEnvironment();
         for (const QString &name : unset)
             env.remove(name);
         env.insert(QStringLiteral("CONVERT"), QStringLiteral(GMR_CONVERT_PATH));

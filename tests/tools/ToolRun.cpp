@@ -17,12 +17,20 @@ ToolRun RunConvert(const QStringList &arguments, const QByteArray &input, const 
     return RunTool(QStringLiteral(GMR_CONVERT_PATH), arguments, input, extraEnv);
 }
 
+QProcessEnvironment ToolEnvironment()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("COLUMNS"), QStringLiteral("LINES")})
+        env.remove(name);
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    return env;
+}
+
 ToolRun RunTool(const QString &program, const QStringList &arguments, const QByteArray &input,
                 const QProcessEnvironment &extraEnv)
 {
     QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    QProcessEnvironment env = ToolEnvironment();
     for (const QString &key : extraEnv.keys())
         env.insert(key, extraEnv.value(key));
     process.setProcessEnvironment(env);

@@ -17,8 +17,14 @@ struct ToolRun {
     QByteArray err;
 };
 
-// `input` goes to the tool's standard input; `extraEnv` is added to the
-// environment (QT_QPA_PLATFORM is removed: the tool chooses itself).
+// The environment a tool runs in: this process's, less QT_QPA_PLATFORM
+// (the tool chooses itself) and the COLUMNS and LINES of whoever started
+// the tests (a tool fits a pipe to them), with the system's messages in
+// English whatever the machine's language.
+QProcessEnvironment ToolEnvironment();
+
+// `input` goes to the tool's standard input; `extraEnv` is added to
+// ToolEnvironment().
 ToolRun RunTool(const QString &program, const QStringList &arguments, const QByteArray &input = {},
                 const QProcessEnvironment &extraEnv = {});
 // RunTool of gmr-convert.
