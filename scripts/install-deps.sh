@@ -9,7 +9,7 @@ PACKAGES=(
   qt6-base-dev libsodium-dev libpng-dev
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation fonts-liberation2 fonts-dejavu-core fonts-wqy-microhei fonts-tlwg-garuda-ttf
+  fonts-liberation fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra fonts-wqy-microhei fonts-tlwg-garuda-ttf
   chromium
   tmux
   clang

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -29,6 +30,10 @@ TEST(ShapeGlyphsTest, BlendedSymbolsAreTheDrawnOnes)
         font.setPixelSize(face.pixels);
         font.setBold(face.bold);
         font.setItalic(face.italic);
+        // The face itself, not a fallback or a slant made up from the upright.
+        const QFontInfo info(font);
+        ASSERT_EQ(info.family(), QString::fromLatin1(face.family));
+        ASSERT_EQ(info.italic(), face.italic) << face.family;
         const QFontMetrics metrics(font);
         const int cell = metrics.horizontalAdvance(QLatin1Char('M'));
         const int height = metrics.height();
