@@ -434,8 +434,7 @@ QString readArguments(const QStringList &positional, ConvertOptions &o)
 bool ConvertOptions::drawsText() const
 {
     // ASCII shapes are rendered from the font.
-    const bool asciiShapes =
-        shape && (symbols == conversion::ShapeSymbols::Ascii || symbols == conversion::ShapeSymbols::All);
+    const bool asciiShapes = shape && symbols && conversion::UsesFont(*symbols);
     return drawsPicture() || (gray && sortGray) || asciiShapes;
 }
 

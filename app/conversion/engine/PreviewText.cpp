@@ -1,5 +1,6 @@
 #include "conversion/engine/PreviewText.h"
 
+#include "conversion/engine/ColorDigits.h"
 #include "conversion/engine/ShapeRows.h"
 #include "conversion/engine/TextEscapes.h"
 
@@ -11,11 +12,9 @@ namespace {
 // change of colour.
 void appendHex(QString &to, QRgb color)
 {
-    static constexpr char16_t kDigits[] = u"0123456789ABCDEF";
-    char16_t text[7] = {u'#'};
-    for (int i = 0; i < 6; ++i)
-        text[1 + i] = kDigits[color >> (20 - 4 * i) & 0xF];
-    to.append(QStringView(text, 7));
+    char text[7] = {'#'};
+    ColorDigits::putHex(color, text + 1);
+    to.append(QLatin1StringView(text, 7));
 }
 
 QString hex(QRgb color)

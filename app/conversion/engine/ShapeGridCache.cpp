@@ -22,9 +22,7 @@ const QImage &ShapeGridCache::samples(const QImage &source, int columns, int row
     constexpr int kW = ShapeCell::kColumns;
     constexpr int kH = ShapeCell::kRows;
     QImage made(columns * kW, rows * kH, QImage::Format_RGB32);
-    const QImage rgb =
-        source.format() == QImage::Format_RGB32 ? source : source.convertToFormat(QImage::Format_RGB32);
-    ShapeSampler sampler(rgb, columns, rows);
+    ShapeSampler sampler(source, columns, rows);
     for (int row = 0; row < rows; ++row) {
         sampler.sampleRow(row);
         for (int x = 0; x < columns; ++x) {
@@ -42,7 +40,7 @@ ShapeGridCache::Matching ShapeGridCache::matchingOf(const ConversionRequest &req
 {
     Matching matching;
     matching.symbols = request.Symbols;
-    if (request.Symbols == ShapeSymbols::Ascii || request.Symbols == ShapeSymbols::All) {
+    if (UsesFont(request.Symbols)) {
         matching.font = request.Settings.FontName;
         matching.bold = request.Bold;
         matching.italic = request.Italic;

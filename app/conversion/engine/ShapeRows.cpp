@@ -19,8 +19,8 @@ ShapeRows::ShapeRows(const WriterContext &context)
         context.request.ShapeSource ? context.request.ShapeSource : context.request.Picture;
     sampler_ = std::make_unique<ShapeSampler>(source->image(), columns_, rows_);
     // Only ASCII needs the font (and so a GUI application).
-    const bool ascii = context.request.Symbols == ShapeSymbols::Ascii || context.request.Symbols == ShapeSymbols::All;
-    std::vector<SymbolMask> masks = SymbolMasks(context.request.Symbols, ascii ? artFont(context) : QFont()).masks();
+    std::vector<SymbolMask> masks =
+        SymbolMasks(context.request.Symbols, UsesFont(context.request.Symbols) ? artFont(context) : QFont()).masks();
     // Terminal text of a reduced depth is drawn in its palette's colours.
     const TerminalPalette *palette = context.settings.OutputFormat == ArtFormat::Ansi
                                          ? TerminalPalette::of(context.settings.AnsiColors)

@@ -17,4 +17,8 @@ std::optional<ShapeSymbols> ParseShapeSymbols(QStringView name);
 // "ascii", "blocks", "braille" or "all".
 QString ShapeSymbolsName(ShapeSymbols symbols);
 
+// True for the sets with ASCII symbols, whose shapes come from the art's
+// font (and so need a GUI application).
+inline bool UsesFont(ShapeSymbols symbols) { return symbols == ShapeSymbols::Ascii || symbols == ShapeSymbols::All; }
+
 } // namespace conversion

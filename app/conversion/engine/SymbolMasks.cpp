@@ -143,7 +143,7 @@ std::vector<SymbolMask> SymbolMasks::asciiMasks(const QFont &font)
 
 SymbolMasks::SymbolMasks(ShapeSymbols symbols, const QFont &font)
 {
-    if (symbols == ShapeSymbols::Ascii || symbols == ShapeSymbols::All)
+    if (UsesFont(symbols))
         add(asciiMasks(font));
     if (symbols == ShapeSymbols::Blocks || symbols == ShapeSymbols::All)
         add(blockMasks());
