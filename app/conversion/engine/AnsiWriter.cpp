@@ -63,39 +63,24 @@ bool AnsiWriter::open(QFileDevice &scratch)
     return TextArtWriter::open(scratch);
 }
 
-char *AnsiWriter::endRow(char *at)
-{
-    if (plain_) {
-        *at++ = '\n';
-        return at;
-    }
-    std::memcpy(at, kRowEnd, sizeof kRowEnd - 1);
-    return at + sizeof kRowEnd - 1;
-}
-
-void AnsiWriter::plainRow(const QRgb *line)
+void AnsiWriter::plainRow()
 {
     char *at = reserveRow(0);
-    if (settings().GrayMode) {
-        const GrayLevelTable &table = grayTable();
-        for (const QRgb *end = line + context().width; line < end; ++line)
-            at = table.put(GrayLevelTable::grayOf(*line), at);
-    } else {
-        CellTextSource &cells = context().cells;
-        CellPick pick;
-        for (int x = 0; x < context().width; ++x) {
-            cells.next(pick);
-            at = putCell(pick, at);
-        }
+    CellTextSource &cells = context().cells;
+    CellPick pick;
+    for (int x = 0; x < context().width; ++x) {
+        cells.next(pick);
+        at = putCell(pick, at);
     }
-    out().commit(endRow(at));
+    *at++ = '\n';
+    out().commit(at);
     out().flushIfLarge();
 }
 
 void AnsiWriter::grayRow(const QRgb *line)
 {
     if (plain_)
-        return plainRow(line);
+        return writeGrayRow(line, "\n");
     const GrayLevelTable &table = grayTable();
     char *at = reserveRow(0);
     at = putBytes(rowStart_, at);
@@ -106,15 +91,14 @@ void AnsiWriter::grayRow(const QRgb *line)
     *at++ = 'm';
     for (const QRgb *end = line + context().width; line < end; ++line)
         at = table.put(GrayLevelTable::grayOf(*line), at);
-    std::memcpy(at, kRowEnd, sizeof kRowEnd - 1);
-    out().commit(at + sizeof kRowEnd - 1);
+    out().commit(PutLiteral(at, kRowEnd));
     out().flushIfLarge();
 }
 
 void AnsiWriter::colorRow(const QRgb *line)
 {
     if (plain_)
-        return plainRow(line);
+        return plainRow();
     if (palette_)
         return paletteColorRow(line);
     CellTextSource &cells = context().cells;
@@ -137,8 +121,7 @@ void AnsiWriter::colorRow(const QRgb *line)
         cells.next(pick);
         at = putCell(pick, at);
     }
-    std::memcpy(at, kRowEnd, sizeof kRowEnd - 1);
-    out().commit(at + sizeof kRowEnd - 1);
+    out().commit(PutLiteral(at, kRowEnd));
     out().flushIfLarge();
 }
 
@@ -149,7 +132,7 @@ namespace conversion {
 void AnsiWriter::shapeRow(const std::vector<ShapeChoice> &cells)
 {
     if (plain_)
-        return plainShapeRow(cells);
+        return writeSymbolRow(cells, "\n");
     if (palette_)
         return paletteShapeRow(cells);
     const ShapeRows &shapes = *context().shapes;
@@ -182,8 +165,7 @@ void AnsiWriter::shapeRow(const std::vector<ShapeChoice> &cells)
         }
         at = symbols().put(cell.symbol, at);
     }
-    std::memcpy(at, kRowEnd, sizeof kRowEnd - 1);
-    out().commit(at + sizeof kRowEnd - 1);
+    out().commit(PutLiteral(at, kRowEnd));
     out().flushIfLarge();
 }
 
@@ -211,7 +193,7 @@ void AnsiWriter::paletteColorRow(const QRgb *line)
         cells.next(pick);
         at = putCell(pick, at);
     }
-    out().commit(endRow(at));
+    out().commit(PutLiteral(at, kRowEnd));
     out().flushIfLarge();
 }
 
@@ -244,16 +226,7 @@ void AnsiWriter::paletteShapeRow(const std::vector<ShapeChoice> &cells)
         }
         at = symbols().put(cell.symbol, at);
     }
-    out().commit(endRow(at));
-    out().flushIfLarge();
-}
-
-void AnsiWriter::plainShapeRow(const std::vector<ShapeChoice> &cells)
-{
-    char *at = out().reserve(static_cast<qsizetype>(cells.size()) * symbols().maxLength() + 64);
-    for (const ShapeChoice &cell : cells)
-        at = symbols().put(cell.symbol, at);
-    out().commit(endRow(at));
+    out().commit(PutLiteral(at, kRowEnd));
     out().flushIfLarge();
 }
 

@@ -40,10 +40,8 @@ private:
     };
     void paletteColorRow(const QRgb *line);
     void paletteShapeRow(const std::vector<ShapeChoice> &cells);
-    // The characters alone, each row ended by a line break.
-    void plainRow(const QRgb *line);
-    void plainShapeRow(const std::vector<ShapeChoice> &cells);
-    char *endRow(char *at);
+    // The custom text's characters alone, the row ended by a line break.
+    void plainRow();
 
     // "ESC[48;2;R;G;B;38;2;" with the page background, what every row
     // starts with ("ESC[<paper>;" at a reduced depth).
