@@ -135,9 +135,17 @@ void ShapeMatcher::keepOneOfEachNegativePair()
     masks_ = std::move(kept);
 }
 
-ShapeMatcher::ShapeMatcher(std::vector<SymbolMask> masks, QRgb ink, QRgb paper)
-    : masks_(std::move(masks)), fixed_(true), fixedInk_(ink & 0xFFFFFF), fixedPaper_(paper & 0xFFFFFF)
+ShapeMatcher::ShapeMatcher(std::vector<SymbolMask> masks, QRgb ink, QRgb paper, const TerminalPalette *palette)
+    : masks_(std::move(masks)), fixed_(true)
 {
+    if (palette) {
+        fixedInkIndex_ = static_cast<std::uint8_t>(palette->nearest(ink));
+        fixedPaperIndex_ = static_cast<std::uint8_t>(palette->nearest(paper));
+        ink = palette->colour(fixedInkIndex_);
+        paper = palette->colour(fixedPaperIndex_);
+    }
+    fixedInk_ = ink & 0xFFFFFF;
+    fixedPaper_ = paper & 0xFFFFFF;
     // Relative to all paper the error changes by
     // k (|F|^2 - |B|^2) - 2 (F - B) . S_ink: the terms of the two colours
     // alone are worked out once.
@@ -306,6 +314,8 @@ ShapeChoice ShapeMatcher::matchCell(const QRgb *samples) const
     if (fixed_) {
         choice.ink = qRgb(qRed(fixedInk_), qGreen(fixedInk_), qBlue(fixedInk_));
         choice.paper = qRgb(qRed(fixedPaper_), qGreen(fixedPaper_), qBlue(fixedPaper_));
+        choice.inkIndex = fixedInkIndex_;
+        choice.paperIndex = fixedPaperIndex_;
         return choice;
     }
     const int k = inkCount_[bestSymbol];

@@ -35,8 +35,9 @@ public:
 
     // Free colours: each cell gets its own ink and paper colour.
     explicit ShapeMatcher(std::vector<SymbolMask> masks);
-    // Fixed colours (gray mode): ink and paper are always these (0x00RRGGBB).
-    ShapeMatcher(std::vector<SymbolMask> masks, QRgb ink, QRgb paper);
+    // Fixed colours (gray mode): ink and paper are always these (0x00RRGGBB),
+    // or with a terminal's palette, the entries nearest to them.
+    ShapeMatcher(std::vector<SymbolMask> masks, QRgb ink, QRgb paper, const TerminalPalette *palette = nullptr);
     // Free colours from a terminal's palette: the symbol is chosen with the
     // palette colours it would be drawn in, not rounded afterwards.
     ShapeMatcher(std::vector<SymbolMask> masks, const TerminalPalette &palette);
@@ -89,6 +90,8 @@ private:
     // on them alone.
     QRgb fixedInk_ = 0;
     QRgb fixedPaper_ = 0;
+    std::uint8_t fixedInkIndex_ = 0;
+    std::uint8_t fixedPaperIndex_ = 0;
     double fixedBase_ = 0;
     int fixedDiff_[3] = {0, 0, 0};
 };

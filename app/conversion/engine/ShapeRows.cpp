@@ -25,17 +25,10 @@ ShapeRows::ShapeRows(const WriterContext &context)
     const TerminalPalette *palette = context.settings.OutputFormat == ArtFormat::Ansi
                                          ? TerminalPalette::of(context.settings.AnsiColors)
                                          : nullptr;
-    if (fixed_) {
-        QRgb ink = RgbOf(context.request.CharColor);
-        QRgb paper = RgbOf(context.request.BackColor);
-        if (palette) {
-            fixedInk_ = static_cast<std::uint8_t>(palette->nearest(ink));
-            fixedPaper_ = static_cast<std::uint8_t>(palette->nearest(paper));
-            ink = palette->colour(fixedInk_);
-            paper = palette->colour(fixedPaper_);
-        }
-        matcher_ = std::make_unique<ShapeMatcher>(std::move(masks), ink, paper);
-    } else if (palette) {
+    if (fixed_)
+        matcher_ = std::make_unique<ShapeMatcher>(std::move(masks), RgbOf(context.request.CharColor),
+                                                  RgbOf(context.request.BackColor), palette);
+    else if (palette) {
         matcher_ = std::make_unique<ShapeMatcher>(std::move(masks), *palette);
     } else {
         matcher_ = std::make_unique<ShapeMatcher>(std::move(masks));
@@ -50,11 +43,6 @@ const std::vector<ShapeChoice> &ShapeRows::row(int row)
     sampler_->sampleRow(row);
     for (int x = 0; x < columns_; ++x)
         cells_[static_cast<std::size_t>(x)] = matcher_->match(sampler_->cell(x));
-    if (fixed_)
-        for (ShapeChoice &cell : cells_) {
-            cell.inkIndex = fixedInk_;
-            cell.paperIndex = fixedPaper_;
-        }
     return cells_;
 }
 

@@ -41,9 +41,6 @@ private:
     int columns_;
     int rows_;
     bool fixed_;
-    // The palette entries of the fixed colours, for reduced terminal depths.
-    std::uint8_t fixedInk_ = 0;
-    std::uint8_t fixedPaper_ = 0;
     std::unique_ptr<ShapeSampler> sampler_;
     std::unique_ptr<ShapeMatcher> matcher_;
     std::vector<ShapeChoice> cells_;
