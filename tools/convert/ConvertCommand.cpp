@@ -67,9 +67,6 @@ QString decodeText(const QByteArray &bytes)
 
 bool stderrIsTerminal() { return ::isatty(STDERR_FILENO) != 0; }
 
-// What the terminal gets when an interrupt ends a played animation.
-constexpr char kPlayInterrupted[] = "\x1b[0m\x1b[?25h\n";
-
 } // namespace
 
 ConvertCommand::ConvertCommand(ConvertOptions options) : options_(std::move(options)) {}
@@ -338,7 +335,7 @@ int ConvertCommand::convertOne(const QString &input, const QString &output, bool
             if (play)
                 return playAnimation(animation);
             if (options_.allFrames)
-                return writeAllFrames(animation, output);
+                return writeAllFrames(animation, target, output);
             if (!options_.quiet && options_.animate)
                 tools::PrintError(QStringLiteral("gmr-convert"),
                                   QStringLiteral("note: '%1' is animated; only its first frame is written "
@@ -527,9 +524,8 @@ int ConvertCommand::playAnimation(AnimatedPicture &animation)
                                                      : tools::kExitSuccess;
 }
 
-int ConvertCommand::writeAllFrames(AnimatedPicture &animation, const QString &output)
+int ConvertCommand::writeAllFrames(AnimatedPicture &animation, tools::OutputTarget &target, const QString &output)
 {
-    tools::OutputTarget target(output, QStringLiteral("gmr-convert"));
     QFile part;
     QString error;
     if (!target.toDescriptor()) {

@@ -69,7 +69,8 @@ private:
     QSize defaultBox(std::optional<QSize> terminal) const;
     // An animated GIF: played in the terminal, or every frame written.
     int playAnimation(AnimatedPicture &animation);
-    int writeAllFrames(AnimatedPicture &animation, const QString &output);
+    // Every frame into `target` (checked already), named `output`.
+    int writeAllFrames(AnimatedPicture &animation, tools::OutputTarget &target, const QString &output);
     // One frame converted into `fd` (left open); the exit status.
     int convertFrame(const QImage &frame, int fd, const QString &output);
     // "[3/100] name" on stderr in batch mode, erased before any other line.

@@ -46,10 +46,11 @@ struct PlayLimits {
 };
 
 // What a terminal is sent before the first frame and after the last one,
-// also when an interrupt ends the play.
+// and, the prompt then on a line of its own, when an interrupt ends the play.
 inline constexpr char kPlayStart[] = "\x1b[?25l\x1b[2J";
 inline constexpr char kFrameStart[] = "\x1b[H";
 inline constexpr char kPlayEnd[] = "\x1b[0m\x1b[?25h";
+inline constexpr char kPlayInterrupted[] = "\x1b[0m\x1b[?25h\n";
 
 class FramePlayer {
 public:
