@@ -75,10 +75,14 @@ bool PrintToStandardOutput(const QString &tool, const QString &text)
         std::fflush(stdout) == 0;
     if (written)
         return true;
-    const int cause = errno == 0 ? EIO : errno;
+    ReportStandardOutputFailure(tool, errno == 0 ? EIO : errno);
+    return false;
+}
+
+void ReportStandardOutputFailure(const QString &tool, int cause)
+{
     EndIfReaderGone(STDOUT_FILENO);
     PrintError(tool, QStringLiteral("cannot write to standard output: %1").arg(QString::fromLocal8Bit(std::strerror(cause))));
-    return false;
 }
 
 ParseOutcome Parse(QCommandLineParser &parser, const QStringList &arguments, const ToolInfo &info)

@@ -55,6 +55,10 @@ QString VersionLine(const QString &tool);
 // line on standard error, when it cannot be written whole.
 bool PrintToStandardOutput(const QString &tool, const QString &text);
 
+// After standard output failed with errno `cause`: ends the tool quietly
+// when its reader went away, else says on standard error why.
+void ReportStandardOutputFailure(const QString &tool, int cause);
+
 // The exit status of a tool that ends after Parse (help, version, a bad
 // command line); nothing when it runs on.
 std::optional<int> EndingStatus(ParseOutcome outcome);

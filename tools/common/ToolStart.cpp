@@ -1,5 +1,6 @@
 #include "tools/common/ToolStart.h"
 
+#include "tools/common/ToolCommandLine.h"
 #include "tools/common/ToolSignals.h"
 
 #include <platform/Fonts.h>
@@ -9,7 +10,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include <unistd.h>
 
@@ -65,13 +65,12 @@ int EndTool(int status)
     if (std::fflush(stdout) == 0 && !std::ferror(stdout))
         return status;
     const int cause = errno == 0 ? EIO : errno;
-    EndIfReaderGone(STDOUT_FILENO);
-    if (status == kExitSuccess) {
-        PrintError(QString::fromUtf8(gToolName),
-                   QStringLiteral("cannot write to standard output: %1").arg(QString::fromLocal8Bit(std::strerror(cause))));
-        return kExitFailure;
+    if (status != kExitSuccess) {
+        EndIfReaderGone(STDOUT_FILENO);
+        return status;
     }
-    return status;
+    ReportStandardOutputFailure(QString::fromUtf8(gToolName), cause);
+    return kExitFailure;
 }
 
 } // namespace tools
