@@ -273,15 +273,28 @@ const tools::ToolInfo &toolInfo()
 
 namespace {
 
+// An option naming one of a few values, parsed by `parse` into `into`
+// when given; "unknown <what> 'value' (<choices>)" when it names none.
+template <typename T>
+QString readNamed(const QCommandLineParser &parser, const QCommandLineOption &option,
+                  std::optional<T> (*parse)(QStringView), std::optional<T> &into, const char *what, const char *choices)
+{
+    if (!parser.isSet(option))
+        return QString();
+    const QString value = parser.value(option);
+    into = parse(value);
+    if (!into)
+        return QStringLiteral("unknown %1 '%2' (%3)").arg(QLatin1StringView(what), value, QLatin1StringView(choices));
+    return QString();
+}
+
 // --colors and the animation's options.
 QString readTerminalOptions(const QCommandLineParser &parser, const Options &opt, ConvertOptions &o)
 {
-    if (parser.isSet(opt.colors)) {
-        o.colors = conversion::ParseTerminalColors(parser.value(opt.colors));
-        if (!o.colors)
-            return QStringLiteral("unknown colour depth '%1' (truecolor, 256, 16, 8 or none)")
-                .arg(parser.value(opt.colors));
-    }
+    if (QString e = readNamed(parser, opt.colors, conversion::ParseTerminalColors, o.colors, "colour depth",
+                              "truecolor, 256, 16, 8 or none");
+        !e.isEmpty())
+        return e;
     if (parser.isSet(opt.animate)) {
         const QString v = parser.value(opt.animate).toLower();
         if (v != u"on" && v != u"off")
@@ -317,12 +330,10 @@ QString readOptions(const QCommandLineParser &parser, const Options &opt, Conver
         o.doubleWidth = false;
     else if (parser.isSet(opt.doubleWidth))
         o.doubleWidth = true;
-    if (parser.isSet(opt.format)) {
-        o.format = conversion::ParseArtFormat(parser.value(opt.format));
-        if (!o.format)
-            return QStringLiteral("unknown format '%1' (html, rtf, txt, bmp, png or ansi)")
-                .arg(parser.value(opt.format));
-    }
+    if (QString e = readNamed(parser, opt.format, conversion::ParseArtFormat, o.format, "format",
+                              "html, rtf, txt, bmp, png or ansi");
+        !e.isEmpty())
+        return e;
     if (parser.isSet(opt.mode)) {
         const QString v = parser.value(opt.mode);
         o.gray = v.compare(u"gray", Qt::CaseInsensitive) == 0;
@@ -330,11 +341,10 @@ QString readOptions(const QCommandLineParser &parser, const Options &opt, Conver
         if (!o.gray && o.mode == conversion::CharMode::None)
             return QStringLiteral("unknown mode '%1' (gray, user, rl, rll, rlu, rn, bn, hn or shape)").arg(v);
     }
-    if (parser.isSet(opt.symbols)) {
-        o.symbols = conversion::ParseShapeSymbols(parser.value(opt.symbols));
-        if (!o.symbols)
-            return QStringLiteral("unknown symbols '%1' (ascii, blocks, braille or all)").arg(parser.value(opt.symbols));
-    }
+    if (QString e = readNamed(parser, opt.symbols, conversion::ParseShapeSymbols, o.symbols, "symbols",
+                              "ascii, blocks, braille or all");
+        !e.isEmpty())
+        return e;
     if (parser.isSet(opt.text))
         o.text = tools::BlankLineBreaks(tools::TextArgument(parser.value(opt.text)));
     o.textFile = parser.value(opt.textFile);
@@ -350,11 +360,10 @@ QString readOptions(const QCommandLineParser &parser, const Options &opt, Conver
     o.size = parser.value(opt.size).trimmed();
     if (parser.isSet(opt.lineHeight))
         o.lineHeight = parser.value(opt.lineHeight).trimmed();
-    if (parser.isSet(opt.align)) {
-        o.align = conversion::ParseArtAlignment(parser.value(opt.align));
-        if (!o.align)
-            return QStringLiteral("unknown alignment '%1' (center, left or right)").arg(parser.value(opt.align));
-    }
+    if (QString e =
+            readNamed(parser, opt.align, conversion::ParseArtAlignment, o.align, "alignment", "center, left or right");
+        !e.isEmpty())
+        return e;
     for (const auto &[option, into] : {std::pair{&opt.bg, &o.background}, std::pair{&opt.fg, &o.foreground}}) {
         if (!parser.isSet(*option))
             continue;
